@@ -1,0 +1,224 @@
+#include "engine/app/runner.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/app/engine.h"
+#include "engine/log/log.h"
+#include "engine/scenes/scenes.h"
+#include "engine/services/ads_provider.h"
+#include "engine/services/simulated_ads.h"
+#include "engine/store/data_dir.h"
+
+namespace eng {
+
+namespace {
+WindowRunner& TheWindowRunner() {
+    static WindowRunner r;
+    return r;
+}
+SimulatedAds* g_programAds = nullptr;
+
+// No ad network exists on a desktop: the program's ads come from the
+// simulated provider. In a window the player closes each ad; headless runs
+// close them after a short countdown.
+std::unique_ptr<SimulatedAds> StartAds(Engine& engine, bool windowed) {
+    SimulatedAdsConfig cfg;
+    cfg.initLatency = 0.2;
+    for (SimulatedAdFormat* f : {&cfg.banner, &cfg.interstitial, &cfg.rewarded}) f->loadLatency = 1.0;
+    cfg.adSeconds = windowed ? 5.0 : 1.0;
+    cfg.playerCloses = windowed;
+    auto ads = std::make_unique<SimulatedAds>(AdDelivery::WorkerThread, cfg);
+    ads->SetMainThreadPoster([&engine](std::function<void()> fn) { engine.Post(std::move(fn)); });
+    AdsServices::Set(ads.get(), ads.get());
+    g_programAds = ads.get();
+    return ads;
+}
+void StopAds(std::unique_ptr<SimulatedAds>& ads) {
+    AdsServices::Set(nullptr, nullptr);
+    g_programAds = nullptr;
+    ads.reset();
+}
+
+ScreenshotWriter& TheScreenshotWriter() {
+    static ScreenshotWriter w;
+    return w;
+}
+
+// An empty scene so the program runs even before any game scene exists.
+const bool g_emptyScene = (SceneManager::Register("Empty", [] {}), true);
+
+bool ParseInt(const char* s, int& out) {
+    auto end = s + std::strlen(s);
+    auto r = std::from_chars(s, end, out);
+    return r.ec == std::errc() && r.ptr == end;
+}
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: petgame [--headless] [--scene NAME] [--frames N] [--data-dir DIR]\n"
+                 "               [--edition NAME] [--size WxH] [--screenshot FILE.png]\n"
+                 "               [--screenshots DIR] [--memory-store]\n");
+}
+}  // namespace
+
+ProgramHooks& GetProgramHooks() {
+    static ProgramHooks hooks;
+    return hooks;
+}
+SimulatedAds* ProgramAds() { return g_programAds; }
+void SetWindowRunner(WindowRunner runner) { TheWindowRunner() = std::move(runner); }
+void SetScreenshotWriter(ScreenshotWriter writer) { TheScreenshotWriter() = std::move(writer); }
+
+std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv) {
+    ProgramOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "petgame: %s needs a value\n", what);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--memory-store") o.memoryStore = true;
+        else if (a == "--scene") {
+            const char* v = next("--scene");
+            if (!v) return std::nullopt;
+            o.scene = v;
+        } else if (a == "--frames") {
+            const char* v = next("--frames");
+            if (!v || !ParseInt(v, o.frames) || o.frames < 0) {
+                Usage();
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir") {
+            const char* v = next("--data-dir");
+            if (!v) return std::nullopt;
+            o.dataDir = v;
+        } else if (a == "--edition") {
+            const char* v = next("--edition");
+            if (!v) return std::nullopt;
+            o.edition = v;
+        } else if (a == "--size") {
+            const char* v = next("--size");
+            if (!v) return std::nullopt;
+            std::string s = v;
+            auto x = s.find('x');
+            if (x == std::string::npos || !ParseInt(s.substr(0, x).c_str(), o.width) ||
+                !ParseInt(s.substr(x + 1).c_str(), o.height) || o.width <= 0 || o.height <= 0) {
+                std::fprintf(stderr, "petgame: --size wants WxH, e.g. 540x960\n");
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot") {
+            const char* v = next("--screenshot");
+            if (!v) return std::nullopt;
+            o.screenshot = v;
+        } else if (a == "--screenshots") {
+            const char* v = next("--screenshots");
+            if (!v) return std::nullopt;
+            o.screenshotDir = v;
+        } else if (a == "--help" || a == "-h") {
+            Usage();
+            return std::nullopt;
+        } else {
+            std::fprintf(stderr, "petgame: unknown option %s\n", a.c_str());
+            Usage();
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+namespace {
+std::string StartScene(const ProgramOptions& o) {
+    if (!o.scene.empty()) return o.scene;
+    const std::string& s = GetProgramHooks().startScene;
+    return SceneManager::Has(s) ? s : "Empty";
+}
+
+int RunScreenshots(const ProgramOptions& o, EngineConfig cfg) {
+    auto& writer = TheScreenshotWriter();
+    if (!writer) {
+        Log::Error("no renderer in this build: cannot write screenshots");
+        return 1;
+    }
+    std::filesystem::create_directories(o.screenshotDir);
+    int frames = o.frames >= 0 ? o.frames : 60;
+    int failures = 0;
+    for (const std::string& name : SceneManager::Names()) {
+        Engine engine(cfg);
+        auto ads = StartAds(engine, false);
+        if (auto& h = GetProgramHooks().onEngineCreated) h(engine);
+        SceneManager::LoadScene(name);
+        engine.RunFrames(frames);
+        std::string path = o.screenshotDir + "/" + name + ".png";
+        if (!writer(engine, path)) ++failures;
+        else Log::Info("wrote " + path);
+        StopAds(ads);
+    }
+    return failures ? 1 : 0;
+}
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+    auto parsed = ParseProgramOptions(argc, argv);
+    if (!parsed) return 2;
+    ProgramOptions o = *parsed;
+
+    if (!o.edition.empty()) {
+        auto& select = GetProgramHooks().selectEdition;
+        if (!select || !select(o.edition)) {
+            std::fprintf(stderr, "petgame: unknown edition \"%s\"\n", o.edition.c_str());
+            return 2;
+        }
+    }
+    EngineConfig cfg;
+    cfg.headless = o.headless;
+    cfg.width = o.width;
+    cfg.height = o.height;
+    if (!o.memoryStore) cfg.dataDir = o.dataDir.empty() ? DefaultDataDir("petgame") : o.dataDir;
+
+    if (!o.screenshotDir.empty()) return RunScreenshots(o, cfg);
+
+    bool headless = o.headless || !TheWindowRunner();
+    if (!o.headless && !TheWindowRunner()) Log::Warning("no window front end in this build; running headless");
+
+    Engine engine(cfg);
+    auto ads = StartAds(engine, !headless);
+    if (auto& h = GetProgramHooks().onEngineCreated) h(engine);
+    std::string start = StartScene(o);
+    if (!SceneManager::Has(start)) {
+        std::fprintf(stderr, "petgame: no scene named \"%s\"\n", start.c_str());
+        StopAds(ads);
+        return 2;
+    }
+    SceneManager::LoadScene(start);
+
+    int rc = 0;
+    if (!headless) {
+        rc = TheWindowRunner()(engine, o);
+    } else {
+        int frames = o.frames >= 0 ? o.frames : 300;
+        engine.RunFrames(frames);
+        if (!o.screenshot.empty()) {
+            auto& writer = TheScreenshotWriter();
+            if (!writer) {
+                Log::Error("no renderer in this build: cannot write " + o.screenshot);
+                rc = 1;
+            } else if (!writer(engine, o.screenshot)) {
+                rc = 1;
+            } else {
+                Log::Info("wrote " + o.screenshot);
+            }
+        }
+        engine.Quit();
+    }
+    StopAds(ads);
+    return rc;
+}
+
+}  // namespace eng

@@ -1,0 +1,27 @@
+#include "engine/time/time.h"
+
+#include "engine/app/engine.h"
+
+namespace eng {
+
+TimeState& Time::State() {
+    static TimeState none;
+    Engine* e = Engine::Current();
+    return e ? e->clock() : none;
+}
+
+float Time::deltaTime() { return static_cast<float>(State().inFixedStep ? State().fixedDeltaTime : State().deltaTime); }
+float Time::unscaledDeltaTime() { return static_cast<float>(State().unscaledDeltaTime); }
+float Time::time() { return static_cast<float>(State().inFixedStep ? State().fixedTime : State().time); }
+float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
+double Time::timeAsDouble() { return State().time; }
+double Time::unscaledTimeAsDouble() { return State().unscaledTime; }
+float Time::fixedDeltaTime() { return static_cast<float>(State().fixedDeltaTime); }
+void Time::SetFixedDeltaTime(float dt) {
+    if (dt > 0) State().fixedDeltaTime = dt;
+}
+float Time::timeScale() { return static_cast<float>(State().timeScale); }
+void Time::SetTimeScale(float scale) { State().timeScale = scale < 0 ? 0 : scale; }
+int Time::frameCount() { return static_cast<int>(State().frameCount); }
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+// The clock of the running engine. Kept in double, from tick counts in
+// headless runs. Time scale 0 stops scaled time, scaled waits, delayed calls
+// and fixed steps; per-frame hooks and the interface keep running.
+#pragma once
+
+namespace eng {
+
+struct TimeState {
+    double time = 0;              // scaled seconds since start
+    double unscaledTime = 0;      // real seconds since start (frame clock)
+    double fixedTime = 0;
+    double deltaTime = 0;         // scaled seconds of this frame
+    double unscaledDeltaTime = 0;
+    double timeScale = 1;
+    double fixedDeltaTime = 0.02;
+    double maximumDeltaTime = 0.1;
+    long long frameCount = 0;
+    long long fixedStepCount = 0;
+    bool inFixedStep = false;
+};
+
+class Time {
+public:
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float time();
+    static float unscaledTime();
+    static float realtimeSinceStartup() { return unscaledTime(); }
+    static double timeAsDouble();
+    static double unscaledTimeAsDouble();
+    static float fixedDeltaTime();
+    static void SetFixedDeltaTime(float dt);
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static int frameCount();
+    static TimeState& State();
+};
+
+}  // namespace eng
