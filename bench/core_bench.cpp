@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/app/engine.h"
+#include "engine/calls/scheduler.h"
 #include "engine/core/game_object.h"
 #include "engine/scenes/scenes.h"
 
