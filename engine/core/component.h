@@ -111,6 +111,8 @@ public:
     virtual void OnBeginDrag(const PointerEventData&) {}
     virtual void OnDrag(const PointerEventData&) {}
     virtual void OnEndDrag(const PointerEventData&) {}
+    // Immediate-mode GUI pass, once per frame after rendering (headless too).
+    virtual void OnGUI() {}
     // Renderer visibility.
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}

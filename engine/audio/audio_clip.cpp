@@ -1,0 +1,166 @@
+#include "engine/audio/audio_clip.h"
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <numbers>
+#include <unordered_set>
+
+#include "engine/log/log.h"
+
+namespace eng {
+namespace {
+
+// 1 GiB of floats: far above any sound the game has, low enough that a
+// corrupt header cannot ask for an allocation that fails.
+constexpr std::size_t kMaxTotalSamples = std::size_t{1} << 28;
+
+std::mutex g_missingMutex;
+std::unordered_set<std::string>& ReportedMissing() {
+    static std::unordered_set<std::string> names;
+    return names;
+}
+
+std::uint32_t Fnv1a(const std::string& s) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+std::shared_ptr<AudioClip> Load(const std::string& path, bool quietIfMissing) {
+    std::error_code ec;
+    if (quietIfMissing && !std::filesystem::exists(path, ec)) return nullptr;
+
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) {
+        Log::Error("Cannot open audio file '" + path + "': " + sf_strerror(nullptr));
+        return nullptr;
+    }
+    std::shared_ptr<AudioClip> clip;
+    if (info.channels < 1 || info.channels > 2) {
+        Log::Error("Audio file '" + path + "' has " + std::to_string(info.channels) +
+                   " channels; only mono and stereo are played");
+    } else if (info.frames <= 0 || info.samplerate <= 0 ||
+               static_cast<std::uint64_t>(info.frames) * info.channels > kMaxTotalSamples) {
+        Log::Error("Audio file '" + path + "' has no usable length or rate");
+    } else {
+        clip = AudioClip::Create(StemOf(path), static_cast<int>(info.frames), info.channels,
+                                 info.samplerate);
+        if (clip) {
+            std::vector<float> samples(static_cast<std::size_t>(info.frames) * info.channels);
+            sf_count_t got = sf_readf_float(file, samples.data(), info.frames);
+            if (got <= 0) {
+                Log::Error("Audio file '" + path + "' could not be read: " + sf_strerror(file));
+                clip.reset();
+            } else {
+                // A short read (truncated file) keeps what was read; the rest stays silent.
+                samples.resize(static_cast<std::size_t>(got) * info.channels);
+                clip->SetData(samples, 0);
+            }
+        }
+    }
+    sf_close(file);
+    return clip;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, int samples, int channels, int frequency)
+    : name_(std::move(name)),
+      samples_(samples),
+      channels_(channels),
+      frequency_(frequency),
+      data_(static_cast<std::size_t>(samples) * channels, 0.0f) {}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels,
+                                             int frequency) {
+    if (channels < 1 || channels > 2 || frequency <= 0 || lengthSamples <= 0 ||
+        static_cast<std::size_t>(lengthSamples) * static_cast<std::size_t>(channels) >
+            kMaxTotalSamples) {
+        Log::Error("Cannot create audio clip '" + name + "': length " +
+                   std::to_string(lengthSamples) + ", channels " + std::to_string(channels) +
+                   ", frequency " + std::to_string(frequency));
+        return nullptr;
+    }
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(std::move(name), lengthSamples, channels, frequency));
+}
+
+bool AudioClip::CheckRange(std::size_t count, int offsetSamples, const char* what) const {
+    if (offsetSamples < 0 || count > data_.size()) {
+        Log::Warning(std::string("AudioClip ") + what + " on '" + name_ +
+                     "': " + std::to_string(count) + " samples at offset " +
+                     std::to_string(offsetSamples) + " do not fit " + std::to_string(data_.size()));
+        return false;
+    }
+    return true;
+}
+
+bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
+    if (!CheckRange(out.size(), offsetSamples, "GetData")) return false;
+    std::size_t at = (static_cast<std::size_t>(offsetSamples) % samples_) * channels_;
+    for (float& s : out) {
+        s = data_[at];
+        if (++at == data_.size()) at = 0;
+    }
+    return true;
+}
+
+bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
+    if (!CheckRange(data.size(), offsetSamples, "SetData")) return false;
+    std::size_t at = (static_cast<std::size_t>(offsetSamples) % samples_) * channels_;
+    for (float s : data) {
+        data_[at] = s;
+        if (++at == data_.size()) at = 0;
+    }
+    return true;
+}
+
+std::shared_ptr<AudioClip> LoadAudioClip(const std::string& path) { return Load(path, false); }
+
+std::shared_ptr<AudioClip> MissingClipTone(const std::string& name) {
+    {
+        std::lock_guard<std::mutex> lock(g_missingMutex);
+        if (ReportedMissing().insert(name).second)
+            Log::Warning("Audio clip '" + name + "' is missing; playing a generated tone");
+    }
+    constexpr int kRate = 44100;
+    constexpr double kSeconds = 0.3;
+    constexpr int kSamples = static_cast<int>(kRate * kSeconds);
+    // Two octaves from A3 in semitones, so the tone stays in a comfortable range.
+    const int semitone = static_cast<int>(Fnv1a(name) % 25u);
+    const double freq = 220.0 * std::pow(2.0, semitone / 12.0);
+
+    auto clip = AudioClip::Create(name, kSamples, 1, kRate);
+    std::vector<float> samples(kSamples);
+    for (int i = 0; i < kSamples; ++i) {
+        double t = static_cast<double>(i) / kRate;
+        double attack = std::min(1.0, t / 0.01);
+        double release = std::min(1.0, (kSeconds - t) / 0.02);
+        double env = attack * release * std::exp(-t * 8.0);
+        samples[i] = static_cast<float>(0.25 * env * std::sin(2.0 * std::numbers::pi * freq * t));
+    }
+    clip->SetData(samples, 0);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> LoadAudioClipOrTone(const std::string& path) {
+    if (auto clip = Load(path, true)) return clip;
+    return MissingClipTone(StemOf(path));
+}
+
+void ResetMissingClipWarnings() {
+    std::lock_guard<std::mutex> lock(g_missingMutex);
+    ReportedMissing().clear();
+}
+
+}  // namespace eng
