@@ -1,13 +1,10 @@
-// Wires the game's build data into the program: the start scene and the
-// editions chosen with --edition.
+// Wires the game's build data into the program: the start scene. (The
+// editions wire --edition themselves, in scenes/editions.)
 #include "engine/app/runner.h"
-#include "scenes/editions/build_settings.h"
 
 namespace {
 const bool g_programHooks = [] {
-    auto& hooks = eng::GetProgramHooks();
-    hooks.startScene = "Main";
-    hooks.selectEdition = [](const std::string& name) { return BuildSettings::Select(name); };
+    eng::GetProgramHooks().startScene = "Main";
     return true;
 }();
 }  // namespace

@@ -251,9 +251,9 @@ struct BrokenCase {
     void (*write)(const std::string& path);
 };
 
-class BrokenFile : public testing::TestWithParam<BrokenCase> {};
+class BrokenStoreFile : public testing::TestWithParam<BrokenCase> {};
 
-TEST_P(BrokenFile, IsMovedAsideLoggedAndReplacedByAFreshStore) {
+TEST_P(BrokenStoreFile, IsMovedAsideLoggedAndReplacedByAFreshStore) {
     TempDir dir;
     const std::string path = dir.File("prefs.db");
     GetParam().write(path);
@@ -279,7 +279,7 @@ TEST_P(BrokenFile, IsMovedAsideLoggedAndReplacedByAFreshStore) {
     EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 1u) << "the fresh file opens cleanly";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BrokenFile,
+INSTANTIATE_TEST_SUITE_P(Kinds, BrokenStoreFile,
                          testing::Values(BrokenCase{"Garbage", WriteGarbage},
                                          BrokenCase{"Damaged", WriteDamagedStore},
                                          BrokenCase{"ForeignSchema", WriteForeignDatabase}),
@@ -336,7 +336,7 @@ TEST(FileStore, CommittedWritesSurviveAKill) {
 
 // --- Prefs facade -------------------------------------------------------------
 
-TEST(Prefs, UsesTheSetStoreAndAMemoryStoreWhenNoneIsSet) {
+TEST(PrefsFacade, UsesTheSetStoreAndAMemoryStoreWhenNoneIsSet) {
     Prefs::SetStore(nullptr);
     ASSERT_NE(Prefs::GetStore(), nullptr);
     Prefs::SetInt("PrefsTestKey", 3);
@@ -380,7 +380,7 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(DataDir, FollowsXdgDataHomeElseHome) {
+TEST(StoreDataDir, FollowsXdgDataHomeElseHome) {
     ScopedEnv xdg("XDG_DATA_HOME");
     ScopedEnv home("HOME");
     home.Set("/home/player");
