@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/log/log.h"
 #include "engine/services/analytics.h"
 #include "engine/services/permissions.h"
 #include "tests/support/engine_fixture.h"
