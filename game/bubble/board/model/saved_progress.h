@@ -1,0 +1,50 @@
+// GameDataManager: the bubble shooter's saved progress (stars per level, the
+// highest level, the clean- and colour-ball stocks, lives and task counters)
+// over the persistent store. Coins are the pet's: they are charged and paid
+// through the pet's coin count.
+#pragma once
+
+#include "game/bubble/board/model/singleton.h"
+
+namespace bubble {
+
+class GameDataManager : public Singleton<GameDataManager> {
+    PG_COMPONENT(GameDataManager, Singleton<GameDataManager>)
+
+public:
+    int getCoinCountNumber() const;
+    // Signed; the count never goes below 0.
+    void AddCoinNumber(int amount);
+
+    // 0 to 3; 0 when never saved.
+    int getLevelStar(int level) const;
+    void setLevelStar(int level, int stars);
+    // The highest level completed, 0 at first.
+    int getLevelNumber() const;
+    // Saved only when above the saved value and at most G::GameMaxLevel.
+    void setLevelNumber(int level);
+    // Coins for improving a level's stars from oldStars to newStars.
+    static int getCanAddCoin(int newStars, int oldStars);
+
+    // The saved stock, also copied to its CommonDataBubble mirror.
+    int getNumClourBull() const;
+    int getNumCleanBull() const;
+    // Changes the stock by n (never below 0) and pays price coins (0, or
+    // minus the price of a purchase). A purchase the coins do not cover
+    // changes nothing and answers false.
+    bool setNumClourBull(int n, int price);
+    bool setNumCleanBull(int n, int price);
+
+    // Lives never block play: always 1.
+    int getHeartNumber() const { return 1; }
+    void AddHeartNumber(int n);
+    void setHeartNumber(int count);
+
+    void setRainbowNumber();
+    void setCleanNumber();
+    void setShootNumber();
+    void setExchangeNumber();
+    void setBatterNumber();
+};
+
+}  // namespace bubble
