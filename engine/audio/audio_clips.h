@@ -1,0 +1,21 @@
+// Sound clips by asset path, loaded once and shared.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+
+namespace eng {
+
+class AudioClips {
+public:
+    // `path` is relative to the asset folder (PETGAME_ASSET_DIR), with or
+    // without its extension ("piano/piano_pad" finds piano/piano_pad.wav or
+    // .ogg). A clip that is missing or unreadable becomes the generated tone
+    // named after the file (logged once), so callers always get a clip. The
+    // same path gives the same clip for the rest of the run.
+    static std::shared_ptr<AudioClip> Load(const std::string& path);
+};
+
+}  // namespace eng

@@ -1,0 +1,139 @@
+#include "engine/audio/audio_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/internal/microphone_recorder.h"
+#include "engine/audio/microphone.h"
+#include "engine/log/log.h"
+
+namespace eng {
+
+// Passes the mix on to the real sink and keeps its last frames of both
+// channels, oldest overwritten first, for the listener's spectrum.
+class AudioSystem::Tap final : public AudioSink {
+public:
+    static constexpr std::size_t kFrames = 2 * kMaxSpectrumBins;
+
+    Tap() : out_(std::make_unique<NullAudioSink>()), history_(kFrames * Mixer::kOutputChannels) {}
+
+    void SetOutput(std::unique_ptr<AudioSink> sink) {
+        out_ = sink ? std::move(sink) : std::make_unique<NullAudioSink>();
+    }
+
+    void BeginFrame(int frames) override { out_->BeginFrame(frames); }
+    void Write(const float* samples, int frames) override {
+        out_->Write(samples, frames);
+        const int keep = std::min<int>(frames, static_cast<int>(kFrames));
+        const float* s = samples + static_cast<std::ptrdiff_t>(frames - keep) * Mixer::kOutputChannels;
+        for (int f = 0; f < keep; ++f) {
+            history_[at_ * 2] = s[2 * f];
+            history_[at_ * 2 + 1] = s[2 * f + 1];
+            if (++at_ == kFrames) at_ = 0;
+        }
+    }
+    int QueuedFrames() const override { return out_->QueuedFrames(); }
+
+    // The last `frames` frames of `channel`, oldest first.
+    void Last(int channel, std::span<float> out) const {
+        std::size_t at = (at_ + kFrames - out.size()) % kFrames;
+        for (float& v : out) {
+            v = history_[at * 2 + static_cast<std::size_t>(channel)];
+            if (++at == kFrames) at = 0;
+        }
+    }
+
+private:
+    std::unique_ptr<AudioSink> out_;
+    std::vector<float> history_;  // interleaved stereo ring
+    std::size_t at_ = 0;
+};
+
+namespace {
+
+const bool kRegistered = RegisterSystem(
+    500, [](Engine& engine) { return std::make_unique<AudioSystem>(engine); });
+const bool kResetRegistered = RegisterRunStaticReset([] { ResetMissingClipWarnings(); });
+
+}  // namespace
+
+AudioSystem::AudioSystem(Engine& engine)
+    : engine_(engine), microphone_(std::make_unique<MicrophoneRecorder>()) {
+    auto tap = std::make_unique<Tap>();
+    tap_ = tap.get();
+    mixer_.SetSink(std::move(tap));
+}
+
+AudioSystem::~AudioSystem() = default;
+
+AudioSystem* AudioSystem::Current() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetSystem<AudioSystem>() : nullptr;
+}
+
+void AudioSystem::SetOutputSink(std::unique_ptr<AudioSink> sink) { tap_->SetOutput(std::move(sink)); }
+
+void AudioSystem::SetMicrophoneBackend(std::unique_ptr<MicrophoneBackend> backend) {
+    microphone_->SetBackend(std::move(backend));
+}
+
+void AudioSystem::OnAudio() {
+    const double dt = engine_.clock().unscaledDeltaTime;
+    // Capture runs on even while the listener is paused: the microphone is
+    // not something the player hears.
+    microphone_->Update(dt);
+    if (!listenerPaused_) mixer_.Advance(dt);
+}
+
+void AudioSystem::GetSpectrumData(std::span<float> out, int channel, FFTWindow window) const {
+    std::fill(out.begin(), out.end(), 0.0f);
+    if (!CheckSpectrumBins(static_cast<int>(out.size()), "AudioListener.GetSpectrumData")) return;
+    if (channel < 0 || channel >= Mixer::kOutputChannels) {
+        Log::Warning("AudioListener.GetSpectrumData: no channel " + std::to_string(channel));
+        return;
+    }
+    if (listenerPaused_) return;
+    std::vector<float> samples(out.size() * 2);
+    tap_->Last(channel, samples);
+    MagnitudeSpectrum(samples, window, out);
+}
+
+void OpenSdlAudio(Engine& engine) {
+    AudioSystem* audio = engine.GetSystem<AudioSystem>();
+    if (!audio) return;
+    if (auto sink = OpenSdlAudioSink()) audio->SetOutputSink(std::move(sink));
+    if (auto mic = OpenSdlMicrophoneBackend()) audio->SetMicrophoneBackend(std::move(mic));
+}
+
+// --- listener ----------------------------------------------------------------
+
+float AudioListener::volume() {
+    AudioSystem* audio = AudioSystem::Current();
+    return audio ? audio->mixer().GetMasterVolume() : 1.0f;
+}
+
+void AudioListener::SetVolume(float volume) {
+    if (AudioSystem* audio = AudioSystem::Current()) audio->mixer().SetMasterVolume(volume);
+}
+
+bool AudioListener::pause() {
+    AudioSystem* audio = AudioSystem::Current();
+    return audio && audio->listenerPaused();
+}
+
+void AudioListener::SetPause(bool paused) {
+    if (AudioSystem* audio = AudioSystem::Current()) audio->SetListenerPaused(paused);
+}
+
+void AudioListener::GetSpectrumData(std::span<float> out, int channel, FFTWindow window) {
+    if (AudioSystem* audio = AudioSystem::Current()) {
+        audio->GetSpectrumData(out, channel, window);
+        return;
+    }
+    std::fill(out.begin(), out.end(), 0.0f);
+}
+
+}  // namespace eng

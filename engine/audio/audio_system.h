@@ -1,0 +1,59 @@
+// The audio module's place in the frame: one Mixer per Engine, advanced at
+// the audio step by the frame's unscaled time (the time scale slows the game,
+// not its sound), after the microphones have written what they captured.
+// Headless runs mix into a NullAudioSink and have no microphone.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/app/engine.h"
+#include "engine/audio/audio_sink.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/spectrum.h"
+
+namespace eng {
+
+class MicrophoneBackend;
+class MicrophoneRecorder;
+
+class AudioSystem final : public System {
+public:
+    explicit AudioSystem(Engine& engine);
+    ~AudioSystem() override;
+
+    // The system of the running engine, or null.
+    static AudioSystem* Current();
+
+    Mixer& mixer() { return mixer_; }
+    MicrophoneRecorder& microphone() { return *microphone_; }
+
+    // Where the mix goes; null goes back to a NullAudioSink.
+    void SetOutputSink(std::unique_ptr<AudioSink> sink);
+    // Null: no microphone.
+    void SetMicrophoneBackend(std::unique_ptr<MicrophoneBackend> backend);
+
+    bool listenerPaused() const { return listenerPaused_; }
+    void SetListenerPaused(bool paused) { listenerPaused_ = paused; }
+    // Spectrum of the last 2 * out.size() frames of the mix; silence while paused.
+    void GetSpectrumData(std::span<float> out, int channel, FFTWindow window) const;
+
+    void OnAudio() override;
+
+private:
+    class Tap;
+
+    Engine& engine_;
+    Mixer mixer_;
+    Tap* tap_;  // the mixer's sink, which keeps the latest mix for the spectrum
+    std::unique_ptr<MicrophoneRecorder> microphone_;
+    bool listenerPaused_ = false;
+};
+
+// For the window: sends the engine's sound to the default output device and
+// records from SDL capture devices. Either part that cannot open is logged and
+// left as in headless runs.
+void OpenSdlAudio(Engine& engine);
+
+}  // namespace eng
