@@ -1,0 +1,462 @@
+#include "engine/render/internal/raster.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace eng::raster {
+namespace {
+
+static_assert(std::endian::native == std::endian::little,
+              "the vector blends widen bytes into little-endian 16-bit lanes");
+
+// Keeps fixed-point products of coordinates inside 64 bits.
+constexpr double kCoordLimit = 1 << 20;
+// Spans are blended through a stack buffer of this many pixels.
+constexpr int kChunk = 256;
+
+// GCC/Clang vector extensions (SSE2 on x86): four pixels per step.
+using U8x16 = std::uint8_t __attribute__((vector_size(16)));
+using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+using I32x4 = std::int32_t __attribute__((vector_size(16)));
+using U8x4 = std::uint8_t __attribute__((vector_size(4)));
+
+// round(x / 255) for x in [0, 255 * 255].
+inline unsigned Div255(unsigned x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+#ifdef __SSE2__
+// The generic forms below compile to longer sequences; these are one or two
+// instructions each.
+[[gnu::always_inline]] inline U16x8 Div255x8(U16x8 x) {  // round(x / 255), x <= 255 * 255
+    return reinterpret_cast<U16x8>(
+        _mm_mulhi_epu16(reinterpret_cast<__m128i>(x + 128), _mm_set1_epi16(257)));
+}
+[[gnu::always_inline]] inline U16x8 WidenLo(U8x16 v) {
+    return reinterpret_cast<U16x8>(
+        _mm_unpacklo_epi8(reinterpret_cast<__m128i>(v), _mm_setzero_si128()));
+}
+[[gnu::always_inline]] inline U16x8 WidenHi(U8x16 v) {
+    return reinterpret_cast<U16x8>(
+        _mm_unpackhi_epi8(reinterpret_cast<__m128i>(v), _mm_setzero_si128()));
+}
+// Lanes hold values up to 255, so saturation never changes them.
+[[gnu::always_inline]] inline U8x16 Narrow(U16x8 lo, U16x8 hi) {
+    return reinterpret_cast<U8x16>(
+        _mm_packus_epi16(reinterpret_cast<__m128i>(lo), reinterpret_cast<__m128i>(hi)));
+}
+#else
+[[gnu::always_inline]] inline U16x8 Div255x8(U16x8 x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+[[gnu::always_inline]] inline U16x8 WidenLo(U8x16 v) {
+    const U8x16 z = {};
+    return reinterpret_cast<U16x8>(
+        __builtin_shufflevector(v, z, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+}
+[[gnu::always_inline]] inline U16x8 WidenHi(U8x16 v) {
+    const U8x16 z = {};
+    return reinterpret_cast<U16x8>(__builtin_shufflevector(v, z, 8, 24, 9, 25, 10, 26, 11, 27, 12,
+                                                           28, 13, 29, 14, 30, 15, 31));
+}
+[[gnu::always_inline]] inline U8x16 Narrow(U16x8 lo, U16x8 hi) {
+    return __builtin_shufflevector(reinterpret_cast<U8x16>(lo), reinterpret_cast<U8x16>(hi), 0, 2,
+                                   4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+}
+#endif
+
+[[gnu::always_inline]] inline U16x8 AlphaOf(U16x8 v) {
+    return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7);
+}
+
+enum class Source {
+    Premultiplied,        // sprite and text texels
+    PremultipliedTinted,  // the same scaled by a premultiplied tint
+    Straight,             // interpolated triangle colours
+};
+
+// Source-over onto `dst` of `n` source pixels: d = s + d * (1 - alpha(s)),
+// with s premultiplied first. Exact rounding, so over an opaque pixel the
+// result stays opaque.
+template <Source Mode>
+void BlendRow(std::uint8_t* dst, const std::uint8_t* src, int n, U16x8 tint) {
+    const bool tintOpaque = tint[3] == 255;
+    const auto four = [&](std::uint8_t* dp, const std::uint8_t* sp) {
+        std::uint32_t w[4];
+        std::memcpy(w, sp, 16);
+        const std::uint32_t anyAlpha = (w[0] | w[1] | w[2] | w[3]) >> 24;
+        if (anyAlpha == 0) return;  // all four transparent (a tint cannot raise alpha)
+        const bool allOpaque = ((w[0] & w[1] & w[2] & w[3]) >> 24) == 255;
+        if (Mode != Source::PremultipliedTinted && allOpaque) {
+            std::memcpy(dp, sp, 16);
+            return;
+        }
+        U8x16 s8;
+        std::memcpy(&s8, sp, 16);
+        U16x8 lo = WidenLo(s8), hi = WidenHi(s8);
+        if constexpr (Mode == Source::PremultipliedTinted) {
+            lo = Div255x8(lo * tint);
+            hi = Div255x8(hi * tint);
+            if (allOpaque && tintOpaque) {  // covers the destination: no need to read it
+                s8 = Narrow(lo, hi);
+                std::memcpy(dp, &s8, 16);
+                return;
+            }
+        }
+        if constexpr (Mode == Source::Straight) {
+            // Colour times alpha, alpha itself times 255/255.
+            const U16x8 keepAlpha = {0, 0, 0, 0xffff, 0, 0, 0, 0xffff};
+            lo = Div255x8(lo * ((AlphaOf(lo) & ~keepAlpha) | (keepAlpha & 255)));
+            hi = Div255x8(hi * ((AlphaOf(hi) & ~keepAlpha) | (keepAlpha & 255)));
+        }
+        U8x16 d8;
+        std::memcpy(&d8, dp, 16);
+        lo += Div255x8(WidenLo(d8) * (255 - AlphaOf(lo)));
+        hi += Div255x8(WidenHi(d8) * (255 - AlphaOf(hi)));
+        d8 = Narrow(lo, hi);
+        std::memcpy(dp, &d8, 16);
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) four(dst + i * 4, src + i * 4);
+    // The last one to three pixels one by one. (Copying them into a padded
+    // group became a library memcpy call per row.)
+    for (; i < n; ++i) {
+        std::uint8_t* d = dst + i * 4;
+        unsigned px[4] = {src[i * 4], src[i * 4 + 1], src[i * 4 + 2], src[i * 4 + 3]};
+        if constexpr (Mode == Source::PremultipliedTinted)
+            for (int c = 0; c < 4; ++c) px[c] = Div255(px[c] * tint[c]);
+        if constexpr (Mode == Source::Straight)
+            for (int c = 0; c < 3; ++c) px[c] = Div255(px[c] * px[3]);
+        const unsigned ia = 255 - px[3];
+        for (int c = 0; c < 4; ++c) d[c] = static_cast<std::uint8_t>(px[c] + Div255(d[c] * ia));
+    }
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
+    std::int64_t q = a / b;
+    if (a % b != 0 && a < 0) --q;
+    return q;
+}
+
+// Smallest x with k + s * x >= 0 (s > 0, `inverse` = 1 / s). A 64-bit
+// division per edge and row dominated small triangles; a double estimate
+// corrected exactly is cheaper. |k| < 2^52, so the estimate is off by at
+// most a few steps.
+inline std::int64_t FirstInside(std::int64_t k, std::int64_t s, double inverse) {
+    auto x = static_cast<std::int64_t>(static_cast<double>(-k) * inverse);
+    while (k + s * x < 0) ++x;
+    while (k + s * (x - 1) >= 0) --x;
+    return x;
+}
+
+// Round half away from zero without a libm call; |v| stays far below 2^62.
+inline std::int64_t Round64(double v) {
+    return static_cast<std::int64_t>(v >= 0 ? v + 0.5 : v - 0.5);
+}
+
+inline std::uint8_t* PixelAt(const Target& t, int x, int y) {
+    return t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch + static_cast<std::ptrdiff_t>(x) * 4;
+}
+
+// A span of one straight colour.
+void FillSpan(std::uint8_t* p, int n, Rgba c) {
+    if (c.a == 255) {
+        const std::uint8_t px[4] = {c.r, c.g, c.b, 255};
+        for (int i = 0; i < n; ++i) std::memcpy(p + i * 4, px, 4);
+        return;
+    }
+    std::uint8_t buf[kChunk * 4];
+    const std::uint8_t px[4] = {c.r, c.g, c.b, c.a};
+    for (int i = 0; i < std::min(n, kChunk); ++i) std::memcpy(buf + i * 4, px, 4);
+    for (int done = 0; done < n; done += kChunk)
+        BlendRow<Source::Straight>(p + done * 4, buf, std::min(kChunk, n - done), U16x8{});
+}
+
+// Edge functions in 28.4 fixed point at pixel centres, per-row spans solved
+// exactly, top-left fill rule, so triangles sharing an edge neither overlap
+// nor leave a gap and a translucent mesh blends every pixel once.
+void FillTriangle(const Target& t, const Triangle& tri) {
+    std::int64_t X[3], Y[3];
+    Rgba C[3];
+    for (int i = 0; i < 3; ++i) {
+        const PointF p = tri.v[i].pos;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        X[i] = Round64(std::clamp<double>(p.x, -kCoordLimit, kCoordLimit) * 16.0);
+        Y[i] = Round64(std::clamp<double>(p.y, -kCoordLimit, kCoordLimit) * 16.0);
+        C[i] = tri.v[i].color;
+    }
+    if (C[0].a == 0 && C[1].a == 0 && C[2].a == 0) return;
+    std::int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(X[1], X[2]);
+        std::swap(Y[1], Y[2]);
+        std::swap(C[1], C[2]);
+        area = -area;
+    }
+
+    const int clipX1 = t.clip.x + t.clip.w - 1, clipY1 = t.clip.y + t.clip.h - 1;
+    const std::int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
+    const std::int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
+    const int y0 = static_cast<int>(std::max<std::int64_t>(t.clip.y, FloorDiv(minY, 16)));
+    const int y1 = static_cast<int>(std::min<std::int64_t>(clipY1, FloorDiv(maxY, 16)));
+    const int xLo = static_cast<int>(std::max<std::int64_t>(t.clip.x, FloorDiv(minX, 16)));
+    const int xHi = static_cast<int>(std::min<std::int64_t>(clipX1, FloorDiv(maxX, 16)));
+    if (y0 > y1 || xLo > xHi) return;
+
+    // Edge i runs from vertex i to vertex i+1; along a row E(x) = K + S * x,
+    // and K grows by 16 * dX per row.
+    std::int64_t dX[3], dY[3], bias[3], S[3], K[3];
+    double invS[3];
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        dX[i] = X[j] - X[i];
+        dY[i] = Y[j] - Y[i];
+        const bool topLeft = (dY[i] == 0 && dX[i] > 0) || dY[i] < 0;
+        bias[i] = topLeft ? 0 : -1;
+        S[i] = -dY[i] * 16;
+        invS[i] = S[i] != 0 ? 1.0 / static_cast<double>(std::abs(S[i])) : 0.0;
+        K[i] = dX[i] * (16 * static_cast<std::int64_t>(y0) + 8 - Y[i]) - dY[i] * (8 - X[i]);
+    }
+
+    bool uniform = C[0] == C[1] && C[1] == C[2];
+    // Colours in 16.16 fixed point, linear over the triangle: vertex 0 weighs
+    // with edge 1's function, vertex 1 with edge 2's, vertex 2 with edge 0's.
+    I32x4 stepX{}, stepY{};
+    std::int64_t base[4] = {};  // at the centre of pixel (xLo, y0)
+    if (!uniform) {
+        const double inv = 65536.0 / static_cast<double>(area);
+        double gx[4], gy[4], g0[4];
+        bool sliver = false;
+        for (int c = 0; c < 4; ++c) {
+            const auto ch = [&](int v) -> double {
+                const Rgba& k = C[v];
+                return c == 0 ? k.r : c == 1 ? k.g : c == 2 ? k.b : k.a;
+            };
+            const auto e = [&](int i) { return static_cast<double>(K[i] + S[i] * xLo); };
+            gx[c] = (ch(0) * S[1] + ch(1) * S[2] + ch(2) * S[0]) * inv;
+            gy[c] = (ch(0) * dX[1] + ch(1) * dX[2] + ch(2) * dX[0]) * 16.0 * inv;
+            g0[c] = (ch(0) * e(1) + ch(1) * e(2) + ch(2) * e(0)) * inv;
+            // Near-degenerate slivers have gradients the fixed point cannot
+            // hold; they cover a pixel or two, so one colour does.
+            sliver |=
+                !(std::abs(gx[c]) < 0x1p24 && std::abs(gy[c]) < 0x1p24 && std::abs(g0[c]) < 0x1p40);
+        }
+        if (sliver) {
+            uniform = true;
+            C[0] = {static_cast<std::uint8_t>((C[0].r + C[1].r + C[2].r) / 3),
+                    static_cast<std::uint8_t>((C[0].g + C[1].g + C[2].g) / 3),
+                    static_cast<std::uint8_t>((C[0].b + C[1].b + C[2].b) / 3),
+                    static_cast<std::uint8_t>((C[0].a + C[1].a + C[2].a) / 3)};
+        } else {
+            for (int c = 0; c < 4; ++c) {
+                stepX[c] = static_cast<std::int32_t>(Round64(gx[c]));
+                stepY[c] = static_cast<std::int32_t>(Round64(gy[c]));
+                base[c] = Round64(g0[c]) + 32768;
+            }
+        }
+    }
+
+    std::uint8_t colours[kChunk * 4];
+    for (int y = y0; y <= y1; ++y) {
+        std::int64_t lo = xLo, hi = xHi;
+        for (int i = 0; i < 3; ++i) {
+            const std::int64_t kb = K[i] + bias[i];
+            if (S[i] > 0)
+                lo = std::max(lo, FirstInside(kb, S[i], invS[i]));
+            else if (S[i] < 0)
+                hi = std::min(hi, -FirstInside(kb, -S[i], invS[i]));
+            else if (kb < 0)
+                lo = hi + 1;
+            K[i] += 16 * dX[i];
+        }
+        if (lo > hi) continue;
+        const int xs = static_cast<int>(lo), n = static_cast<int>(hi - lo + 1);
+        std::uint8_t* p = PixelAt(t, xs, y);
+        if (uniform) {
+            FillSpan(p, n, C[0]);
+            continue;
+        }
+        const std::int64_t row = y - y0;
+        I32x4 v;
+        for (int c = 0; c < 4; ++c)
+            v[c] = static_cast<std::int32_t>(base[c] + row * stepY[c] +
+                                             (xs - xLo) * std::int64_t{stepX[c]});
+        for (int done = 0; done < n; done += kChunk) {
+            const int m = std::min(kChunk, n - done);
+            for (int i = 0; i < m; ++i, v += stepX) {
+                I32x4 ch = v >> 16;
+                ch = ch < 0 ? 0 : ch;
+                ch = ch > 255 ? 255 : ch;
+                const U8x4 px = __builtin_convertvector(ch, U8x4);
+                std::memcpy(colours + i * 4, &px, 4);
+            }
+            BlendRow<Source::Straight>(p + done * 4, colours, m, U16x8{});
+        }
+    }
+}
+
+// Range of k with lo <= t0 + k * slope < hi, intersected with [*k0, *k1];
+// `inverse` is 1 / slope, worked out once per image rather than per row.
+bool SolveSpan(double t0, double slope, double inverse, double lo, double hi, int* k0, int* k1) {
+    if (std::abs(slope) < 1e-12) return t0 >= lo && t0 < hi && *k0 <= *k1;
+    double a = (lo - t0) * inverse, b = (hi - t0) * inverse;
+    if (slope < 0) std::swap(a, b);
+    // Inside for k in [a, b): integers ceil(a) .. ceil(b) - 1.
+    const double first = std::ceil(a), last = std::ceil(b) - 1;
+    if (first > *k0) *k0 = static_cast<int>(std::min<double>(first, *k1 + 1.0));
+    if (last < *k1) *k1 = static_cast<int>(std::max<double>(last, *k0 - 1.0));
+    return *k0 <= *k1;
+}
+
+// Nearest texels of one span into `out`, 4 bytes each; 16.16 texel coordinates.
+template <bool Rotated>
+void GatherRow(std::uint8_t* out, int n, const Image& img, const RectI& src, std::int64_t fx,
+               std::int64_t fy, std::int64_t stepX, std::int64_t stepY) {
+    const std::int64_t maxX = src.w - 1, maxY = src.h - 1;
+    const std::uint8_t* origin =
+        img.pixels + (static_cast<std::ptrdiff_t>(src.y) * img.width + src.x) * 4;
+    const std::ptrdiff_t pitch = static_cast<std::ptrdiff_t>(img.width) * 4;
+    // Coordinates are linear along the span, so if both ends are inside the
+    // source every texel between is, and the loop needs no clamping. Rounding
+    // can put an end one step outside; only then clamp each texel.
+    const std::int64_t lastX = fx + stepX * (n - 1), lastY = fy + stepY * (n - 1);
+    const auto inside = [](std::int64_t f, std::int64_t max) { return f >= 0 && (f >> 16) <= max; };
+    const bool exact =
+        inside(fx, maxX) && inside(lastX, maxX) && inside(fy, maxY) && inside(lastY, maxY);
+    if (!Rotated && exact) {
+        const std::uint8_t* row = origin + (fy >> 16) * pitch;
+        if (stepX == 65536) {  // unscaled (text, pixel-exact sprites): a straight copy
+            std::memcpy(out, row + (fx >> 16) * 4, static_cast<std::size_t>(n) * 4);
+            return;
+        }
+        for (int i = 0; i < n; ++i, fx += stepX) std::memcpy(out + i * 4, row + (fx >> 16) * 4, 4);
+        return;
+    }
+    if (Rotated && exact) {
+        for (int i = 0; i < n; ++i, fx += stepX, fy += stepY)
+            std::memcpy(out + i * 4, origin + (fy >> 16) * pitch + (fx >> 16) * 4, 4);
+        return;
+    }
+    for (int i = 0; i < n; ++i, fx += stepX, fy += stepY) {
+        const std::int64_t tx = std::clamp<std::int64_t>(fx >> 16, 0, maxX);
+        const std::int64_t ty = std::clamp<std::int64_t>(fy >> 16, 0, maxY);
+        std::memcpy(out + i * 4, origin + ty * pitch + tx * 4, 4);
+    }
+}
+
+template <bool Rotated>
+void ImageSpan(std::uint8_t* p, int n, const Image& img, const RectI& src, std::int64_t fx,
+               std::int64_t fy, std::int64_t stepX, std::int64_t stepY, bool tinted, U16x8 tint) {
+    std::uint8_t texels[kChunk * 4];
+    for (int done = 0; done < n; done += kChunk) {
+        const int m = std::min(kChunk, n - done);
+        GatherRow<Rotated>(texels, m, img, src, fx + stepX * done, fy + stepY * done, stepX, stepY);
+        if (tinted)
+            BlendRow<Source::PremultipliedTinted>(p + done * 4, texels, m, tint);
+        else
+            BlendRow<Source::Premultiplied>(p + done * 4, texels, m, tint);
+    }
+}
+
+}  // namespace
+
+void Premultiply(std::span<std::uint8_t> rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        for (int c = 0; c < 3; ++c)
+            rgba[i + c] = static_cast<std::uint8_t>(Div255(rgba[i + c] * a));
+    }
+}
+
+void FillTriangles(const Target& target, std::span<const Triangle> triangles) {
+    if (target.clip.w <= 0 || target.clip.h <= 0) return;
+    for (const Triangle& t : triangles) FillTriangle(target, t);
+}
+
+void DrawImage(const Target& target, const Image& image, const RectI& source, const RectF& dest,
+               Rgba tint, float rotationDeg, PointF pivot) {
+    if (target.clip.w <= 0 || target.clip.h <= 0 || tint.a == 0) return;
+    // Narrower than this is invisible in practice, and would overflow the
+    // fixed-point texel steps.
+    constexpr float kMinSize = 1.0f / 1024;
+    if (source.w <= 0 || source.h <= 0 || !(dest.w >= kMinSize) || !(dest.h >= kMinSize)) return;
+    const double dx = dest.x, dy = dest.y, dw = dest.w, dh = dest.h;
+    if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(dw) || !std::isfinite(dh) ||
+        std::abs(dx) > kCoordLimit || std::abs(dy) > kCoordLimit || dw > kCoordLimit ||
+        dh > kCoordLimit || !std::isfinite(rotationDeg) || !std::isfinite(pivot.x) ||
+        !std::isfinite(pivot.y))
+        return;
+
+    const double angle = std::fmod(double{rotationDeg}, 360.0);
+    const bool rotated = angle != 0.0;
+    const double rad = angle * std::numbers::pi / 180.0;
+    const double c = rotated ? std::cos(rad) : 1.0, s = rotated ? std::sin(rad) : 0.0;
+    const double px = std::clamp<double>(pivot.x, -kCoordLimit, kCoordLimit);
+    const double py = std::clamp<double>(pivot.y, -kCoordLimit, kCoordLimit);
+
+    // Screen bounds of the turned rectangle.
+    double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
+    for (const auto& [cx, cy] :
+         {std::pair{dx, dy}, {dx + dw, dy}, {dx, dy + dh}, {dx + dw, dy + dh}}) {
+        const double qx = px + c * (cx - px) - s * (cy - py);
+        const double qy = py + s * (cx - px) + c * (cy - py);
+        bx0 = std::min(bx0, qx), bx1 = std::max(bx1, qx);
+        by0 = std::min(by0, qy), by1 = std::max(by1, qy);
+    }
+    const int clipX1 = target.clip.x + target.clip.w - 1,
+              clipY1 = target.clip.y + target.clip.h - 1;
+    const int xA = std::max(target.clip.x, static_cast<int>(std::floor(bx0)));
+    const int xB = std::min(clipX1, static_cast<int>(std::floor(bx1)));
+    const int yA = std::max(target.clip.y, static_cast<int>(std::floor(by0)));
+    const int yB = std::min(clipY1, static_cast<int>(std::floor(by1)));
+    if (xA > xB || yA > yB) return;
+
+    // Texel coordinates are linear in the screen point: the inverse turn, then
+    // the dest-to-source scale.
+    const double kx = source.w / dw, ky = source.h / dh;
+    const double ax = kx * c, ay = -ky * s;  // per pixel in screen x
+    const double bx = kx * s, by = ky * c;   // per pixel in screen y
+    const double qx = xA + 0.5 - px, qy = yA + 0.5 - py;
+    const double tx00 = kx * (px + c * qx + s * qy - dx);  // at the centre of (xA, yA)
+    const double ty00 = ky * (py - s * qx + c * qy - dy);
+    const std::int64_t stepX = Round64(ax * 65536.0), stepY = Round64(ay * 65536.0);
+
+    const U16x8 tintPm = [&] {
+        const auto r = static_cast<std::uint16_t>(Div255(tint.r * tint.a));
+        const auto g = static_cast<std::uint16_t>(Div255(tint.g * tint.a));
+        const auto b = static_cast<std::uint16_t>(Div255(tint.b * tint.a));
+        return U16x8{r, g, b, tint.a, r, g, b, tint.a};
+    }();
+    const bool tinted = !(tint == Rgba{255, 255, 255, 255});
+
+    // Upright: the same columns on every row.
+    int uk0 = 0, uk1 = xB - xA;
+    const double invAx = ax != 0.0 ? 1.0 / ax : 0.0, invAy = ay != 0.0 ? 1.0 / ay : 0.0;
+    if (!rotated && !SolveSpan(tx00, ax, invAx, 0.0, source.w, &uk0, &uk1)) return;
+
+    for (int y = yA; y <= yB; ++y) {
+        const double tx0 = tx00 + bx * (y - yA), ty0 = ty00 + by * (y - yA);
+        int k0 = uk0, k1 = uk1;
+        if (rotated && !SolveSpan(tx0, ax, invAx, 0.0, source.w, &k0, &k1)) continue;
+        if (!SolveSpan(ty0, ay, invAy, 0.0, source.h, &k0, &k1)) continue;
+        const std::int64_t fx = Round64((tx0 + ax * k0) * 65536.0);
+        const std::int64_t fy = Round64((ty0 + ay * k0) * 65536.0);
+        std::uint8_t* p = PixelAt(target, xA + k0, y);
+        const int n = k1 - k0 + 1;
+        if (rotated)
+            ImageSpan<true>(p, n, image, source, fx, fy, stepX, stepY, tinted, tintPm);
+        else
+            ImageSpan<false>(p, n, image, source, fx, fy, stepX, stepY, tinted, tintPm);
+    }
+}
+
+}  // namespace eng::raster

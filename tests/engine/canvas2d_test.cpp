@@ -1,0 +1,405 @@
+#include "engine/render/canvas2d.h"
+
+#include <gtest/gtest.h>
+// The test target does not get stb's include folder, only its library.
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/log/log.h"
+
+namespace eng {
+namespace {
+
+constexpr Rgba kBackground{10, 20, 30, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+
+void ExpectColor(const Canvas2D& c, int x, int y, Rgba want, int tolerance = 0) {
+    const Rgba got = c.GetPixel(x, y);
+    SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+    EXPECT_NEAR(got.r, want.r, tolerance);
+    EXPECT_NEAR(got.g, want.g, tolerance);
+    EXPECT_NEAR(got.b, want.b, tolerance);
+    EXPECT_NEAR(got.a, want.a, tolerance);
+}
+
+// Bounding box of the pixels that differ from `bg` (w == 0 when none do).
+RectI Ink(const Canvas2D& c, Rgba bg) {
+    int x0 = c.Width(), y0 = c.Height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            if (!(c.GetPixel(x, y) == bg)) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+std::string TempPath(const char* name) { return testing::TempDir() + name; }
+
+TEST(Canvas2D, SmallDrawingHasExpectedColoursAndRoundTripsThroughPng) {
+    Canvas2D c(160, 200);
+    c.Clear(kBackground);
+    c.FillRect({10, 10, 40, 30}, kRed);
+    c.FillTriangles(
+        std::vector<Triangle>{{{{{60, 60}, kBlue}, {{120, 60}, kBlue}, {{60, 120}, kBlue}}}});
+    c.DrawText("Hello", {10, 150}, {.size = 24, .color = kWhite});
+
+    ExpectColor(c, 0, 0, kBackground);
+    ExpectColor(c, 10, 10, kRed);  // rect corners are inclusive at the origin
+    ExpectColor(c, 49, 39, kRed);
+    ExpectColor(c, 50, 40, kBackground);  // and exclusive at x+w, y+h
+    ExpectColor(c, 70, 70, kBlue);
+    ExpectColor(c, 100, 100, kBackground);  // beyond the hypotenuse
+    const RectI ink = Ink(c, kBackground);
+    EXPECT_EQ(ink.x, 10);
+    EXPECT_EQ(ink.y, 10);
+    int white = 0;
+    for (int y = 150; y < 180; ++y)
+        for (int x = 10; x < 100; ++x) white += c.GetPixel(x, y) == kWhite;
+    EXPECT_GT(white, 20);
+
+    const std::string path = TempPath("canvas_roundtrip.png");
+    ASSERT_TRUE(c.WritePng(path));
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(w, 160);
+    ASSERT_EQ(h, 200);
+    const std::vector<std::uint8_t> read(data, data + w * h * 4);
+    stbi_image_free(data);
+    EXPECT_EQ(read, c.ReadPixels());
+
+    // The same file as a texture reproduces the drawing.
+    Canvas2D copy(160, 200);
+    const TextureId tex = copy.LoadTexture(path);
+    ASSERT_NE(tex, kNoTexture);
+    copy.DrawTexture(tex, {.dest = {0, 0, 160, 200}});
+    EXPECT_EQ(copy.ReadPixels(), read);
+    std::remove(path.c_str());
+}
+
+TEST(Canvas2D, ShapesBlendByAlphaAndCoverTheirPixels) {
+    Canvas2D c(120, 120);
+    c.Clear(kBlue);
+    c.FillRect({0, 0, 10, 10}, {255, 0, 0, 128});
+    ExpectColor(c, 5, 5, {128, 0, 127, 255}, 2);
+
+    // Translucent outline: corners blend once, the inside stays untouched.
+    c.DrawRect({20, 0, 20, 20}, {255, 0, 0, 128}, 3);
+    ExpectColor(c, 20, 0, {128, 0, 127, 255}, 2);
+    ExpectColor(c, 39, 19, {128, 0, 127, 255}, 2);
+    ExpectColor(c, 22, 10, {128, 0, 127, 255}, 2);
+    ExpectColor(c, 23, 10, kBlue);
+    ExpectColor(c, 30, 10, kBlue);
+
+    c.DrawLine({10, 50}, {100, 50}, kGreen, 6);
+    ExpectColor(c, 50, 48, kGreen);
+    ExpectColor(c, 50, 52, kGreen);
+    ExpectColor(c, 50, 55, kBlue);
+    ExpectColor(c, 105, 50, kBlue);
+    c.DrawLine({10, 60}, {100, 60}, kGreen);  // hairline
+    ExpectColor(c, 50, 60, kGreen);
+    ExpectColor(c, 50, 61, kBlue);
+
+    c.FillCircle({60, 90}, 10, kRed);
+    ExpectColor(c, 60, 90, kRed);
+    ExpectColor(c, 60, 81, kRed);
+    ExpectColor(c, 51, 90, kRed);
+    ExpectColor(c, 60, 79, kBlue);
+    ExpectColor(c, 70, 90, kBlue);
+    ExpectColor(c, 68, 98, kBlue);  // outside the rounded corner of the bounding box
+
+    // Colours are interpolated between vertices.
+    Canvas2D g(64, 64);
+    g.FillTriangles(std::vector<Triangle>{{{{{0, 0}, kRed}, {{63, 0}, kGreen}, {{0, 63}, kBlue}}}});
+    // Weights at pixel centres: green (x+0.5)/63, blue (y+0.5)/63, red the rest.
+    ExpectColor(g, 1, 1, {243, 6, 6, 255}, 1);
+    ExpectColor(g, 21, 21, {81, 87, 87, 255}, 1);
+    ExpectColor(g, 40, 22, {0, 0, 0, 0});  // beyond the hypotenuse
+}
+
+// Blends that round alpha down turn an opaque frame slightly transparent,
+// which shows in screenshots and in textures made from them.
+TEST(Canvas2D, TranslucentDrawingKeepsAnOpaqueSurfaceOpaque) {
+    Canvas2D c(64, 64);
+    c.Clear(kBackground);
+    const Rgba half{200, 100, 50, 100};
+    c.FillRect({0, 0, 64, 10}, half);
+    c.DrawRect({0, 10, 64, 10}, half, 2);
+    c.DrawLine({0, 22}, {63, 22}, half);
+    c.DrawLine({0, 26}, {63, 30}, half, 3);
+    c.FillCircle({32, 40}, 6, half);
+    c.FillTriangles(std::vector<Triangle>{
+        {{{{0, 48}, {255, 0, 0, 1}}, {{63, 48}, {0, 255, 0, 128}}, {{0, 63}, {0, 0, 255, 254}}}}});
+    std::vector<std::uint8_t> px(4 * 4 * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) px[i + 3] = static_cast<std::uint8_t>(i * 16);
+    c.DrawTexture(c.CreateTexture(4, 4, px),
+                  {.dest = {40, 40, 20, 20}, .tint = {10, 200, 30, 200}});
+    c.DrawText("Opaque", {2, 30}, {.size = 14, .color = {255, 255, 255, 180}});
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) ASSERT_EQ(c.GetPixel(x, y).a, 255) << x << "," << y;
+}
+
+// The top-left rule: triangles that share an edge cover each pixel once, so a
+// translucent mesh shows no seams.
+TEST(Canvas2D, TrianglesSharingEdgesBlendEachPixelOnce) {
+    Canvas2D c(64, 64);
+    c.Clear({0, 0, 0, 255});
+    const Rgba half{255, 255, 255, 128};
+    std::vector<Triangle> fan;
+    const PointF centre{31.3f, 30.7f};
+    for (int i = 0; i < 12; ++i) {
+        const float a0 = i * 6.2831853f / 12, a1 = (i + 1) * 6.2831853f / 12;
+        fan.push_back({{{centre, half},
+                        {{centre.x + 25 * std::cos(a0), centre.y + 25 * std::sin(a0)}, half},
+                        {{centre.x + 25 * std::cos(a1), centre.y + 25 * std::sin(a1)}, half}}});
+    }
+    c.FillTriangles(fan);
+    int covered = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const Rgba p = c.GetPixel(x, y);
+            ASSERT_TRUE(p.r == 0 || p.r == 128) << x << "," << y << " r=" << int(p.r);
+            covered += p.r == 128;
+        }
+    // About the polygon's area (12-gon of radius 25: 1875).
+    EXPECT_NEAR(covered, 1875, 40);
+}
+
+TEST(Canvas2D, NonsenseGeometryDrawsNothingAndDoesNotCrash) {
+    Canvas2D c(32, 32);
+    c.Clear(kBackground);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    c.FillRect({nan, 0, 10, 10}, kRed);
+    c.FillRect({0, 0, -5, 0}, kRed);
+    c.FillRect({20, 20, -5, -5}, kRed);
+    c.DrawLine({nan, nan}, {inf, -inf}, kRed, 4);
+    c.FillCircle({16, 16}, nan, kRed);
+    c.FillCircle({16, 16}, -3, kRed);
+    c.DrawText("", {0, 0}, {});
+    c.FillTriangles({});
+    c.FillTriangles(std::vector<Triangle>{
+        {{{{nan, 0}, kRed}, {{30, 0}, kRed}, {{0, 30}, kRed}}},
+        {{{{-1e30f, -1e30f}, kRed}, {{1e30f, 5}, kGreen}, {{5, 5.001f}, kBlue}}}});
+    const std::vector<std::uint8_t> white(4, 255);
+    const TextureId tex = c.CreateTexture(1, 1, white);
+    c.DrawTexture(tex, {.dest = {nan, 0, 30, 30}});
+    c.DrawTexture(tex, {.dest = {0, 0, 1e-9f, 30}});
+    c.DrawTexture(tex,
+                  {.dest = {0, 0, 30, 30}, .source = RectI{5, 5, 3, 3}});  // outside the texture
+    c.DrawTexture(tex, {.dest = {0, 0, 30, 30}, .rotationDeg = inf});
+    ExpectColor(c, 16, 16, kBackground);
+    c.FillCircle({16, 16}, 1e30f, kGreen);  // larger than everything: covers it all
+    ExpectColor(c, 0, 0, kGreen);
+    ExpectColor(c, 31, 31, kGreen);
+}
+
+TEST(Canvas2D, TexturesDrawWithTintSourceRectAlphaAndRotation) {
+    // 2x1: red | green.
+    const std::vector<std::uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 255};
+    Canvas2D c(40, 40);
+    const TextureId tex = c.CreateTexture(2, 1, px);
+    ASSERT_NE(tex, kNoTexture);
+    ASSERT_TRUE(c.TextureSize(tex).has_value());
+    EXPECT_EQ(c.TextureSize(tex)->w, 2);
+
+    c.Clear(kBackground);
+    c.DrawTexture(tex, {.dest = {0, 0, 20, 10}});
+    ExpectColor(c, 2, 5, kRed);
+    ExpectColor(c, 17, 5, kGreen);
+
+    c.DrawTexture(tex, {.dest = {0, 10, 10, 10}, .source = RectI{1, 0, 1, 1}});
+    ExpectColor(c, 2, 15, kGreen);
+
+    const std::vector<std::uint8_t> white = {255, 255, 255, 255};
+    const TextureId w = c.CreateTexture(1, 1, white);
+    c.DrawTexture(w, {.dest = {20, 0, 10, 10}, .tint = {0, 0, 255, 255}});
+    ExpectColor(c, 25, 5, kBlue);
+    c.DrawTexture(w, {.dest = {30, 0, 10, 10}, .tint = {255, 0, 0, 255}, .alpha = 0.5f});
+    ExpectColor(c, 35, 5, {133, 10, 15, 255}, 3);
+
+    // A quarter turn clockwise about the centre puts the left (red) half on top.
+    c.Clear(kBackground);
+    c.DrawTexture(tex, {.dest = {10, 15, 20, 10}, .rotationDeg = 90});
+    ExpectColor(c, 20, 12, kRed);
+    ExpectColor(c, 20, 27, kGreen);
+    ExpectColor(c, 12, 20, kBackground);
+
+    // Destroyed ids draw nothing, even after newer textures exist.
+    c.DestroyTexture(tex);
+    EXPECT_FALSE(c.TextureSize(tex).has_value());
+    const TextureId again = c.CreateTexture(2, 1, px);
+    EXPECT_NE(again, tex);
+    c.Clear(kBackground);
+    c.DrawTexture(tex, {.dest = {0, 0, 40, 40}});
+    ExpectColor(c, 20, 20, kBackground);
+}
+
+TEST(Canvas2D, BadTextureInputIsLoggedAndRefused) {
+    LogCapture log;
+    Canvas2D c(8, 8);
+    const std::vector<std::uint8_t> tooShort(2 * 2 * 4 - 1);
+    EXPECT_EQ(c.CreateTexture(2, 2, tooShort), kNoTexture);
+    EXPECT_EQ(c.CreateTexture(0, 2, {}), kNoTexture);
+    EXPECT_EQ(c.LoadTexture(TempPath("no_such_image.png")), kNoTexture);
+    EXPECT_TRUE(log.Contains("no_such_image.png"));
+
+    const std::string junk = TempPath("junk.png");
+    FILE* f = std::fopen(junk.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not an image", f);
+    std::fclose(f);
+    EXPECT_EQ(c.LoadTexture(junk), kNoTexture);
+    EXPECT_TRUE(log.Contains("junk.png"));
+    std::remove(junk.c_str());
+
+    // Oversized images are refused, from memory and from a file alike.
+    const std::vector<std::uint8_t> wide(16385 * 4, 255);
+    EXPECT_EQ(c.CreateTexture(16385, 1, wide), kNoTexture);
+    const std::string big = TempPath("too_wide.png");
+    ASSERT_TRUE(stbi_write_png(big.c_str(), 16385, 1, 4, wide.data(), 16385 * 4));
+    EXPECT_EQ(c.LoadTexture(big), kNoTexture);
+    EXPECT_TRUE(log.Contains("too_wide.png"));
+    std::remove(big.c_str());
+
+    EXPECT_FALSE(c.WritePng("/nonexistent-dir/out.png"));
+    EXPECT_TRUE(log.Contains("/nonexistent-dir/out.png"));
+}
+
+TEST(Canvas2D, TextAlignsAboutTheAnchorAndMatchesItsMeasure) {
+    Canvas2D c(300, 60);
+    const SizeI size = c.MeasureText("Align", 20);
+    EXPECT_GT(size.w, 30);
+    EXPECT_GT(size.h, 15);
+    const SizeI bold = c.MeasureText("Align", 20, true);
+    EXPECT_GT(bold.w, size.w);
+    const SizeI two = c.MeasureText("Align\nAlign longer", 20);
+    EXPECT_GT(two.w, size.w);
+    EXPECT_GT(two.h, size.h * 3 / 2);
+
+    struct Case {
+        TextAlign align;
+        int left;  // expected left edge of the measured box for anchor x=150
+    };
+    for (const Case& k : {Case{TextAlign::Left, 150}, Case{TextAlign::Center, 150 - size.w / 2},
+                          Case{TextAlign::Right, 150 - size.w}}) {
+        SCOPED_TRACE(static_cast<int>(k.align));
+        c.Clear(kBackground);
+        c.DrawText("Align", {150, 10}, {.size = 20, .color = kWhite, .align = k.align});
+        const RectI ink = Ink(c, kBackground);
+        // Glyph ink sits inside the measured box, within the side bearings.
+        EXPECT_GE(ink.x, k.left);
+        EXPECT_LE(ink.x, k.left + 3);
+        EXPECT_LE(ink.x + ink.w, k.left + size.w);
+        EXPECT_GE(ink.x + ink.w, k.left + size.w - 3);
+        EXPECT_GE(ink.y, 10);
+        EXPECT_LE(ink.y + ink.h, 10 + size.h);
+    }
+
+    // Colour is part of what is cached: the same string in two colours.
+    c.Clear(kBackground);
+    c.DrawText("Ab", {0, 0}, {.size = 30, .color = kRed});
+    c.DrawText("Ab", {100, 0}, {.size = 30, .color = kGreen});
+    int red = 0, green = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 200; ++x) {
+            red += c.GetPixel(x, y) == kRed;
+            green += c.GetPixel(x, y) == kGreen;
+        }
+    EXPECT_GT(red, 20);
+    EXPECT_EQ(red, green);
+}
+
+// Font rendering is started per canvas; closing one must not stop another.
+TEST(Canvas2D, TextKeepsWorkingWhenAnotherCanvasCloses) {
+    Canvas2D kept(100, 40);
+    {
+        Canvas2D other(10, 10);
+        other.DrawText("x", {0, 0}, {});
+    }
+    kept.Clear(kBackground);
+    kept.DrawText("Still", {0, 0}, {.size = 20});
+    EXPECT_GT(Ink(kept, kBackground).w, 20);
+}
+
+TEST(Canvas2D, TextCacheEvictionKeepsRecentStringsDrawable) {
+    Canvas2D c(200, 40);
+    char buf[16];
+    for (int i = 0; i < 700; ++i) {
+        std::snprintf(buf, sizeof buf, "n%d", i);
+        c.DrawText(buf, {0, 0}, {.size = 12});
+    }
+    c.Clear(kBackground);
+    c.DrawText("n699", {0, 0}, {.size = 12});
+    c.DrawText("n0", {100, 0}, {.size = 12});
+    EXPECT_GT(Ink(c, kBackground).w, 100);
+}
+
+TEST(Canvas2D, ClipsNestByIntersectionAndClearIgnoresThem) {
+    Canvas2D c(50, 50);
+    c.Clear(kBackground);
+    c.PushClip({10, 10, 20, 20});
+    c.PushClip({20, 0, 30, 50});
+    ASSERT_TRUE(c.CurrentClip().has_value());
+    EXPECT_EQ(*c.CurrentClip(), (RectI{20, 10, 10, 20}));
+    c.FillRect({0, 0, 50, 50}, kRed);
+    EXPECT_EQ(Ink(c, kBackground), (RectI{20, 10, 10, 20}));
+
+    c.PushClip({40, 40, 5, 5});  // disjoint: nothing at all
+    c.Clear(kBackground);
+    c.FillRect({0, 0, 50, 50}, kRed);
+    c.FillTriangles(std::vector<Triangle>{{{{{0, 0}, kRed}, {{50, 0}, kRed}, {{0, 50}, kRed}}}});
+    c.DrawText("X", {20, 10}, {.size = 20});
+    const std::vector<std::uint8_t> white(4, 255);
+    const TextureId tex = c.CreateTexture(1, 1, white);
+    c.DrawTexture(tex, {.dest = {0, 0, 50, 50}, .rotationDeg = 30});
+    EXPECT_EQ(Ink(c, kBackground).w, 0);
+    c.PopClip();
+    c.DrawTexture(tex, {.dest = {0, 0, 50, 50}});  // back to the nested clip
+    EXPECT_EQ(Ink(c, kBackground), (RectI{20, 10, 10, 20}));
+
+    c.PopClip();
+    c.PopClip();
+    EXPECT_FALSE(c.CurrentClip().has_value());
+    c.FillRect({0, 0, 50, 50}, kRed);
+    ExpectColor(c, 0, 0, kRed);
+
+    LogCapture log;
+    c.PopClip();
+    EXPECT_TRUE(log.Contains("PopClip"));
+}
+
+TEST(Canvas2D, PixelAccessIsRgbaAndBoundsChecked) {
+    Canvas2D c(4, 3);
+    c.Clear({1, 2, 3, 4});
+    ExpectColor(c, -1, 0, {0, 0, 0, 0});
+    ExpectColor(c, 4, 0, {0, 0, 0, 0});
+    ExpectColor(c, 0, 3, {0, 0, 0, 0});
+    const std::uint8_t* p = c.Pixels();
+    ASSERT_NE(p, nullptr);
+    EXPECT_GE(c.Pitch(), 16);
+    EXPECT_EQ(p[0], 1);
+    EXPECT_EQ(p[3], 4);
+    EXPECT_EQ(c.ReadPixels().size(), 4u * 3 * 4);
+
+    Canvas2D tiny(0, -5);
+    EXPECT_EQ(tiny.Width(), 1);
+    EXPECT_EQ(tiny.Height(), 1);
+}
+
+}  // namespace
+}  // namespace eng
