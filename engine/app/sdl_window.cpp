@@ -1,0 +1,293 @@
+// The windowed front end: one SDL window showing the frame canvas, the mouse
+// as finger 0 and mouse button 0, touches as further fingers, keys by their
+// lower-case names, frames paced to 60 per second.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+
+#include "engine/app/ads_overlay.h"
+#include "engine/app/engine.h"
+#include "engine/app/runner.h"
+#include "engine/app/window_hooks.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/render/canvas2d.h"
+#include "engine/render/render_system.h"
+#include "engine/services/simulated_ads.h"
+
+namespace eng {
+
+WindowHooks& GetWindowHooks() {
+    static WindowHooks hooks;
+    return hooks;
+}
+
+namespace {
+
+constexpr double kFramePeriod = 1.0 / 60.0;
+// Touch fingers are numbered after the mouse's finger 0.
+constexpr int kFirstTouchFinger = 1;
+// Pointer keys for the swallowed set: mouse buttons below, touches above.
+constexpr int kTouchKeyBase = 1000;
+
+std::string LowerKeyName(SDL_Keycode k) {
+    std::string n = SDL_GetKeyName(k);
+    for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return n;
+}
+
+class Window {
+public:
+    Window(Engine& engine, const ProgramOptions& options) : engine_(engine), options_(options) {}
+
+    int Run() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::Error(std::string("window: cannot start video: ") + SDL_GetError());
+            return 1;
+        }
+        winW_ = std::max(1, Screen::width());
+        winH_ = std::max(1, Screen::height());
+        window_ = SDL_CreateWindow("petgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW_, winH_,
+                                   SDL_WINDOW_RESIZABLE);
+        if (!window_) {
+            Log::Error(std::string("window: cannot open a window: ") + SDL_GetError());
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            return 1;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            Log::Error(std::string("window: no renderer: ") + SDL_GetError());
+            Close();
+            return 1;
+        }
+        RenderSystem* rs = engine_.GetSystem<RenderSystem>();
+        if (rs) rs->SetDrawEveryFrame(true);
+        if (auto& open = GetWindowHooks().onWindowOpened) open(engine_);
+
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        auto now = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
+        double last = now() - kFramePeriod;
+        double next = now();
+        int frames = 0;
+        while (!engine_.quitRequested()) {
+            PollEvents();
+            if (engine_.quitRequested()) break;
+            const double t = now();
+            engine_.Step(t - last);
+            last = t;
+            ++frames;
+            FollowScreenSize();
+            if (rs) Present(rs->frame());
+            if (options_.frames >= 0 && frames >= options_.frames) {
+                WriteScreenshot(rs);
+                engine_.Quit();
+                break;
+            }
+            next += kFramePeriod;
+            const double wait = next - now();
+            if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+            else if (wait < -kFramePeriod) next = now();  // fell behind: do not rush to catch up
+        }
+        if (auto& closing = GetWindowHooks().onWindowClosing) closing(engine_);
+        Close();
+        return 0;
+    }
+
+private:
+    void Close() {
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        texture_ = nullptr;
+        renderer_ = nullptr;
+        window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    void WriteScreenshot(RenderSystem* rs) {
+        if (options_.screenshot.empty() || !rs) return;
+        if (rs->frame().WritePng(options_.screenshot)) Log::Info("wrote " + options_.screenshot);
+    }
+
+    // Window pixels to screen pixels with y up.
+    glm::vec2 ScreenPos(float x, float y) const {
+        const float sx = float(Screen::width()) / float(std::max(1, winW_));
+        const float sy = float(Screen::height()) / float(std::max(1, winH_));
+        return {(x + 0.5f) * sx, float(Screen::height()) - (y + 0.5f) * sy};
+    }
+
+    void Push(InputEvent::Kind kind, int id, glm::vec2 pos) {
+        InputEvent e;
+        e.kind = kind;
+        e.id = id;
+        e.pos = pos;
+        engine_.input().Push(e);
+    }
+
+    // A full-screen ad covers the game: presses on it go to the ad (the close
+    // button closes it) and never reach the game, nor do their moves and releases.
+    bool SwallowPress(int key, glm::vec2 pos) {
+        SimulatedAds* ads = ProgramAds();
+        if (!ads || !ads->Overlay().visible) return false;
+        const RectF x = AdCloseButtonRect(Screen::width(), Screen::height());
+        const float cx = pos.x, cy = float(Screen::height()) - pos.y;
+        if (cx >= x.x && cx < x.x + x.w && cy >= x.y && cy < x.y + x.h) ads->CloseOverlay();
+        swallowed_.insert(key);
+        return true;
+    }
+    bool Swallowed(int key) const { return swallowed_.count(key) != 0; }
+
+    int TouchFinger(SDL_FingerID id, bool create) {
+        if (auto it = touches_.find(id); it != touches_.end()) return it->second;
+        if (!create) return -1;
+        std::set<int> used;
+        for (auto& [k, v] : touches_) used.insert(v);
+        int f = kFirstTouchFinger;
+        while (used.count(f)) ++f;
+        touches_[id] = f;
+        return f;
+    }
+
+    void PollEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: engine_.Quit(); break;
+                case SDL_WINDOWEVENT: OnWindowEvent(e.window); break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP: {
+                    if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                    const int button = e.button.button == SDL_BUTTON_LEFT    ? 0
+                                       : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                       : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                              : -1;
+                    if (button < 0) break;
+                    const glm::vec2 pos = ScreenPos(float(e.button.x), float(e.button.y));
+                    const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                    if (down && SwallowPress(button, pos)) break;
+                    if (!down && Swallowed(button)) {
+                        swallowed_.erase(button);
+                        break;
+                    }
+                    Push(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, button, pos);
+                    if (button == 0) Push(down ? InputEvent::Kind::FingerDown : InputEvent::Kind::FingerUp, 0, pos);
+                    break;
+                }
+                case SDL_MOUSEMOTION: {
+                    if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                    const glm::vec2 pos = ScreenPos(float(e.motion.x), float(e.motion.y));
+                    Push(InputEvent::Kind::MouseMove, 0, pos);
+                    if ((e.motion.state & SDL_BUTTON_LMASK) && !Swallowed(0)) Push(InputEvent::Kind::FingerMove, 0, pos);
+                    break;
+                }
+                case SDL_MOUSEWHEEL: {
+                    if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                    InputEvent ev;
+                    ev.kind = InputEvent::Kind::Scroll;
+                    ev.scroll = float(e.wheel.y);
+                    engine_.input().Push(ev);
+                    break;
+                }
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: OnFinger(e.tfinger, e.type); break;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: {
+                    if (e.key.repeat) break;
+                    InputEvent ev;
+                    ev.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+                    ev.key = LowerKeyName(e.key.keysym.sym);
+                    if (!ev.key.empty()) engine_.input().Push(ev);
+                    break;
+                }
+                default: break;
+            }
+        }
+    }
+
+    void OnFinger(const SDL_TouchFingerEvent& t, Uint32 type) {
+        const glm::vec2 pos = ScreenPos(t.x * float(winW_) - 0.5f, t.y * float(winH_) - 0.5f);
+        const int finger = TouchFinger(t.fingerId, type == SDL_FINGERDOWN);
+        if (finger < 0) return;
+        const int key = kTouchKeyBase + finger;
+        if (type == SDL_FINGERDOWN) {
+            if (SwallowPress(key, pos)) return;
+            Push(InputEvent::Kind::FingerDown, finger, pos);
+        } else if (type == SDL_FINGERMOTION) {
+            if (!Swallowed(key)) Push(InputEvent::Kind::FingerMove, finger, pos);
+        } else {
+            touches_.erase(t.fingerId);
+            if (Swallowed(key)) swallowed_.erase(key);
+            else Push(InputEvent::Kind::FingerUp, finger, pos);
+        }
+    }
+
+    void OnWindowEvent(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_CLOSE: engine_.Quit(); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                winW_ = std::max(1, w.data1);
+                winH_ = std::max(1, w.data2);
+                Screen::SetSize(winW_, winH_);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.SetApplicationFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: engine_.SetApplicationFocus(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED: engine_.SetApplicationPaused(true); break;
+            case SDL_WINDOWEVENT_RESTORED: engine_.SetApplicationPaused(false); break;
+            default: break;
+        }
+    }
+
+    // Game code turned the screen (an orientation change): the window follows.
+    void FollowScreenSize() {
+        const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+        if (w == winW_ && h == winH_) return;
+        SDL_SetWindowSize(window_, w, h);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        winW_ = w;
+        winH_ = h;
+    }
+
+    void Present(Canvas2D& canvas) {
+        const int w = canvas.Width(), h = canvas.Height();
+        if (!texture_ || texW_ != w || texH_ != h) {
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+            if (!texture_) {
+                Log::Error(std::string("window: cannot make the frame texture: ") + SDL_GetError());
+                return;
+            }
+            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+            texW_ = w;
+            texH_ = h;
+        }
+        SDL_UpdateTexture(texture_, nullptr, canvas.Pixels(), canvas.Pitch());
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
+    Engine& engine_;
+    const ProgramOptions& options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int texW_ = 0, texH_ = 0;
+    int winW_ = 1, winH_ = 1;
+    std::map<SDL_FingerID, int> touches_;
+    std::set<int> swallowed_;
+};
+
+int RunWindow(Engine& engine, const ProgramOptions& options) { return Window(engine, options).Run(); }
+
+const bool g_registered = (SetWindowRunner(RunWindow), true);
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,93 @@
+#include "engine/core/game_object.h"
+#include "engine/physics3d/internal/world.h"
+
+namespace eng {
+
+using physics3d::World;
+
+// --- Collider ------------------------------------------------------------------
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (Transform* t = transform(); t; t = t->parent())
+        for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
+            if (rb->isActiveAndEnabled()) return rb;
+    return nullptr;
+}
+
+void Collider::OnEnable() {
+    if (World* w = World::Current(true)) w->Add(this);
+}
+
+void Collider::OnDisable() {
+    if (World* w = World::Current(false)) w->Remove(this);
+}
+
+// --- Rigidbody -------------------------------------------------------------------
+
+void Rigidbody::OnEnable() {
+    if (World* w = World::Current(true)) w->Add(this);
+}
+
+void Rigidbody::OnDisable() {
+    if (World* w = World::Current(false)) w->Remove(this);
+}
+
+glm::vec3 Rigidbody::velocity() const {
+    World* w = World::Current(false);
+    return w ? w->Velocity(this) : velocity_;
+}
+void Rigidbody::SetVelocity(const glm::vec3& v) {
+    if (World* w = World::Current(false)) w->SetVelocity(this, v);
+    else velocity_ = v;
+}
+glm::vec3 Rigidbody::angularVelocity() const {
+    World* w = World::Current(false);
+    return w ? w->AngularVelocity(this) : angularVelocity_;
+}
+void Rigidbody::SetAngularVelocity(const glm::vec3& v) {
+    if (World* w = World::Current(false)) w->SetAngularVelocity(this, v);
+    else angularVelocity_ = v;
+}
+
+glm::vec3 Rigidbody::position() const { return pending_.move ? pending_.movePosition : transform()->position(); }
+glm::quat Rigidbody::rotation() const { return pending_.rotate ? pending_.moveRotation : transform()->rotation(); }
+
+void Rigidbody::AddForce(const glm::vec3& f, ForceMode mode) {
+    float m = std::max(mass, 1e-4f);
+    switch (mode) {
+        case ForceMode::Force: pending_.force += f; break;
+        case ForceMode::Acceleration: pending_.force += f * m; break;
+        case ForceMode::Impulse: pending_.velocityChange += f / m; break;
+        case ForceMode::VelocityChange: pending_.velocityChange += f; break;
+    }
+}
+
+void Rigidbody::AddTorque(const glm::vec3& t, ForceMode mode) {
+    // Torque modes that need the inertia act as if it were the mass on every axis.
+    float m = std::max(mass, 1e-4f);
+    switch (mode) {
+        case ForceMode::Force: pending_.torque += t; break;
+        case ForceMode::Acceleration: pending_.torque += t * m; break;
+        case ForceMode::Impulse: pending_.angularVelocityChange += t / m; break;
+        case ForceMode::VelocityChange: pending_.angularVelocityChange += t; break;
+    }
+}
+
+void Rigidbody::MovePosition(const glm::vec3& p) {
+    pending_.move = true;
+    pending_.movePosition = p;
+}
+
+void Rigidbody::MoveRotation(const glm::quat& q) {
+    pending_.rotate = true;
+    pending_.moveRotation = q;
+}
+
+bool Rigidbody::IsSleeping() const {
+    World* w = World::Current(false);
+    return w && w->IsSleeping(this);
+}
+
+void Rigidbody::WakeUp() { pending_.wake = true; }
+
+}  // namespace eng

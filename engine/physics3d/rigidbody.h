@@ -1,0 +1,80 @@
+// Rigidbody: puts its object (and its colliders, and those of children
+// without a body of their own) under the physics step. Dynamic bodies write
+// their Transform after each step; kinematic ones follow it.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/component.h"
+
+namespace eng {
+
+namespace physics3d {
+class World;
+}
+
+enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+
+namespace RigidbodyConstraints {
+constexpr int None = 0;
+constexpr int FreezePositionX = 1 << 1;
+constexpr int FreezePositionY = 1 << 2;
+constexpr int FreezePositionZ = 1 << 3;
+constexpr int FreezeRotationX = 1 << 4;
+constexpr int FreezeRotationY = 1 << 5;
+constexpr int FreezeRotationZ = 1 << 6;
+constexpr int FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ;
+constexpr int FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ;
+constexpr int FreezeAll = FreezePosition | FreezeRotation;
+}  // namespace RigidbodyConstraints
+
+class Rigidbody : public Component {
+    PG_COMPONENT(Rigidbody, Component)
+public:
+    Rigidbody() { state().ticks = false; }
+
+    float mass = 1.0f;
+    float drag = 0.0f;  // per second
+    float angularDrag = 0.05f;
+    bool useGravity = true;
+    bool isKinematic = false;
+    int constraints = RigidbodyConstraints::None;
+
+    glm::vec3 velocity() const;
+    void SetVelocity(const glm::vec3& v);
+    glm::vec3 angularVelocity() const;  // radians per second
+    void SetAngularVelocity(const glm::vec3& w);
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+
+    // Applied at the next physics step.
+    void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+    void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
+    // Moves the body at the next physics step (a kinematic body pushes what it meets).
+    void MovePosition(const glm::vec3& p);
+    void MoveRotation(const glm::quat& q);
+
+    bool IsSleeping() const;
+    void WakeUp();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class physics3d::World;
+    // Requests made between steps, applied at the next one.
+    struct Pending {
+        glm::vec3 force{0.0f}, torque{0.0f};
+        glm::vec3 velocityChange{0.0f}, angularVelocityChange{0.0f};
+        bool move = false, rotate = false;
+        glm::vec3 movePosition{0.0f};
+        glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        bool wake = false;
+    };
+    Pending pending_;
+    // The velocities while no simulated body exists (kinematic, or not yet built).
+    glm::vec3 velocity_{0.0f}, angularVelocity_{0.0f};
+};
+
+}  // namespace eng

@@ -1,0 +1,691 @@
+// The physics step: components to Bullet objects, Transforms both ways, and
+// contacts to the components' hooks after each fixed step.
+#include "engine/physics3d/internal/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/log/log.h"
+
+namespace eng::physics3d {
+
+namespace {
+
+// A manifold point counts as touching up to this gap (Bullet keeps points a
+// little beyond contact).
+constexpr float kTouch = 0.005f;
+constexpr float kMinSize = 1e-4f;
+
+struct Settings {
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    bool hitTriggers = false;
+    unsigned ignore[32] = {};  // bit b of ignore[a]: layers a and b pass through
+};
+Settings& S() {
+    static Settings s;
+    return s;
+}
+const bool g_settingsReset = RegisterRunStaticReset([] { S() = Settings{}; });
+
+btVector3 Bt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
+btQuaternion Bt(const glm::quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+glm::vec3 Glm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
+glm::quat Glm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+
+const Entry* EntryOfObject(const btCollisionObject* o) { return o ? static_cast<const Entry*>(o->getUserPointer()) : nullptr; }
+
+int LayerOf(const Entry* e) {
+    if (e->dynamic) {
+        Rigidbody* rb = e->body.get();
+        return rb && rb->gameObject() ? rb->gameObject()->layer() : 0;
+    }
+    Collider* c = e->ColliderAt(0);
+    return c && c->gameObject() ? c->gameObject()->layer() : 0;
+}
+
+// Which pairs Bullet may even test: the layer matrix, and the rule that
+// contacts need a dynamic body and trigger overlaps need some body.
+bool PairAllowed(const Entry* a, const Entry* b) {
+    if (!a || !b || a == b) return false;
+    if (a->body && a->body == b->body) return false;  // parts of one body
+    if (!World::LayersCollide(LayerOf(a), LayerOf(b))) return false;
+    if (a->trigger || b->trigger) return static_cast<bool>(a->body) || static_cast<bool>(b->body);
+    return a->dynamic || b->dynamic;
+}
+
+class Dispatcher : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return PairAllowed(EntryOfObject(a), EntryOfObject(b));
+    }
+};
+
+class PhysicsSystem : public System {
+public:
+    explicit PhysicsSystem(Engine& e) : engine_(e) {}
+    World* world(bool create) {
+        if (!world_ && create) world_ = std::make_unique<World>(engine_);
+        return world_.get();
+    }
+    void OnFixedStep() override {
+        if (world_) world_->Step(static_cast<float>(engine_.clock().fixedDeltaTime));
+    }
+    void OnComponentDestroyed(Component* c) override {
+        if (world_) world_->Forget(c);
+    }
+
+private:
+    Engine& engine_;
+    std::unique_ptr<World> world_;
+};
+
+const bool g_registered =
+    RegisterSystem(200, [](Engine& e) { return std::unique_ptr<System>(new PhysicsSystem(e)); });
+
+Rigidbody* AttachedBody(const Collider* c) {
+    for (Transform* t = c->transform(); t; t = t->parent())
+        for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
+            if (rb->isActiveAndEnabled()) return rb;
+    return nullptr;
+}
+
+glm::mat4 LocalMatrix(const Transform* t) {
+    return glm::translate(glm::mat4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+           glm::scale(glm::mat4(1.0f), t->localScale());
+}
+
+// The collider's settings and, inside a dynamic body, its pose in the body's
+// frame from the local chain (stable while only the body moves).
+ShapeKey KeyOf(const Collider* c, const Rigidbody* dynamicBody) {
+    ShapeKey k;
+    k.shape = static_cast<int>(c->shape());
+    k.center = c->center;
+    if (auto* b = dynamic_cast<const BoxCollider*>(c)) k.size = b->size;
+    if (auto* s = dynamic_cast<const SphereCollider*>(c)) k.radius = s->radius;
+    if (auto* p = dynamic_cast<const CapsuleCollider*>(c)) {
+        k.radius = p->radius;
+        k.height = p->height;
+        k.direction = p->direction;
+    }
+    if (!dynamicBody) {
+        k.scale = c->transform()->lossyScale();
+        return k;
+    }
+    glm::mat4 m(1.0f);
+    for (const Transform* t = c->transform(); t && t != dynamicBody->transform(); t = t->parent()) m = LocalMatrix(t) * m;
+    m = glm::scale(glm::mat4(1.0f), dynamicBody->transform()->lossyScale()) * m;
+    k.pos = glm::vec3(m[3]);
+    glm::vec3 cols[3] = {glm::vec3(m[0]), glm::vec3(m[1]), glm::vec3(m[2])};
+    for (int i = 0; i < 3; ++i) {
+        k.scale[i] = glm::length(cols[i]);
+        if (k.scale[i] > 0) cols[i] /= k.scale[i];
+    }
+    k.rot = glm::normalize(glm::quat_cast(glm::mat3(cols[0], cols[1], cols[2])));
+    return k;
+}
+
+BodyKey BodyKeyOf(const Rigidbody* rb) {
+    return BodyKey{rb->mass, rb->drag, rb->angularDrag, rb->useGravity, rb->constraints};
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& k) {
+    glm::vec3 s = glm::abs(k.scale);
+    switch (static_cast<Collider::Shape>(k.shape)) {
+        case Collider::Shape::Box: {
+            glm::vec3 half = glm::max(glm::abs(k.size) * s * 0.5f, glm::vec3(kMinSize));
+            auto box = std::make_unique<btBoxShape>(Bt(half));
+            // Thin boxes keep their thickness: the margin never exceeds a fifth of it.
+            float minHalf = std::min({half.x, half.y, half.z});
+            box->setMargin(std::min(0.04f, 0.2f * minHalf));
+            return box;
+        }
+        case Collider::Shape::Sphere:
+            return std::make_unique<btSphereShape>(std::max(std::fabs(k.radius) * std::max({s.x, s.y, s.z}), kMinSize));
+        case Collider::Shape::Capsule: {
+            int d = std::clamp(k.direction, 0, 2);
+            float across = 0;
+            for (int i = 0; i < 3; ++i)
+                if (i != d) across = std::max(across, s[i]);
+            float r = std::max(std::fabs(k.radius) * across, kMinSize);
+            float h = std::max(std::fabs(k.height) * s[d], 2 * r);
+            float cyl = h - 2 * r;
+            if (d == 0) return std::make_unique<btCapsuleShapeX>(r, cyl);
+            if (d == 2) return std::make_unique<btCapsuleShapeZ>(r, cyl);
+            return std::make_unique<btCapsuleShape>(r, cyl);
+        }
+    }
+    return std::make_unique<btSphereShape>(kMinSize);
+}
+
+btTransform WorldPose(const Transform* t) { return btTransform(Bt(t->rotation()), Bt(t->position())); }
+
+float DampingOf(float drag) { return drag > 0 ? 1.0f - std::exp(-drag) : 0.0f; }
+
+}  // namespace
+
+Collider* Entry::ColliderAt(int index) const {
+    if (index < 0) index = 0;
+    return index < static_cast<int>(children.size()) ? children[size_t(index)].get() : nullptr;
+}
+
+World::World(Engine&) {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<Dispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_->setGravity(Bt(S().gravity));
+}
+
+World::~World() {
+    for (auto& e : entries_) Destroy(e);
+    entries_.clear();
+}
+
+World* World::Current(bool create) {
+    Engine* e = Engine::Current();
+    auto* s = e ? e->GetSystem<PhysicsSystem>() : nullptr;
+    return s ? s->world(create) : nullptr;
+}
+
+bool World::LayersCollide(int a, int b) {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return true;
+    return !(S().ignore[a] & (1u << b));
+}
+
+bool World::HitsTriggers(QueryTriggerInteraction q) const {
+    return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && S().hitTriggers);
+}
+
+void World::Add(Collider* c) {
+    for (auto& p : colliders_)
+        if (p.get() == c) return;
+    colliders_.emplace_back(c);
+    dirty_ = true;
+}
+void World::Remove(Collider* c) {
+    std::erase_if(colliders_, [c](const Ptr<Collider>& p) { return !p || p.get() == c; });
+    dirty_ = true;
+}
+void World::Add(Rigidbody* b) {
+    for (auto& p : bodies_)
+        if (p.get() == b) return;
+    bodies_.emplace_back(b);
+    dirty_ = true;
+}
+void World::Remove(Rigidbody* b) {
+    std::erase_if(bodies_, [b](const Ptr<Rigidbody>& p) { return !p || p.get() == b; });
+    dirty_ = true;
+}
+
+void World::Forget(Component* c) {
+    auto* col = dynamic_cast<Collider*>(c);
+    auto* rb = dynamic_cast<Rigidbody*>(c);
+    if (!col && !rb) return;
+    if (col) {
+        Remove(col);
+        byCollider_.erase(col);
+        std::erase_if(touching_, [col](const Touch& t) { return t.a.get() == col || t.b.get() == col || !t.a || !t.b; });
+    }
+    if (rb) {
+        std::erase_if(bodies_, [rb](const Ptr<Rigidbody>& p) { return !p || p.get() == rb; });
+        byBody_.erase(rb);
+    }
+    // Drop its Bullet object now, so nothing of it is left for a query.
+    for (auto& e : entries_)
+        if (e && ((col && std::any_of(e->children.begin(), e->children.end(),
+                                      [col](const Ptr<Collider>& p) { return p.get() == col || !p; })) ||
+                  (rb && e->dynamic && (!e->body || e->body.get() == rb))))
+            Destroy(e);
+    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e; });
+    dirty_ = true;
+}
+
+Entry* World::EntryOf(const Rigidbody* b) const {
+    auto it = byBody_.find(b);
+    return it == byBody_.end() ? nullptr : it->second;
+}
+
+void World::Destroy(std::unique_ptr<Entry>& e) {
+    if (!e) return;
+    // A body rebuilt, made kinematic or disabled keeps its motion for later.
+    if (Rigidbody* rb = e->body.get(); rb && e->dynamic && e->rigid()) {
+        rb->velocity_ = Glm(e->rigid()->getLinearVelocity());
+        rb->angularVelocity_ = Glm(e->rigid()->getAngularVelocity());
+    }
+    if (e->object) {
+        if (auto* rb = e->rigid()) world_->removeRigidBody(rb);
+        else world_->removeCollisionObject(e->object.get());
+    }
+    for (auto& c : e->children)
+        if (Collider* col = c.get(); col && byCollider_.count(col) && byCollider_[col] == e.get()) byCollider_.erase(col);
+    if (e->dynamic)
+        if (auto it = byBody_.find(e->body.get()); it != byBody_.end() && it->second == e.get()) byBody_.erase(it);
+    e->object.reset();
+    e->shapes.clear();
+    e->compound.reset();
+    e.reset();
+}
+
+void World::Build(Entry& e) {
+    e.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(e.children.size()));
+    for (size_t i = 0; i < e.children.size(); ++i) {
+        const ShapeKey& k = e.keys[i];
+        auto shape = MakeShape(k);
+        btTransform local;
+        if (e.dynamic) local = btTransform(Bt(k.rot), Bt(k.pos + k.rot * (k.scale * k.center)));
+        else local = btTransform(btQuaternion::getIdentity(), Bt(k.scale * k.center));
+        e.compound->addChildShape(local, shape.get());
+        e.shapes.push_back(std::move(shape));
+    }
+    const short group = btBroadphaseProxy::DefaultFilter;
+    const short mask = btBroadphaseProxy::AllFilter;
+    if (e.dynamic) {
+        Rigidbody* rb = e.body.get();
+        e.followed = rb->transform();
+        float mass = std::max(rb->mass, 1e-4f);
+        btVector3 inertia(mass, mass, mass);
+        if (!e.children.empty()) e.compound->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, e.compound.get(), inertia);
+        info.m_startWorldTransform = WorldPose(rb->transform());
+        info.m_linearDamping = DampingOf(rb->drag);
+        info.m_angularDamping = DampingOf(rb->angularDrag);
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setUserPointer(&e);
+        if (!rb->useGravity) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        int c = rb->constraints;
+        using namespace RigidbodyConstraints;
+        body->setLinearFactor(btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1, c & FreezePositionZ ? 0 : 1));
+        body->setAngularFactor(btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1, c & FreezeRotationZ ? 0 : 1));
+        if (e.children.empty()) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        world_->addRigidBody(body.get(), group, mask);
+        if (!rb->useGravity) body->setGravity(btVector3(0, 0, 0));
+        body->setLinearVelocity(Bt(rb->velocity_));
+        body->setAngularVelocity(Bt(rb->angularVelocity_));
+        body->activate(true);
+        e.object = std::move(body);
+    } else {
+        Collider* col = e.children.front().get();
+        e.followed = col->transform();
+        btTransform pose = WorldPose(col->transform());
+        if (e.kinematic) {
+            btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, e.compound.get());
+            info.m_startWorldTransform = pose;
+            auto body = std::make_unique<btRigidBody>(info);
+            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            body->setActivationState(DISABLE_DEACTIVATION);
+            e.object = std::move(body);
+        } else {
+            e.object = std::make_unique<btCollisionObject>();
+            e.object->setCollisionShape(e.compound.get());
+            e.object->setWorldTransform(pose);
+            e.object->setCollisionFlags(e.object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+        }
+        if (e.trigger)
+            e.object->setCollisionFlags(e.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        e.object->setInterpolationWorldTransform(pose);
+        e.object->setUserPointer(&e);
+        if (auto* rb = e.rigid()) world_->addRigidBody(rb, group, mask);
+        else world_->addCollisionObject(e.object.get(), group, mask);
+    }
+    e.version = e.followed ? e.followed->version() : 0;
+}
+
+void World::Reconcile() {
+    std::erase_if(colliders_, [](const Ptr<Collider>& p) { return !p; });
+    std::erase_if(bodies_, [](const Ptr<Rigidbody>& p) { return !p; });
+
+    // What should exist now.
+    struct Want {
+        Rigidbody* body = nullptr;
+        std::vector<Collider*> children;
+        std::vector<ShapeKey> keys;
+        bool dynamic = false, trigger = false, kinematic = false;
+    };
+    std::vector<Want> want;
+    std::unordered_map<const Rigidbody*, size_t> dynamicIndex;
+    for (auto& p : bodies_) {
+        Rigidbody* rb = p.get();
+        if (!rb->isActiveAndEnabled() || rb->isKinematic) continue;
+        dynamicIndex[rb] = want.size();
+        want.push_back(Want{rb, {}, {}, true, false, false});
+    }
+    for (auto& p : colliders_) {
+        Collider* c = p.get();
+        if (!c->isActiveAndEnabled()) continue;
+        Rigidbody* rb = AttachedBody(c);
+        if (rb && !rb->isKinematic && !c->isTrigger) {
+            Want& w = want[dynamicIndex.at(rb)];
+            w.children.push_back(c);
+            w.keys.push_back(KeyOf(c, rb));
+        } else {
+            want.push_back(Want{rb, {c}, {KeyOf(c, nullptr)}, false, c->isTrigger, rb != nullptr});
+        }
+    }
+
+    // Keep what matches, rebuild the rest.
+    std::vector<std::unique_ptr<Entry>> next;
+    auto take = [&](Entry* e) -> std::unique_ptr<Entry> {
+        for (auto& u : entries_)
+            if (u.get() == e) return std::move(u);
+        return nullptr;
+    };
+    for (Want& w : want) {
+        Entry* old = nullptr;
+        if (w.dynamic) {
+            old = EntryOf(w.body);
+        } else if (auto it = byCollider_.find(w.children.front()); it != byCollider_.end()) {
+            old = it->second;
+        }
+        bool same = old && old->dynamic == w.dynamic && old->trigger == w.trigger && old->kinematic == w.kinematic &&
+                    old->body.get() == w.body && old->keys == w.keys && old->children.size() == w.children.size() &&
+                    std::equal(old->children.begin(), old->children.end(), w.children.begin(),
+                               [](const Ptr<Collider>& a, Collider* b) { return a.get() == b; }) &&
+                    (!w.dynamic || old->bodyKey == BodyKeyOf(w.body));
+        if (same) {
+            if (auto u = take(old)) {
+                next.push_back(std::move(u));
+                continue;
+            }
+        }
+        if (auto u = take(old)) Destroy(u);  // its motion passes to the new one
+        auto e = std::make_unique<Entry>();
+        e->dynamic = w.dynamic;
+        e->trigger = w.trigger;
+        e->kinematic = w.kinematic;
+        e->body = w.body;
+        for (Collider* c : w.children) e->children.emplace_back(c);
+        e->keys = w.keys;
+        if (w.dynamic) e->bodyKey = BodyKeyOf(w.body);
+        Build(*e);
+        next.push_back(std::move(e));
+    }
+    for (auto& u : entries_) Destroy(u);
+    entries_ = std::move(next);
+    byCollider_.clear();
+    byBody_.clear();
+    for (auto& e : entries_) {
+        for (auto& c : e->children)
+            if (Collider* col = c.get()) byCollider_[col] = e.get();
+        if (e->dynamic) byBody_[e->body.get()] = e.get();
+    }
+    dirty_ = false;
+}
+
+void World::ApplyPending() {
+    for (auto& p : bodies_) {
+        Rigidbody* rb = p.get();
+        if (!rb) continue;
+        Rigidbody::Pending& q = rb->pending_;
+        if (q.move) rb->transform()->SetPosition(q.movePosition);
+        if (q.rotate) rb->transform()->SetRotation(q.moveRotation);
+        Entry* e = EntryOf(rb);
+        btRigidBody* body = e ? e->rigid() : nullptr;
+        bool push = q.force != glm::vec3(0.0f) || q.torque != glm::vec3(0.0f) || q.velocityChange != glm::vec3(0.0f) ||
+                    q.angularVelocityChange != glm::vec3(0.0f);
+        if (body) {
+            if (q.force != glm::vec3(0.0f)) body->applyCentralForce(Bt(q.force));
+            if (q.torque != glm::vec3(0.0f)) body->applyTorque(Bt(q.torque));
+            body->setLinearVelocity(body->getLinearVelocity() + Bt(q.velocityChange) * body->getLinearFactor());
+            body->setAngularVelocity(body->getAngularVelocity() + Bt(q.angularVelocityChange));
+            if (push || q.wake) body->activate(true);
+        }
+        q = Rigidbody::Pending{};
+    }
+}
+
+void World::FollowTransforms() {
+    for (auto& e : entries_) {
+        Transform* t = e->followed.get();
+        if (!t || t->version() == e->version) continue;
+        btTransform pose = WorldPose(t);
+        if (e->dynamic) {  // moved by code: a teleport that keeps the motion
+            e->object->setWorldTransform(pose);
+            e->object->setInterpolationWorldTransform(pose);
+            e->object->activate(true);
+        } else if (e->kinematic) {
+            e->object->setWorldTransform(pose);  // the step derives its velocity from the move
+        } else {
+            e->object->setWorldTransform(pose);
+            e->object->setInterpolationWorldTransform(pose);
+        }
+        world_->updateSingleAabb(e->object.get());
+        e->version = t->version();
+    }
+}
+
+void World::Sync(bool applyPending) {
+    Reconcile();
+    if (applyPending) ApplyPending();
+    FollowTransforms();
+}
+
+void World::WriteBack() {
+    for (auto& e : entries_) {
+        if (!e->dynamic) continue;
+        Rigidbody* rb = e->body.get();
+        Transform* t = e->followed.get();
+        if (!rb || !t || !e->object->isActive()) continue;
+        const btTransform& pose = e->object->getWorldTransform();
+        t->SetPosition(Glm(pose.getOrigin()));
+        t->SetRotation(Glm(pose.getRotation()));
+        e->version = t->version();
+    }
+}
+
+namespace {
+
+// The collider's object, then its body's object when that is another one.
+std::vector<Ptr<GameObject>> ReceiversOf(Collider* c) {
+    std::vector<Ptr<GameObject>> out;
+    if (!c || !c->gameObject()) return out;
+    out.emplace_back(c->gameObject());
+    if (Rigidbody* rb = c->attachedRigidbody(); rb && rb->gameObject() != c->gameObject()) out.emplace_back(rb->gameObject());
+    return out;
+}
+
+template <class F>
+void ForComponents(GameObject* go, F&& f) {
+    if (!go || !go->activeInHierarchy() || go->destroyQueued()) return;
+    std::vector<Ptr<Component>> snapshot;
+    for (auto& c : go->components()) snapshot.emplace_back(c.get());
+    for (auto& p : snapshot)
+        if (Component* c = p.get(); c && !c->state().destroyed) f(*c);
+}
+
+enum class Phase { Enter, Stay, Exit };
+
+void SendTrigger(Collider* self, Collider* other, Phase phase) {
+    for (auto& r : ReceiversOf(self))
+        ForComponents(r.get(), [&](Component& c) {
+            if (phase == Phase::Enter) c.OnTriggerEnter(other);
+            else if (phase == Phase::Stay) c.OnTriggerStay(other);
+            else c.OnTriggerExit(other);
+        });
+}
+
+void SendCollision(Collider* self, Collider* other, const std::vector<ContactPoint>& contacts, bool flip,
+                   const glm::vec3& relativeVelocity, Phase phase) {
+    Collision col;
+    col.collider = other;
+    col.gameObject = other->gameObject();
+    col.rigidbody = other->attachedRigidbody();
+    col.transform = other->transform();
+    col.relativeVelocity = relativeVelocity;
+    if (phase != Phase::Exit)
+        for (ContactPoint cp : contacts) {
+            if (flip) cp.normal = -cp.normal;
+            cp.thisCollider = self;
+            cp.otherCollider = other;
+            col.contacts.push_back(cp);
+        }
+    if (!col.contacts.empty()) {
+        col.point = col.contacts.front().point;
+        col.normal = col.contacts.front().normal;
+    }
+    for (auto& r : ReceiversOf(self))
+        ForComponents(r.get(), [&](Component& c) {
+            if (phase == Phase::Enter) c.OnCollisionEnter(col);
+            else if (phase == Phase::Stay) c.OnCollisionStay(col);
+            else c.OnCollisionExit(col);
+        });
+}
+
+}  // namespace
+
+void World::Contacts() {
+    auto velocityOf = [&](Collider* c) {
+        Rigidbody* rb = c->attachedRigidbody();
+        Entry* e = rb ? EntryOf(rb) : nullptr;
+        return e ? e->preStepVelocity : glm::vec3(0.0f);
+    };
+    auto same = [](const Touch& t, const Collider* a, const Collider* b) {
+        return (t.a.get() == a && t.b.get() == b) || (t.a.get() == b && t.b.get() == a);
+    };
+    std::vector<Touch> now;
+    int n = dispatcher_->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const Entry* ea = EntryOfObject(m->getBody0());
+        const Entry* eb = EntryOfObject(m->getBody1());
+        if (!ea || !eb) continue;
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            if (pt.getDistance() > kTouch) continue;
+            Collider* ca = ea->ColliderAt(pt.m_index0);
+            Collider* cb = eb->ColliderAt(pt.m_index1);
+            if (!ca || !cb || ca == cb) continue;
+            auto it = std::find_if(now.begin(), now.end(), [&](const Touch& t) { return same(t, ca, cb); });
+            if (it == now.end()) {
+                Touch t;
+                t.a = ca;
+                t.b = cb;
+                t.trigger = ca->isTrigger || cb->isTrigger;
+                t.relativeVelocity = velocityOf(ca) - velocityOf(cb);
+                now.push_back(std::move(t));
+                it = now.end() - 1;
+            }
+            ContactPoint cp;
+            cp.point = Glm((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+            cp.normal = Glm(pt.m_normalWorldOnB);  // towards A
+            cp.separation = pt.getDistance();
+            if (it->a.get() != ca) cp.normal = -cp.normal;
+            it->contacts.push_back(cp);
+        }
+    }
+    // Pairs that touched before keep their place (and orientation); new ones follow.
+    std::vector<Touch> ordered;
+    std::vector<std::pair<Touch, Phase>> events;
+    for (auto& old : touching_) {
+        auto it = std::find_if(now.begin(), now.end(), [&](const Touch& t) { return same(t, old.a.get(), old.b.get()); });
+        if (it == now.end()) {
+            // A collider that was disabled or destroyed says nothing on its way out.
+            if (old.a && old.b && old.a->isActiveAndEnabled() && old.b->isActiveAndEnabled())
+                events.emplace_back(old, Phase::Exit);
+            continue;
+        }
+        if (it->a.get() != old.a.get()) {  // keep the old orientation
+            std::swap(it->a, it->b);
+            for (auto& cp : it->contacts) cp.normal = -cp.normal;
+            it->relativeVelocity = -it->relativeVelocity;
+        }
+        events.emplace_back(*it, it->trigger == old.trigger ? Phase::Stay : Phase::Enter);
+        ordered.push_back(std::move(*it));
+        now.erase(it);
+    }
+    for (auto& t : now) {
+        events.emplace_back(t, Phase::Enter);
+        ordered.push_back(std::move(t));
+    }
+    touching_ = std::move(ordered);
+
+    // Exits first, then enters and stays, each pair to both sides.
+    std::stable_partition(events.begin(), events.end(), [](const auto& e) { return e.second == Phase::Exit; });
+    for (auto& [t, phase] : events) {
+        Collider* a = t.a.get();
+        Collider* b = t.b.get();
+        if (!a || !b) continue;
+        if (t.trigger) {
+            SendTrigger(a, b, phase);
+            if (t.b && t.a) SendTrigger(b, a, phase);
+        } else {
+            SendCollision(a, b, t.contacts, false, t.relativeVelocity, phase);
+            if (t.b && t.a) SendCollision(b, a, t.contacts, true, -t.relativeVelocity, phase);
+        }
+    }
+}
+
+void World::Step(float dt) {
+    Sync(true);
+    if (Glm(world_->getGravity()) != S().gravity) world_->setGravity(Bt(S().gravity));
+    for (auto& e : entries_)
+        if (btRigidBody* body = e->dynamic ? e->rigid() : nullptr) {
+            // Frozen axes hold even against a velocity set directly.
+            body->setLinearVelocity(body->getLinearVelocity() * body->getLinearFactor());
+            body->setAngularVelocity(body->getAngularVelocity() * body->getAngularFactor());
+            e->preStepVelocity = Glm(body->getLinearVelocity());
+        }
+    if (dt > 0) world_->stepSimulation(dt, 0, dt);
+    WriteBack();
+    Contacts();
+}
+
+glm::vec3 World::Velocity(const Rigidbody* b) const {
+    Entry* e = EntryOf(b);
+    return e && e->rigid() ? Glm(e->rigid()->getLinearVelocity()) : b->velocity_;
+}
+void World::SetVelocity(Rigidbody* b, const glm::vec3& v) {
+    b->velocity_ = v;
+    if (Entry* e = EntryOf(b); e && e->rigid()) {
+        e->rigid()->setLinearVelocity(Bt(v));
+        if (v != glm::vec3(0.0f)) e->rigid()->activate(true);
+    }
+}
+glm::vec3 World::AngularVelocity(const Rigidbody* b) const {
+    Entry* e = EntryOf(b);
+    return e && e->rigid() ? Glm(e->rigid()->getAngularVelocity()) : b->angularVelocity_;
+}
+void World::SetAngularVelocity(Rigidbody* b, const glm::vec3& w) {
+    b->angularVelocity_ = w;
+    if (Entry* e = EntryOf(b); e && e->rigid()) {
+        e->rigid()->setAngularVelocity(Bt(w));
+        if (w != glm::vec3(0.0f)) e->rigid()->activate(true);
+    }
+}
+bool World::IsSleeping(const Rigidbody* b) const {
+    Entry* e = EntryOf(b);
+    return e && e->object && !e->object->isActive();
+}
+
+// --- settings --------------------------------------------------------------------
+
+}  // namespace eng::physics3d
+
+namespace eng {
+
+glm::vec3 Physics::gravity() { return physics3d::S().gravity; }
+void Physics::SetGravity(const glm::vec3& g) { physics3d::S().gravity = g; }
+bool Physics::queriesHitTriggers() { return physics3d::S().hitTriggers; }
+void Physics::SetQueriesHitTriggers(bool hit) { physics3d::S().hitTriggers = hit; }
+
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) {
+        Log::Warning("Physics.IgnoreLayerCollision: layers must be 0 to 31");
+        return;
+    }
+    auto& m = physics3d::S().ignore;
+    if (ignore) {
+        m[a] |= 1u << b;
+        m[b] |= 1u << a;
+    } else {
+        m[a] &= ~(1u << b);
+        m[b] &= ~(1u << a);
+    }
+}
+
+bool Physics::GetIgnoreLayerCollision(int a, int b) { return !physics3d::World::LayersCollide(a, b); }
+
+}  // namespace eng

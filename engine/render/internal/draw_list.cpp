@@ -1,0 +1,384 @@
+#include "engine/render/internal/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+
+namespace eng::render_internal {
+
+namespace {
+
+std::uint8_t Byte(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 1.0f) return 255;
+    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+}
+
+struct ClipVertex {
+    glm::vec4 p;
+    Rgba c;
+};
+
+ClipVertex Mix(const ClipVertex& a, const ClipVertex& b, float t) {
+    auto lerp = [t](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(std::lround(x + (float(y) - float(x)) * t));
+    };
+    return {a.p + (b.p - a.p) * t, {lerp(a.c.r, b.c.r), lerp(a.c.g, b.c.g), lerp(a.c.b, b.c.b), lerp(a.c.a, b.c.a)}};
+}
+
+bool FiniteClip(const glm::vec4& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::isfinite(p.w);
+}
+
+}  // namespace
+
+Rgba ToRgba(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// --- View -----------------------------------------------------------------------
+
+void View::Set(Camera* cam, Canvas2D* target, const glm::mat4& v, const glm::mat4& p, const RectF& px, bool invert) {
+    camera = cam;
+    canvas = target;
+    view = v;
+    proj = p;
+    viewProj = p * v;
+    pixels = px;
+    invertCulling = invert;
+    const glm::mat4& m = viewProj;
+    auto row = [&m](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+}
+
+bool View::InFrustum(const Bounds& b) const {
+    for (const glm::vec4& pl : planes) {
+        const glm::vec3 n(pl);
+        const glm::vec3 positive = b.center + glm::vec3(n.x >= 0 ? b.extents.x : -b.extents.x,
+                                                        n.y >= 0 ? b.extents.y : -b.extents.y,
+                                                        n.z >= 0 ? b.extents.z : -b.extents.z);
+        if (glm::dot(n, positive) + pl.w < 0) return false;
+    }
+    return true;
+}
+
+// --- DrawList -------------------------------------------------------------------
+
+void DrawList::Reset() {
+    seq_ = 0;
+    items_.clear();
+    tris_.clear();
+    textures_.clear();
+    texts_.clear();
+}
+
+void DrawList::Begin(const Renderer& r) {
+    layer_ = SortingLayers::ValueOf(r.sortingLayerName);
+    order_ = r.sortingOrder;
+}
+
+void DrawList::AddItem(ItemKind kind, float depth, std::uint32_t first, std::uint32_t count) {
+    Item it;
+    it.layer = layer_;
+    it.order = order_;
+    it.depth = std::isfinite(depth) ? depth : 0.0f;
+    it.seq = seq_++;
+    it.kind = kind;
+    it.first = first;
+    it.count = count;
+    items_.push_back(it);
+}
+
+void DrawList::EndGroup(std::uint32_t first, float depth) {
+    const auto end = static_cast<std::uint32_t>(tris_.size());
+    if (end > first) AddItem(ItemKind::Triangles, depth, first, end - first);
+}
+
+void DrawList::ClipTriangle(const glm::vec4 clip[3], const Rgba colors[3], bool cull) {
+    // Wholly outside one side of the view: nothing to draw.
+    for (int axis = 0; axis < 3; ++axis) {
+        if (clip[0][axis] > clip[0].w && clip[1][axis] > clip[1].w && clip[2][axis] > clip[2].w) return;
+        if (clip[0][axis] < -clip[0].w && clip[1][axis] < -clip[1].w && clip[2][axis] < -clip[2].w) return;
+    }
+    if (!FiniteClip(clip[0]) || !FiniteClip(clip[1]) || !FiniteClip(clip[2])) return;
+
+    // Clip at the near plane (z >= -w).
+    ClipVertex poly[4];
+    int n = 0;
+    const ClipVertex in[3] = {{clip[0], colors[0]}, {clip[1], colors[1]}, {clip[2], colors[2]}};
+    for (int i = 0; i < 3; ++i) {
+        const ClipVertex& a = in[i];
+        const ClipVertex& b = in[(i + 1) % 3];
+        const float da = a.p.z + a.p.w, db = b.p.z + b.p.w;
+        if (da >= 0) poly[n++] = a;
+        if ((da >= 0) != (db >= 0)) poly[n++] = Mix(a, b, da / (da - db));
+    }
+    if (n < 3) return;
+
+    PointF pt[4];
+    float depth = 0;
+    for (int i = 0; i < n; ++i) {
+        // On the near plane w can reach 0 for a projection with near 0.
+        if (poly[i].p.w <= 1e-7f) return;
+        pt[i] = view.ToCanvas(poly[i].p);
+        depth += view.Depth(poly[i].p);
+    }
+    depth /= n;
+    if (cull) {
+        // Front faces wind clockwise on a y-up screen: positive area y-down.
+        const float area = (pt[1].x - pt[0].x) * (pt[2].y - pt[0].y) - (pt[1].y - pt[0].y) * (pt[2].x - pt[0].x);
+        if (view.invertCulling ? area >= 0 : area <= 0) return;
+    }
+    const auto first = static_cast<std::uint32_t>(tris_.size());
+    tris_.push_back({{{pt[0], poly[0].c}, {pt[1], poly[1].c}, {pt[2], poly[2].c}}});
+    if (n == 4) tris_.push_back({{{pt[0], poly[0].c}, {pt[2], poly[2].c}, {pt[3], poly[3].c}}});
+    AddItem(ItemKind::Triangles, depth, first, static_cast<std::uint32_t>(tris_.size()) - first);
+}
+
+std::optional<float> DrawList::Quad(const glm::vec3 corners[4], const TexturePtr& texture, const RectI& region,
+                                    const Color& tint, bool flipX, bool flipY, bool cull) {
+    glm::vec4 c[4];
+    for (int i = 0; i < 4; ++i) c[i] = view.Clip(corners[i]);
+    if (!texture) {
+        const Rgba col = ToRgba(tint);
+        const Rgba cols[3] = {col, col, col};
+        const std::uint32_t first = BeginGroup();
+        const std::size_t itemsBefore = items_.size();
+        const std::uint32_t seqBefore = seq_;
+        const glm::vec4 t0[3] = {c[0], c[3], c[2]};
+        const glm::vec4 t1[3] = {c[0], c[2], c[1]};
+        ClipTriangle(t0, cols, cull);
+        ClipTriangle(t1, cols, cull);
+        if (items_.size() == itemsBefore) return std::nullopt;
+        // One item for the rectangle, so its halves sort together.
+        float depth = 0;
+        for (std::size_t i = itemsBefore; i < items_.size(); ++i) depth += items_[i].depth;
+        depth /= static_cast<float>(items_.size() - itemsBefore);
+        items_.resize(itemsBefore);
+        seq_ = seqBefore;
+        EndGroup(first, depth);
+        return depth;
+    }
+    PointF p[4];
+    float depth = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (!FiniteClip(c[i]) || c[i].w <= 1e-6f || c[i].z < -c[i].w) return std::nullopt;  // crosses the near plane
+        p[i] = view.ToCanvas(c[i]);
+        depth += view.Depth(c[i]);
+    }
+    depth /= 4;
+    // bl, br, tr, tl
+    const float area = (p[3].x - p[0].x) * (p[2].y - p[0].y) - (p[3].y - p[0].y) * (p[2].x - p[0].x);
+    if (cull && (view.invertCulling ? area >= 0 : area <= 0)) return std::nullopt;
+    const glm::vec2 e0(p[1].x - p[0].x, p[1].y - p[0].y);
+    const glm::vec2 e1(p[3].x - p[0].x, p[3].y - p[0].y);
+    const float w = glm::length(e0), h = glm::length(e1);
+    if (!(w > 0.01f && h > 0.01f) || w > 1e6f || h > 1e6f) return std::nullopt;
+    // Drawn mirrored (a negative scale): the same as upside down and turned.
+    if (e0.x * e1.y - e0.y * e1.x > 0) flipY = !flipY;
+    const float cx = (p[0].x + p[1].x + p[2].x + p[3].x) / 4, cy = (p[0].y + p[1].y + p[2].y + p[3].y) / 4;
+
+    TextureItem ti;
+    ti.id = (flipX || flipY) ? FlippedTextureId(*view.canvas, texture, flipX, flipY) : texture->IdFor(*view.canvas);
+    if (ti.id == kNoTexture) return std::nullopt;
+    const int tw = texture->width(), th = texture->height();
+    ti.draw.source = RectI{flipX ? tw - (region.x + region.w) : region.x, flipY ? th - (region.y + region.h) : region.y,
+                           region.w, region.h};
+    ti.draw.dest = {cx - w / 2, cy - h / 2, w, h};
+    ti.draw.tint = ToRgba(tint);
+    ti.draw.rotationDeg = std::atan2(e0.y, e0.x) * 57.29578f;
+    textures_.push_back(ti);
+    AddItem(ItemKind::Texture, depth, static_cast<std::uint32_t>(textures_.size() - 1), 1);
+    return depth;
+}
+
+void DrawList::Text(std::string text, PointF anchor, const TextStyle& style, float depth) {
+    texts_.push_back({std::move(text), anchor, style});
+    AddItem(ItemKind::Text, depth, static_cast<std::uint32_t>(texts_.size() - 1), 1);
+}
+
+void DrawList::Draw() {
+    Canvas2D& canvas = *view.canvas;
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.seq < b.seq;
+    });
+    batch_.clear();
+    auto flush = [&] {
+        if (!batch_.empty()) canvas.FillTriangles(batch_);
+        batch_.clear();
+    };
+    for (const Item& it : items_) {
+        switch (it.kind) {
+            case ItemKind::Triangles:
+                batch_.insert(batch_.end(), tris_.begin() + it.first, tris_.begin() + it.first + it.count);
+                break;
+            case ItemKind::Texture:
+                flush();
+                canvas.DrawTexture(textures_[it.first].id, textures_[it.first].draw);
+                break;
+            case ItemKind::Text: {
+                flush();
+                const TextItem& t = texts_[it.first];
+                canvas.DrawText(t.text, t.anchor, t.style);
+                break;
+            }
+        }
+    }
+    flush();
+}
+
+// --- shading ----------------------------------------------------------------------
+
+Shading Shading::Current() {
+    Shading s;
+    s.ambient = RenderSettings::ambientLight;
+    for (Light* l : Light::Registered()) {
+        if (l->type != LightType::Directional || !l->isActiveAndEnabled()) continue;
+        s.toLight = -glm::normalize(l->transform()->forward());
+        s.light = l->color * l->intensity;
+        return s;
+    }
+    s.toLight = glm::normalize(glm::vec3(-0.3f, 0.8f, -0.5f));
+    s.light = Color(0.75f, 0.75f, 0.75f, 1);
+    return s;
+}
+
+Color Shading::Shade(const Color& base, const glm::vec3& n) const {
+    const float d = std::max(0.0f, glm::dot(n, toLight));
+    return {base.r * (ambient.r + light.r * d), base.g * (ambient.g + light.g * d), base.b * (ambient.b + light.b * d),
+            base.a};
+}
+
+// --- flipped copies -------------------------------------------------------------
+
+namespace {
+struct FlipEntry {
+    std::weak_ptr<Texture2D> texture;
+    TextureId sourceId = kNoTexture;  // the original's id when the copy was made
+    TextureId id = kNoTexture;
+};
+struct FlipKey {
+    Canvas2D* canvas;
+    const Texture2D* texture;
+    int flips;
+    bool operator<(const FlipKey& o) const {
+        return std::tie(canvas, texture, flips) < std::tie(o.canvas, o.texture, o.flips);
+    }
+};
+std::map<FlipKey, FlipEntry>& Flips() {
+    static auto* m = new std::map<FlipKey, FlipEntry>();
+    return *m;
+}
+}  // namespace
+
+TextureId FlippedTextureId(Canvas2D& canvas, const TexturePtr& texture, bool flipX, bool flipY) {
+    // The original's id changes whenever its pixels do (ids are never reused).
+    const TextureId sourceId = texture->IdFor(canvas);
+    FlipEntry& e = Flips()[{&canvas, texture.get(), (flipX ? 1 : 0) | (flipY ? 2 : 0)}];
+    if (e.id != kNoTexture && e.sourceId == sourceId && e.texture.lock() == texture) return e.id;
+    if (e.id != kNoTexture) canvas.DestroyTexture(e.id);
+    const int w = texture->width(), h = texture->height();
+    std::vector<Rgba> px = texture->GetPixels32();
+    std::vector<std::uint8_t> bytes(px.size() * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgba& c = px[static_cast<std::size_t>(flipY ? h - 1 - y : y) * w + (flipX ? w - 1 - x : x)];
+            std::uint8_t* d = &bytes[(static_cast<std::size_t>(y) * w + x) * 4];
+            d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = c.a;
+        }
+    e.texture = texture;
+    e.sourceId = sourceId;
+    e.id = canvas.CreateTexture(w, h, bytes);
+    return e.id;
+}
+
+void ForgetCanvas(Canvas2D& canvas) {
+    std::erase_if(Flips(), [&](const auto& kv) { return kv.first.canvas == &canvas; });
+}
+
+void SweepTextures() {
+    std::erase_if(Flips(), [](const auto& kv) {
+        if (!kv.second.texture.expired()) return false;
+        kv.first.canvas->DestroyTexture(kv.second.id);
+        return true;
+    });
+}
+
+Color AverageColor(const Texture2D& t) {
+    const int w = t.width(), h = t.height();
+    const int step = std::max(1, static_cast<int>(std::sqrt(double(w) * h / 1024.0)));
+    double sum[4] = {0, 0, 0, 0};
+    int n = 0;
+    for (int y = step / 2; y < h; y += step)
+        for (int x = step / 2; x < w; x += step, ++n) {
+            const Rgba c = t.GetPixel(x, y);
+            sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
+        }
+    if (n == 0) return Color::white;
+    const double k = 1.0 / (255.0 * n);
+    return Color(float(sum[0] * k), float(sum[1] * k), float(sum[2] * k), float(sum[3] * k));
+}
+
+void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, const std::vector<int>& triangles,
+                       const std::vector<glm::vec2>& uv, const std::vector<Color>& colors, const Material* material) {
+    static std::vector<glm::vec4> clip;
+    static std::vector<Color> base;
+    const std::size_t nv = world.size();
+    clip.resize(nv);
+    for (std::size_t i = 0; i < nv; ++i) clip[i] = list.view.Clip(world[i]);
+
+    const Color matColor = material ? material->color : Color::white;
+    const bool lit = !material || material->lit();
+    const Texture2D* tex = material ? material->mainTexture.get() : nullptr;
+    const bool sample = tex && uv.size() == nv;
+    const Color texAverage = (tex && !sample) ? AverageColor(*tex) : Color::white;
+    const bool vertexColors = colors.size() == nv;
+
+    base.resize(nv);
+    for (std::size_t i = 0; i < nv; ++i) {
+        Color c = matColor * texAverage;
+        if (vertexColors) c = c * colors[i];
+        if (sample) {
+            glm::vec2 t = uv[i] * material->mainTextureScale + material->mainTextureOffset;
+            t -= glm::floor(t);
+            // Texture coordinates run up; texture rows run down.
+            const int x = std::min(tex->width() - 1, static_cast<int>(t.x * tex->width()));
+            const int y = std::min(tex->height() - 1, static_cast<int>((1.0f - t.y) * tex->height()));
+            const Rgba px = tex->GetPixel(x, y);
+            c = c * Color(px.r / 255.0f, px.g / 255.0f, px.b / 255.0f, px.a / 255.0f);
+        }
+        base[i] = c;
+    }
+
+    const Shading shading = lit ? Shading::Current() : Shading{};
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const int ia = triangles[i], ib = triangles[i + 1], ic = triangles[i + 2];
+        if (ia < 0 || ib < 0 || ic < 0 || static_cast<std::size_t>(ia) >= nv || static_cast<std::size_t>(ib) >= nv ||
+            static_cast<std::size_t>(ic) >= nv)
+            continue;
+        const glm::vec4 c[3] = {clip[ia], clip[ib], clip[ic]};
+        Rgba col[3];
+        if (lit) {
+            glm::vec3 n = glm::cross(world[ib] - world[ia], world[ic] - world[ia]);
+            const float len = glm::length(n);
+            n = len > 0 ? n / len : glm::vec3(0, 0, -1);
+            col[0] = ToRgba(shading.Shade(base[ia], n));
+            col[1] = ToRgba(shading.Shade(base[ib], n));
+            col[2] = ToRgba(shading.Shade(base[ic], n));
+        } else {
+            col[0] = ToRgba(base[ia]);
+            col[1] = ToRgba(base[ib]);
+            col[2] = ToRgba(base[ic]);
+        }
+        list.ClipTriangle(c, col, true);
+    }
+}
+
+}  // namespace eng::render_internal

@@ -1,0 +1,133 @@
+// One camera's drawing: renderers add their projected geometry, then the
+// list is sorted back to front and drawn, coloured triangles in batches.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/bounds.h"
+#include "engine/render/canvas2d.h"
+#include "engine/render/color.h"
+#include "engine/ui/texture2d.h"
+
+namespace eng {
+class Camera;
+class Renderer;
+class Material;
+}  // namespace eng
+
+namespace eng::render_internal {
+
+Rgba ToRgba(const Color& c);
+
+// A camera's transform into the canvas.
+struct View {
+    Camera* camera = nullptr;
+    Canvas2D* canvas = nullptr;
+    glm::mat4 view{1.0f}, proj{1.0f}, viewProj{1.0f};
+    RectF pixels;  // the viewport on the canvas, y down
+    bool invertCulling = false;
+    std::array<glm::vec4, 6> planes{};
+
+    void Set(Camera* cam, Canvas2D* target, const glm::mat4& v, const glm::mat4& p, const RectF& px, bool invert);
+    glm::vec4 Clip(const glm::vec3& world) const { return viewProj * glm::vec4(world, 1.0f); }
+    // Canvas point of a clip position in front of the camera (w > 0).
+    PointF ToCanvas(const glm::vec4& clip) const {
+        const float iw = 1.0f / clip.w;
+        return {pixels.x + (clip.x * iw + 1.0f) * 0.5f * pixels.w, pixels.y + (1.0f - clip.y * iw) * 0.5f * pixels.h};
+    }
+    float Depth(const glm::vec4& clip) const { return clip.z / clip.w; }
+    // Canvas pixels per world unit at a clip position.
+    float PixelsPerUnit(const glm::vec4& clip) const { return proj[1][1] * pixels.h * 0.5f / clip.w; }
+    bool InFrustum(const Bounds& b) const;
+};
+
+enum class ItemKind : std::uint8_t { Triangles, Texture, Text };
+
+struct Item {
+    int layer = 0;
+    int order = 0;
+    float depth = 0;  // clip depth, -1 near .. 1 far
+    std::uint32_t seq = 0;
+    ItemKind kind = ItemKind::Triangles;
+    std::uint32_t first = 0, count = 0;
+};
+
+struct TextureItem {
+    TextureId id = kNoTexture;
+    TextureDraw draw;
+};
+
+struct TextItem {
+    std::string text;
+    PointF anchor;
+    TextStyle style;
+};
+
+class DrawList {
+public:
+    View view;
+
+    void Reset();
+    // Sorting keys of the renderer whose geometry follows.
+    void Begin(const Renderer& r);
+
+    // A triangle in clip space, clipped at the near plane, culled by facing
+    // when `cull` is set. `depthBias` shifts its sorting depth.
+    void ClipTriangle(const glm::vec4 clip[3], const Rgba colors[3], bool cull);
+    // Several triangles (already in canvas space) drawn as one item.
+    std::uint32_t BeginGroup() const { return static_cast<std::uint32_t>(tris_.size()); }
+    void PushTriangle(const Triangle& t) { tris_.push_back(t); }
+    void EndGroup(std::uint32_t first, float depth);
+    // A rectangle with corners bl, br, tr, tl in world space: filled with a
+    // colour, or drawn with a texture region (texture pixels, rows top down).
+    // Returns the rectangle's sorting depth, or nothing when it is not drawn.
+    std::optional<float> Quad(const glm::vec3 corners[4], const TexturePtr& texture, const RectI& region,
+                              const Color& tint, bool flipX, bool flipY, bool cull);
+    void Text(std::string text, PointF anchor, const TextStyle& style, float depth);
+
+    // Sorts and draws onto the view's canvas.
+    void Draw();
+
+    int itemCount() const { return static_cast<int>(items_.size()); }
+
+private:
+    void AddItem(ItemKind kind, float depth, std::uint32_t first, std::uint32_t count);
+
+    int layer_ = 0, order_ = 0;
+    std::uint32_t seq_ = 0;
+    std::vector<Item> items_;
+    std::vector<Triangle> tris_;
+    std::vector<TextureItem> textures_;
+    std::vector<TextItem> texts_;
+    std::vector<Triangle> batch_;
+};
+
+// Flat shading of a world-space face by the scene's light.
+struct Shading {
+    glm::vec3 toLight{0.0f, 1.0f, 0.0f};  // unit, towards the light
+    Color light = Color::white;
+    Color ambient{0.4f, 0.4f, 0.4f, 1.0f};
+    static Shading Current();
+    Color Shade(const Color& base, const glm::vec3& faceNormal) const;
+};
+
+// A canvas's copies of flipped textures. ForgetCanvas before a canvas made
+// by the renderer goes; SweepTextures drops copies of dead textures.
+TextureId FlippedTextureId(Canvas2D& canvas, const TexturePtr& texture, bool flipX, bool flipY);
+void ForgetCanvas(Canvas2D& canvas);
+void SweepTextures();
+
+// Mean colour of a texture (sampled sparsely).
+Color AverageColor(const Texture2D& texture);
+
+// Draws a mesh's triangles from world-space vertices.
+void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, const std::vector<int>& triangles,
+                       const std::vector<glm::vec2>& uv, const std::vector<Color>& colors, const Material* material);
+
+}  // namespace eng::render_internal

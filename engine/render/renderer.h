@@ -1,0 +1,67 @@
+// The base of everything a camera draws: enabled state, visibility, sorting
+// and material. Cameras draw back to front: by sorting layer, then sorting
+// order, then distance (far first), then creation order.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/events/event.h"
+#include "engine/render/bounds.h"
+#include "engine/render/material.h"
+
+namespace eng {
+
+class Camera;
+namespace render_internal {
+class DrawList;
+}
+
+// Named sorting layers, drawn in the order given; "Default" is 0 unless
+// placed elsewhere. Names not defined sort with "Default".
+class SortingLayers {
+public:
+    static void Define(const std::vector<std::string>& namesInOrder);
+    static int ValueOf(const std::string& name);
+};
+
+class Renderer : public Component {
+    PG_COMPONENT(Renderer, Component)
+public:
+    Renderer();
+    ~Renderer() override;
+
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+    // Seen by at least one camera in the last rendered frame.
+    bool isVisible() const { return visible_; }
+    // World-space box of what the renderer draws.
+    virtual Bounds bounds() const = 0;
+
+    // Shared: the same object as other renderers hold. material() gives this
+    // renderer its own copy on first use (and creates a white one if none).
+    const MaterialPtr& sharedMaterial() const { return material_; }
+    void SetSharedMaterial(MaterialPtr m);
+    const MaterialPtr& material();
+    void SetMaterial(MaterialPtr m) { SetSharedMaterial(std::move(m)); ownMaterial_ = true; }
+
+    // Raised for each camera about to draw this renderer (reflections hook in here).
+    Event<Camera*> willRenderObject;
+
+    // --- engine bookkeeping ------------------------------------------------
+    virtual void Collect(render_internal::DrawList& list) = 0;
+    void SetVisible(bool v) { visible_ = v; }
+    unsigned serial() const { return serial_; }
+    static const std::vector<Renderer*>& All();
+
+private:
+    MaterialPtr material_;
+    bool ownMaterial_ = false;
+    bool visible_ = false;
+    unsigned serial_;
+};
+
+}  // namespace eng

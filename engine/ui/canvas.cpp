@@ -1,0 +1,43 @@
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/ui/internal/ui_state.h"
+#include "engine/ui/internal/ui_tree.h"
+#include "engine/ui/rect_transform.h"
+
+namespace eng {
+
+float Canvas::scaleFactor() const {
+    auto* scaler = GetComponent<CanvasScaler>();
+    const float s = scaler && scaler->enabled() ? scaler->ScaleFor(Screen::width(), Screen::height()) : 1.0f;
+    return s > 0.0f && std::isfinite(s) ? s : 1.0f;
+}
+
+glm::vec2 Canvas::size() const {
+    const float s = scaleFactor();
+    return {Screen::width() / s, Screen::height() / s};
+}
+
+void Canvas::ForceUpdateCanvases() { ui_internal::BuildTree(); }
+
+void Canvas::OnCreate() {
+    RectTransform::Of(gameObject());
+    if (transform()->parent()) Log::Warning("Canvas on \"" + name() + "\" is not a root object; it is laid out as one");
+}
+void Canvas::OnEnable() { ui_internal::AddUnique(ui_internal::State().canvases, this); }
+void Canvas::OnDisable() { ui_internal::RemoveItem(ui_internal::State().canvases, this); }
+void Canvas::OnDestroy() { ui_internal::RemoveItem(ui_internal::State().canvases, this); }
+
+float CanvasScaler::ScaleFor(int w, int h) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
+    if (!(referenceResolution.x > 0) || !(referenceResolution.y > 0) || w <= 0 || h <= 0) return 1.0f;
+    const float lw = std::log2(w / referenceResolution.x), lh = std::log2(h / referenceResolution.y);
+    const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(lw + (lh - lw) * m);
+}
+
+}  // namespace eng
