@@ -1,0 +1,379 @@
+#include "scenes/pet_model.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/ai/behavior_tree.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_clips.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/physics3d/collider.h"
+#include "engine/physics3d/rigidbody.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/rig/eye_blink.h"
+#include "engine/scenes/scenes.h"
+#include "game/core/pet/cat_audio_set.h"
+#include "game/core/pet/player_sound_control.h"
+#include "game/core/pet/touch_sound_control.h"
+#include "game/core/voice/repeat_state_machine.h"
+#include "scenes/editions/build_settings.h"
+
+namespace {
+
+using eng::Color;
+using eng::GameObject;
+using eng::PrimitiveType;
+using eng::Transform;
+using Room = PlayerAniController::SceneType;
+using Clip = std::shared_ptr<eng::AudioClip>;
+
+enum class Ears { None, Round, Tall, Pointy, Floppy };
+enum class Extra { None, Beak, Horn, Horns };
+
+struct Look {
+    PlayerType kind;
+    const char* name;
+    Color body;
+    Color accent;
+    Ears ears;
+    Extra extra;
+};
+
+const std::array<Look, 21>& Looks() {
+    using P = PlayerType;
+    static const std::array<Look, 21> looks{{
+        {P::Monkey, "monkey", {0.55f, 0.36f, 0.22f}, {0.93f, 0.78f, 0.6f}, Ears::Round, Extra::None},
+        {P::Puppy, "puppy", {0.93f, 0.8f, 0.55f}, {0.55f, 0.35f, 0.2f}, Ears::Floppy, Extra::None},
+        {P::Chick, "chick", {1.0f, 0.88f, 0.25f}, {1.0f, 0.55f, 0.1f}, Ears::None, Extra::Beak},
+        {P::Mouse, "mouse", {0.7f, 0.7f, 0.72f}, {1.0f, 0.7f, 0.75f}, Ears::Round, Extra::None},
+        {P::Dragon, "dragon", {0.3f, 0.7f, 0.35f}, {0.95f, 0.85f, 0.3f}, Ears::None, Extra::Horns},
+        {P::Snake, "snake", {0.45f, 0.75f, 0.3f}, {0.9f, 0.3f, 0.3f}, Ears::None, Extra::None},
+        {P::Rabbit, "rabbit", {0.97f, 0.97f, 0.97f}, {1.0f, 0.7f, 0.75f}, Ears::Tall, Extra::None},
+        {P::Sheep, "sheep", {0.98f, 0.98f, 0.93f}, {0.3f, 0.3f, 0.3f}, Ears::Floppy, Extra::None},
+        {P::Pig, "pig", {1.0f, 0.72f, 0.75f}, {0.95f, 0.5f, 0.6f}, Ears::Pointy, Extra::None},
+        {P::Pony, "pony", {0.75f, 0.5f, 0.3f}, {0.35f, 0.2f, 0.12f}, Ears::Pointy, Extra::None},
+        {P::Calf, "calf", {0.97f, 0.97f, 0.97f}, {0.15f, 0.15f, 0.15f}, Ears::Floppy, Extra::Horns},
+        {P::Tiger, "tiger", {1.0f, 0.6f, 0.15f}, {0.15f, 0.1f, 0.05f}, Ears::Round, Extra::None},
+        {P::Cat, "cat", {0.85f, 0.85f, 0.88f}, {1.0f, 0.65f, 0.7f}, Ears::Pointy, Extra::None},
+        {P::PuppyAndChick, "puppyandchick", {0.93f, 0.8f, 0.55f}, {1.0f, 0.88f, 0.25f}, Ears::Floppy, Extra::None},
+        {P::HuskyDog, "huskydog", {0.55f, 0.6f, 0.68f}, {0.97f, 0.97f, 0.97f}, Ears::Pointy, Extra::None},
+        {P::Dinosaur, "dinosaur", {0.4f, 0.65f, 0.9f}, {0.95f, 0.9f, 0.4f}, Ears::None, Extra::Horn},
+        {P::Bird, "bird", {0.35f, 0.65f, 1.0f}, {1.0f, 0.75f, 0.1f}, Ears::None, Extra::Beak},
+        {P::Parrot, "parrot", {0.2f, 0.8f, 0.3f}, {1.0f, 0.3f, 0.15f}, Ears::None, Extra::Beak},
+        {P::Dog, "dog", {0.6f, 0.42f, 0.25f}, {0.95f, 0.92f, 0.85f}, Ears::Floppy, Extra::None},
+        {P::Basset, "basset", {0.8f, 0.55f, 0.3f}, {0.97f, 0.97f, 0.95f}, Ears::Floppy, Extra::None},
+        {P::Unicorn, "unicorn", {0.98f, 0.93f, 1.0f}, {1.0f, 0.8f, 0.35f}, Ears::Pointy, Extra::Horn},
+    }};
+    return looks;
+}
+
+const Look& LookOf(PlayerType kind) {
+    for (const Look& l : Looks())
+        if (l.kind == kind) return l;
+    return Looks()[1];
+}
+
+// The clip of a slot: a file under "pet/<kind>/" when there is one, else the
+// tone that stands in for it.
+struct Clips {
+    std::string folder;
+    Clip operator()(const std::string& slot) const { return eng::AudioClips::Load(folder + slot); }
+};
+
+GameObject* Child(const std::string& name, Transform* parent, glm::vec3 pos) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(pos);
+    return go;
+}
+
+GameObject* Shape(PrimitiveType type, const std::string& name, Transform* parent, glm::vec3 pos, glm::vec3 scale,
+                  const Color& color) {
+    GameObject* go = eng::CreatePrimitive(type, name);
+    go->transform()->SetParent(parent, false);
+    go->transform()->SetLocalPosition(pos);
+    go->transform()->SetLocalScale(scale);
+    go->GetComponent<eng::MeshRenderer>()->material()->color = color;
+    return go;
+}
+
+// A touch zone: an unscaled object carrying the collider, with its look below it.
+GameObject* Zone(const std::string& name, Transform* parent, glm::vec3 pos) {
+    GameObject* go = Child(name, parent, pos);
+    go->SetLayer("PlayerAni");
+    return go;
+}
+
+eng::ParticleSystem* Effect(GameObject* go, const Color& color, float rate, bool loop) {
+    auto* ps = go->AddComponent<eng::ParticleSystem>();
+    ps->startColor = color;
+    ps->startSize = 0.08f;
+    ps->startSpeed = 1.2f;
+    ps->startLifetime = 0.8f;
+    ps->duration = 1.0f;
+    ps->loop = loop;
+    ps->emissionRate = rate;
+    ps->shapeAngle = 60;
+    ps->gravityModifier = 0.2f;
+    ps->simulationSpace = eng::ParticleSystemSimulationSpace::World;
+    return ps;
+}
+
+// Two eyes in one mesh with a blend shape per slot; the kind's closed-eyes
+// slot squashes them shut, the others are placeholders.
+std::shared_ptr<eng::Mesh> EyesMesh(int closedShape) {
+    auto ball = eng::Mesh::CreatePrimitive(PrimitiveType::Sphere);
+    std::vector<glm::vec3> v;
+    std::vector<int> t;
+    for (float side : {-1.0f, 1.0f}) {
+        int base = static_cast<int>(v.size());
+        for (const glm::vec3& p : ball->vertices()) v.push_back(p * 0.13f + glm::vec3(side * 0.16f, 0, 0));
+        for (int i : ball->triangles()) t.push_back(base + i);
+    }
+    auto mesh = std::make_shared<eng::Mesh>();
+    mesh->name = "Eyes";
+    mesh->SetVertices(std::move(v));
+    mesh->SetTriangles(std::move(t));
+    mesh->RecalculateNormals();
+    int blink = closedShape >= 0 ? closedShape : 0;
+    for (int i = 0; i <= 18; ++i)
+        mesh->AddScaleBlendShape("Shape" + std::to_string(i), i == blink ? glm::vec3(1.1f, 0.08f, 1) : glm::vec3(1));
+    return mesh;
+}
+
+void BuildEars(const Look& look, Transform* head) {
+    for (float side : {-1.0f, 1.0f}) {
+        std::string name = side < 0 ? "EarRight" : "EarLeft";
+        switch (look.ears) {
+            case Ears::None: break;
+            case Ears::Round:
+                Shape(PrimitiveType::Sphere, name, head, {side * 0.33f, 0.35f, 0}, glm::vec3(0.28f), look.body);
+                break;
+            case Ears::Tall:
+                Shape(PrimitiveType::Capsule, name, head, {side * 0.18f, 0.65f, 0.05f}, {0.15f, 0.3f, 0.08f}, look.body);
+                break;
+            case Ears::Pointy: {
+                GameObject* ear = Shape(PrimitiveType::Cube, name, head, {side * 0.28f, 0.4f, 0}, {0.18f, 0.18f, 0.08f},
+                                        look.body);
+                ear->transform()->SetLocalEulerAngles({0, 0, 45});
+                break;
+            }
+            case Ears::Floppy:
+                Shape(PrimitiveType::Cube, name, head, {side * 0.45f, 0.05f, 0.05f}, {0.12f, 0.4f, 0.25f}, look.accent);
+                break;
+        }
+    }
+    switch (look.extra) {
+        case Extra::None: break;
+        case Extra::Beak: break;  // the snout zone is the beak
+        case Extra::Horn:
+            Shape(PrimitiveType::Cylinder, "Horn", head, {0, 0.5f, -0.15f}, {0.07f, 0.18f, 0.07f}, look.accent);
+            break;
+        case Extra::Horns:
+            for (float side : {-1.0f, 1.0f})
+                Shape(PrimitiveType::Cylinder, side < 0 ? "HornRight" : "HornLeft", head, {side * 0.2f, 0.45f, 0},
+                      {0.06f, 0.12f, 0.06f}, look.accent);
+            break;
+    }
+}
+
+}  // namespace
+
+const char* PetKindName(PlayerType kind) { return LookOf(kind).name; }
+
+GameObject* BuildPetModel(PlayerType kind, Room room) {
+    const Look& look = LookOf(kind);
+    const Clips clip{std::string("pet/") + look.name + "/"};
+    static const char* kRoomNames[] = {"OutDoor", "KitchenRoom", "LivingRoom", "BedRoom", "BathRoom"};
+
+    GameObject* root = GameObject::Create(std::string("Pet_") + kRoomNames[static_cast<int>(room)]);
+    GameObject* anchor = Child("PlayerPos", root->transform(), glm::vec3(0));
+    GameObject* model = Child("Player", root->transform(), glm::vec3(0));
+    model->tag = "Player";
+    Transform* m = model->transform();
+
+    // The animator first: its machine is ready when the controller enables.
+    auto* animator = model->AddComponent<eng::Animator>();
+    animator->SetController("anim/pet.json");
+
+    // --- body -------------------------------------------------------------------
+    GameObject* belly = Zone("Belly", m, {0, 0.8f, 0});
+    belly->AddComponent<eng::BoxCollider>()->size = {0.9f, 0.8f, 0.8f};
+    Shape(PrimitiveType::Sphere, "BellyLook", belly->transform(), glm::vec3(0), {1.0f, 0.9f, 0.9f}, look.body);
+
+    GameObject* belly2 = Zone("Belly2", m, {0, 0.9f, -0.43f});
+    belly2->AddComponent<eng::BoxCollider>()->size = {0.42f, 0.34f, 0.08f};
+    Shape(PrimitiveType::Cube, "Belly2Look", belly2->transform(), glm::vec3(0), {0.42f, 0.34f, 0.04f}, look.accent);
+
+    GameObject* head = Zone("Head", m, {0, 1.62f, -0.05f});
+    head->AddComponent<eng::SphereCollider>()->radius = 0.45f;
+    Shape(PrimitiveType::Sphere, "HeadLook", head->transform(), glm::vec3(0), glm::vec3(0.9f), look.body);
+    BuildEars(look, head->transform());
+
+    GameObject* head2 = Zone("Head2", m, {0, 1.5f, -0.5f});
+    head2->AddComponent<eng::SphereCollider>()->radius = 0.14f;
+    bool beak = look.extra == Extra::Beak;
+    Shape(beak ? PrimitiveType::Cube : PrimitiveType::Sphere, "Head2Look", head2->transform(), glm::vec3(0),
+          beak ? glm::vec3(0.22f, 0.12f, 0.25f) : glm::vec3(0.28f, 0.22f, 0.22f), look.accent);
+
+    for (float side : {-1.0f, 1.0f}) {
+        // The pet faces -z, so its left is +x.
+        GameObject* foot = Zone(side > 0 ? "LeftFeet" : "RightFeet", m, {side * 0.28f, 0.15f, -0.2f});
+        foot->AddComponent<eng::BoxCollider>()->size = {0.3f, 0.3f, 0.4f};
+        Shape(PrimitiveType::Cube, foot->name + "Look", foot->transform(), glm::vec3(0), {0.3f, 0.3f, 0.4f}, look.accent);
+    }
+
+    GameObject* eyes = Child("Eyes", head->transform(), {0, 0.12f, -0.4f});
+    auto* face = eyes->AddComponent<eng::SkinnedMeshRenderer>();
+    int closed = PlayerAniController::ClosedEyesShape(kind);
+    face->SetSharedMesh(EyesMesh(closed));
+    face->material()->color = Color(0.08f, 0.06f, 0.06f);
+
+    GameObject* headPos = Child("HeadPos", m, {0, 2.2f, 0});
+
+    // --- sound --------------------------------------------------------------------
+    auto source = [&](const char* name) {
+        auto* s = Child(name, m, glm::vec3(0))->AddComponent<eng::AudioSource>();
+        s->SetPlayOnAwake(false);
+        return s;
+    };
+    eng::AudioSource* voice = source("Voice");
+    eng::AudioSource* listen = source("MicListen");
+    listen->SetMute(true);
+    eng::AudioSource* play = source("MicPlay");
+    eng::AudioSource* steps = source("Steps");
+
+    // --- effects ----------------------------------------------------------------------
+    GameObject* star = Child("HeadStar", root->transform(), {0, 2.4f, 0});
+    Effect(star, Color::yellow, 25, false);
+    star->SetActive(false);
+
+    GameObject* slip = nullptr;
+    if (kind == PlayerType::Cat || kind == PlayerType::Dog || kind == PlayerType::Unicorn) {
+        slip = Child("SlipEffect", m, {0, 1.0f, -0.5f});
+        Effect(slip, Color(1.0f, 0.6f, 0.8f), 3, true);
+        slip->SetActive(false);
+    }
+
+    // --- behaviour ----------------------------------------------------------------------
+    auto* voiceRepeat = model->AddComponent<RepeatStateMachine>();
+    voiceRepeat->AudioSouceListen = listen;
+    voiceRepeat->AudioSoucePlay = play;
+
+    auto* tree = model->AddComponent<eng::BehaviorTree>();
+    tree->AddFloat("Strength");
+    tree->AddFloat("Energy");
+    tree->AddFloat("Happy");
+    tree->AddBool("IsCanMove");
+    tree->AddBool("IsAction");
+    tree->SetEnabled(false);  // the end of the entering clip starts it
+
+    auto* blink = model->AddComponent<eng::EyeBlinkRandomizer>();
+    blink->face = face;
+    blink->blinkShape = closed >= 0 ? closed : 0;
+
+    if (room == Room::OutDoor) {
+        auto* agent = model->AddComponent<eng::NavMeshAgent>();
+        agent->walkableLayers = eng::Layers::GetMask({"MoveLand"});
+        agent->speed = 1.5f;
+        agent->stoppingDistance = 0.1f;
+        agent->SetEnabled(false);
+    }
+
+    auto* pet = model->AddComponent<PlayerAniController>();
+    pet->CurrentPlayerType = kind;
+    pet->CurrentScene = room;
+    pet->AudioSet = voice;
+    pet->BlendShapes = face;
+    pet->PlayerPos = anchor->transform();
+    pet->playerAni = animator;
+    pet->HeadPos = headPos->transform();
+    pet->EffectOffset = {0, 0.2f, 0};
+    pet->ClickHeadEffect = star;
+    if (slip) {
+        pet->SlipBodyEffect = slip;
+        pet->SlipBodyPar = slip->GetComponent<eng::ParticleSystem>();
+    }
+    for (int n = 1; n <= 5; ++n) pet->BigActions.push_back(clip("action" + std::to_string(n)));
+    for (const char* slot : {"touch_head", "touch_belly", "touch_leftfeet", "touch_rightfeet", "swipe_left",
+                             "swipe_right", "enter", "touch_head2", "touch_belly2"})
+        pet->TouchActions.push_back(clip(slot));
+
+    auto* sounds = model->AddComponent<PlayerSoundControl>();
+    sounds->PlayerControl = pet;
+    sounds->SlipAudio = clip("slip");
+    sounds->UnHappyAudio = clip("unhappy");
+    sounds->HungryAudio = clip("hungry");
+    sounds->SleepyAudio = clip("sleepy");
+    sounds->EatAudio = clip("eat");
+    sounds->ClickHeadAudio = clip("click_head");
+    sounds->HeadAudio1 = clip("head1");
+    sounds->HeadAudio2 = clip("head2");
+    sounds->HeadStarAudio = clip("head_star");
+    sounds->Action2Audio = clip("action2_event");
+    sounds->MoveAudio = clip("move");
+    sounds->MoveEndAudio = clip("move_end");
+    sounds->BounceAudio = clip("bounce");
+    sounds->WalkAudioSet = steps;
+    sounds->WalkClip = clip("step_walk");
+    sounds->RunClip = clip("step_run");
+    sounds->SwimingClip = clip("step_swim");
+    sounds->MoveTarget = anchor->transform();
+
+    if (kind == PlayerType::Bird || kind == PlayerType::Parrot || kind == PlayerType::Chick) {
+        auto* touchSounds = model->AddComponent<TouchSoundControl>();
+        touchSounds->playerControl = pet;
+        touchSounds->playerSound = sounds;
+        for (int i = 0; i < 3; ++i) {
+            std::string n = std::to_string(i);
+            touchSounds->HeadSound.push_back(clip("seq_head" + n));
+            touchSounds->BellySound.push_back(clip("seq_belly" + n));
+            touchSounds->LeftFeetSound.push_back(clip("seq_leftfeet" + n));
+            touchSounds->RightFeetSound.push_back(clip("seq_rightfeet" + n));
+        }
+    }
+
+    if (kind == PlayerType::Cat) {
+        auto* cat = Child("CatAudioSet", root->transform(), glm::vec3(0))->AddComponent<CatAudioSet>();
+        std::vector<Clip>* sets[] = {&cat->CatSounds1, &cat->CatSounds2, &cat->CatSounds3, &cat->CatSounds4,
+                                     &cat->CatSounds5};
+        const char* parts[] = {"head", "belly", "leftfeet", "rightfeet", "swipe"};
+        for (int i = 0; i < 5; ++i) {
+            sets[i]->push_back(clip(std::string("cat_") + parts[i] + "_sad"));
+            sets[i]->push_back(clip(std::string("cat_") + parts[i] + "_content"));
+        }
+    }
+
+    if (room == Room::OutDoor) {
+        // The tap marker and the yard ball.
+        GameObject* circle = Child("ClickCircle", root->transform(), glm::vec3(0, 0.1f, 0));
+        auto* marker = Effect(circle, Color(1, 1, 1, 0.9f), 0, false);
+        marker->playOnAwake = false;
+        circle->transform()->SetLocalEulerAngles({-90, 0, 0});
+
+        // ResetBall puts the ball at (1.8, 1.5, -6) in its parent: in front of the pet, beside it.
+        GameObject* ballSpace = Child("BallSpace", root->transform(), {-0.6f, 0, 4.5f});
+        GameObject* ball = Shape(PrimitiveType::Sphere, "Ball", ballSpace->transform(), {1.8f, 1.5f, -6.0f},
+                                 glm::vec3(0.5f), Color(0.9f, 0.2f, 0.2f));
+        ball->tag = "ball";
+        ball->AddComponent<eng::SphereCollider>()->radius = 0.5f;
+        ball->AddComponent<eng::Rigidbody>()->mass = 0.3f;
+        ball->SetActive(false);
+        pet->Ball = ball;
+    }
+    return root;
+}
+
+namespace {
+GameObject* EditionPet(Room room) { return BuildPetModel(BuildSettings::Current().BuildPetKind, room); }
+
+PG_TEMPLATE("Pet/OutDoor", [] { return EditionPet(Room::OutDoor); });
+PG_TEMPLATE("Pet/KitchenRoom", [] { return EditionPet(Room::KitchenRoom); });
+PG_TEMPLATE("Pet/LivingRoom", [] { return EditionPet(Room::LivingRoom); });
+PG_TEMPLATE("Pet/BedRoom", [] { return EditionPet(Room::BedRoom); });
+PG_TEMPLATE("Pet/BathRoom", [] { return EditionPet(Room::BathRoom); });
+}  // namespace

@@ -1,0 +1,22 @@
+// The pet model of a room as build data: a body of coloured primitives with
+// the touch colliders the controller knows ("Head", "Belly", "LeftFeet",
+// "RightFeet", "Head2", "Belly2" on the layer "PlayerAni"), the voice and
+// microphone sources, the animation graph, the clips of every slot and the
+// components of the pet.
+//
+// Templates "Pet/OutDoor", "Pet/KitchenRoom", "Pet/LivingRoom",
+// "Pet/BedRoom" and "Pet/BathRoom" build the edition's kind. The root is
+// the room's anchor: it holds the idle anchor "PlayerPos" and the model
+// "Player" (the yard's also the ball and the tap marker "ClickCircle").
+#pragma once
+
+#include "game/core/pet/player_ani_controller.h"
+
+namespace eng {
+class GameObject;
+}
+
+eng::GameObject* BuildPetModel(PlayerType kind, PlayerAniController::SceneType room);
+
+// The edition's name of a kind ("puppy"), also the folder of its clips under "pet/".
+const char* PetKindName(PlayerType kind);
