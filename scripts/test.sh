@@ -18,8 +18,8 @@ smoke_dir=$(mktemp -d)
 trap 'rm -rf "$smoke_dir"' EXIT
 ./build/release/petgame --headless --frames 300 --data-dir "$smoke_dir/data"
 ./build/asan/petgame --headless --frames 300 --data-dir "$smoke_dir/data-asan"
-if ./build/release/petgame --headless --frames 5 --memory-store --screenshot "$smoke_dir/shot.png" 2>/dev/null; then
-  test -s "$smoke_dir/shot.png"
-  head -c 8 "$smoke_dir/shot.png" | od -An -tx1 | grep -q "89 50 4e 47"
-fi
+# A headless screenshot must be a non-empty PNG.
+./build/release/petgame --headless --frames 30 --memory-store --screenshot "$smoke_dir/shot.png"
+test -s "$smoke_dir/shot.png"
+head -c 8 "$smoke_dir/shot.png" | od -An -tx1 | grep -q "89 50 4e 47 0d 0a 1a 0a"
 echo "all checks passed"
