@@ -39,6 +39,7 @@ int Permissions::RequestCount(const std::string& p) {
 void Permissions::Set(const std::string& p, PermissionState s) { Entries()[p].state = s; }
 
 void Permissions::SetPolicy(Policy policy) { ThePolicy() = std::move(policy); }
+Permissions::Policy Permissions::GetPolicy() { return ThePolicy(); }
 
 void Permissions::RequestUserPermission(const std::string& p) {
     Entry& e = Entries()[p];

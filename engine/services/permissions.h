@@ -24,6 +24,7 @@ public:
     // How a request is answered (called on the main thread the frame after the request).
     using Policy = std::function<bool(const std::string& permission)>;
     static void SetPolicy(Policy policy);
+    static Policy GetPolicy();
 };
 
 }  // namespace eng

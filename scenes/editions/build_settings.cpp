@@ -1,6 +1,7 @@
 #include "scenes/editions/build_settings.h"
 
 #include <array>
+#include <string>
 
 #include "engine/app/runner.h"
 
@@ -15,9 +16,15 @@ struct Edition {
 // per-build setting keeps its default.
 Edition Make(const char* name, PlayerType kind, const char* hudWord, bool roomAdsExtraStep = false) {
     Edition e{name, BuildSettings{}};
+    e.settings.AppIdentifier = std::string("com.petgame.") + name;
     e.settings.BuildPetKind = kind;
     e.settings.BuildHudWord = hudWord;
     e.settings.RoomAdsExtraStep = roomAdsExtraStep;
+    return e;
+}
+
+Edition PacedMiniGameAds(Edition e) {
+    e.settings.PaceMiniGameAds = true;
     return e;
 }
 
@@ -45,9 +52,38 @@ const std::array<Edition, 21>& Editions() {
         Make("parrot", P::Parrot, "Dog"),
         Make("dog", P::Dog, "Dog"),
         Make("basset", P::Basset, "Dog"),
-        Make("unicorn", P::Unicorn, "Dog"),
+        PacedMiniGameAds(Make("unicorn", P::Unicorn, "Dog")),
     };
     return editions;
+}
+
+// The analytics keys of the family. The unicorn edition has none of its own
+// and starts its session with the start screen's own (empty) key. These are
+// placeholders: each app's real key comes from the analytics service.
+const std::vector<AnalyticsKeyRow>& KeyTable() {
+    static const std::vector<AnalyticsKeyRow> rows{
+        {"com.petgame.monkey", "PLACEHOLDERKEY000000"},
+        {"com.petgame.puppy", "PLACEHOLDERKEY000001"},
+        {"com.petgame.chick", "PLACEHOLDERKEY000002"},
+        {"com.petgame.mouse", "PLACEHOLDERKEY000003"},
+        {"com.petgame.dragon", "PLACEHOLDERKEY000004"},
+        {"com.petgame.snake", "PLACEHOLDERKEY000005"},
+        {"com.petgame.rabbit", "PLACEHOLDERKEY000006"},
+        {"com.petgame.sheep", "PLACEHOLDERKEY000007"},
+        {"com.petgame.pig", "PLACEHOLDERKEY000008"},
+        {"com.petgame.pony", "PLACEHOLDERKEY000009"},
+        {"com.petgame.calf", "PLACEHOLDERKEY000010"},
+        {"com.petgame.tiger", "PLACEHOLDERKEY000011"},
+        {"com.petgame.cat", "PLACEHOLDERKEY000012"},
+        {"com.petgame.puppyandchick", "PLACEHOLDERKEY000013"},
+        {"com.petgame.huskydog", "PLACEHOLDERKEY000014"},
+        {"com.petgame.dinosaur", "PLACEHOLDERKEY000015"},
+        {"com.petgame.bird", "PLACEHOLDERKEY000016"},
+        {"com.petgame.parrot", "PLACEHOLDERKEY000017"},
+        {"com.petgame.dog", "PLACEHOLDERKEY000018"},
+        {"com.petgame.basset", "PLACEHOLDERKEY000019"},
+    };
+    return rows;
 }
 
 BuildSettings& Selected() {
@@ -73,3 +109,5 @@ bool BuildSettings::Select(const std::string& edition) {
         }
     return false;
 }
+
+const std::vector<AnalyticsKeyRow>& BuildSettings::AnalyticsKeys() { return KeyTable(); }

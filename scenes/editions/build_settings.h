@@ -5,17 +5,31 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/core/pet/player_type.h"
 #include "game/services/ads/ads_settings.h"
 
+// One row of the app family's analytics key table: an edition's app
+// identifier and the key the analytics service issued for that app.
+struct AnalyticsKeyRow {
+    std::string AppIdentifier;
+    std::string Key;
+};
+
 struct BuildSettings {
+    // The build's app identifier (its store package name); per-build tables
+    // are matched against it.
+    std::string AppIdentifier = "com.petgame.puppy";
     // The edition's pet kind.
     PlayerType BuildPetKind = PlayerType::Puppy;
     // The animal word the HUD puts into its sprite names.
     std::string BuildHudWord = "Dog";
     // From the second room-change ad of a run on, wait one step longer.
     bool RoomAdsExtraStep = false;
+    // The yard's games button and the menu's exit space their interstitials
+    // with PlayerPrefsKey::CanShowGameAds instead of showing every ready one.
+    bool PaceMiniGameAds = false;
     // Ad unit ids (banner, interstitial, rewarded) and the video ads game id,
     // copied into MobileAdsManager by the scene that creates it.
     AdsSettings Ads;
@@ -27,4 +41,7 @@ struct BuildSettings {
     // Selects an edition by name; false for an unknown name, which keeps the
     // settings as they were.
     static bool Select(const std::string& edition);
+    // The family's analytics keys, one row per edition that has a key of its
+    // own; the start screen takes the first row matching AppIdentifier.
+    static const std::vector<AnalyticsKeyRow>& AnalyticsKeys();
 };

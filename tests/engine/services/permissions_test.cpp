@@ -9,6 +9,7 @@ using eng::Permissions;
 using eng::PermissionState;
 
 TEST_F(EngineTest, PermissionRequestIsAnsweredTheNextFrameByThePolicy) {
+    auto programPolicy = Permissions::GetPolicy();
     for (bool grant : {true, false}) {
         Permissions::Set(Permissions::kMicrophone, PermissionState::NotAsked);
         Permissions::SetPolicy([grant](const std::string&) { return grant; });
@@ -18,7 +19,7 @@ TEST_F(EngineTest, PermissionRequestIsAnsweredTheNextFrameByThePolicy) {
         EXPECT_EQ(Permissions::HasUserAuthorizedPermission(Permissions::kMicrophone), grant);
     }
     EXPECT_EQ(Permissions::RequestCount(Permissions::kMicrophone), 2);
-    Permissions::SetPolicy({});
+    Permissions::SetPolicy(programPolicy);
 }
 
 TEST_F(EngineTest, AnalyticsSessionDoesNotLogItsKey) {
