@@ -48,6 +48,8 @@ private:
     void Shake(const std::vector<ShakeStep>& plan);
 
     Cells _grids;
+    glm::vec3 SetPoint{0.0f};  // scratch targets of the shake tweens
+    glm::vec3 SetShark{0.0f};
 };
 
 }  // namespace bubble

@@ -1,20 +1,52 @@
 #include "game/bubble/board/model/bubble.h"
 
+#include "engine/log/log.h"
+#include "engine/rig/object_pool.h"
 #include "engine/time/random.h"
+#include "engine/tween/tweens.h"
+#include "game/bubble/board/model/audio_bubble.h"
 #include "game/bubble/board/model/constants.h"
 
 namespace bubble {
 
-PG_METHODS(Bubble) { PG_METHOD(Bubble, RemoveSelf); }
+PG_METHODS(Bubble) {
+    PG_METHOD(Bubble, RemoveSelf);
+    PG_METHOD(Bubble, ShooterBall);
+    PG_METHOD(Bubble, BallComeplete);
+}
+
+namespace {
+
+void PlayOneShot(const Bubble::Clip& clip) {
+    if (!clip) return;
+    if (AudioBubble* audio = Singleton<AudioBubble>::Instance()) audio->PlaySound(clip);
+}
+
+}  // namespace
 
 Bubble::Type Bubble::GetRandomColorFromList(const std::vector<Type>& candidates) {
     return ColorPicker::Shared().GetRandomColorFromList(candidates, eng::Random::Source());
 }
 
-void Bubble::OnStart() {
+void Bubble::FindBoard() {
     controller = eng::GameObject::Find("Controller");
-    // PENDING(BubbleManager, sprite renderer): bullemanage = the controller's
-    // BubbleManager; render = own sprite renderer.
+    bullemanage.reset();
+    if (!controller) return;
+    for (const auto& c : controller->components())
+        if (dynamic_cast<BubbleBoardHooks*>(c.get()) && !c->state().destroyed) {
+            bullemanage = c.get();
+            return;
+        }
+}
+
+BubbleBoardHooks* Bubble::board() {
+    if (!bullemanage) FindBoard();
+    return dynamic_cast<BubbleBoardHooks*>(bullemanage.get());
+}
+
+void Bubble::OnStart() {
+    FindBoard();
+    render = GetComponent<eng::SpriteRenderer>();
     isShooter = isRanged = isColliderRanged = isCollision = isEnergyCollision = false;
     current_level = _type == Type::Color38 ? 2 : 1;
 }
@@ -31,27 +63,62 @@ void Bubble::BeginRemove(float delay, Clip clip) {
 
 void Bubble::RemoveSelf() { Remove(static_cast<bool>(boom), boom); }
 
-void Bubble::RemoveForDespawn(bool play) { Remove(play, nullptr); }
+void Bubble::RemoveForDespawn(bool play) {
+    Clip clip;
+    if (play)
+        if (BubbleBoardHooks* hooks = board()) clip = hooks->DespawnBurstClip();
+    Remove(play, clip);
+}
 
-void Bubble::Remove(bool burst, const Clip& /*clip*/) {
-    if (burst) {
-        // PENDING(BubbleManager, AudioBubble): BubbleManager::AddBullBoomEffect
-        // of this type at the bubble's position, then AudioBubble::PlaySound
-        // of the clip (the controller's boom0 on the immediate path).
-    }
+void Bubble::Remove(bool burst, const Clip& clip) {
     eng::GameObject* go = gameObject();
     if (!go) return;
-    if (!go->CompareTag("poolBall")) {
+    if (burst) {
+        if (BubbleBoardHooks* hooks = board()) hooks->AddBullBoomEffect(_type, transform()->position());
+        PlayOneShot(clip);
+    }
+    if (!go->CompareTag(kPoolName)) {
         eng::Destroy(go);
         return;
     }
     if (!go->activeInHierarchy()) return;  // already back in the pool
     boom.reset();
-    // PENDING(physics2d, tween, object pool): remove the circle collider and
-    // 2D body, kill the transform's tweens, clear render, and despawn into
-    // the pool "poolBall" under its parent. Until then the ball is parked
-    // inactive, which is what the pool does with it.
-    go->SetActive(false);
+    // A removal still pending from before must not take the ball once the
+    // pool hands it out again.
+    CancelInvoke("RemoveSelf");
+    circle = GetComponent<eng::CircleCollider2D>();
+    if (circle) eng::Destroy(circle.get());
+    rigid = GetComponent<eng::Rigidbody2D>();
+    if (rigid) eng::Destroy(rigid.get());
+    eng::tween::Kill(transform());
+    render.reset();
+    if (eng::ObjectPool* pool = eng::ObjectPool::Find(kPoolName)) {
+        pool->Despawn(go);
+    } else {
+        eng::Log::Warning("Bubble: no object pool '" + std::string(kPoolName) + "' for '" + go->name +
+                          "'; destroyed instead");
+        eng::Destroy(go);
+    }
+}
+
+eng::Routine Bubble::ShooterBall(float delay) {
+    co_await eng::WaitForSeconds(delay);
+    if (BubbleBoardHooks* hooks = board()) PlayOneShot(hooks->ThrowOffClip());
+    eng::Rigidbody2D* body = GetComponent<eng::Rigidbody2D>();
+    if (!body) body = gameObject()->AddComponent<eng::Rigidbody2D>();
+    rigid = body;
+    body->SetIsKinematic(false);
+    body->SetGravityScale(60.0f);
+    const float x = static_cast<float>(eng::Random::Range(-20000, 20000));
+    const float y = static_cast<float>(eng::Random::Range(35000, 40000));
+    body->AddForce(glm::vec2(x, y));
+    if (!GetComponent<eng::CircleCollider2D>()) circle = gameObject()->AddComponent<eng::CircleCollider2D>();
+}
+
+void Bubble::BallComeplete() {
+    PlayOneShot(move_to_end);
+    if (BubbleBoardHooks* hooks = board()) hooks->ForgetMonsterBubble(this);
+    eng::Destroy(gameObject());
 }
 
 }  // namespace bubble
