@@ -164,7 +164,6 @@ private:
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
     bool quitRequested_ = false;
-    double fixedAccumulator_ = 0;
     Engine* previous_ = nullptr;
 };
 

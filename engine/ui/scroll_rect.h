@@ -63,7 +63,6 @@ private:
 
     bool dragging_ = false;
     glm::vec2 velocity_{0.0f};
-    glm::vec2 lastPosition_{0.0f};
 };
 
 }  // namespace eng

@@ -33,7 +33,6 @@ PG_SCENE("PianoTest_UnrolledControls", BuildControlsPiano<PianoTouchScript_v01>)
 struct MainPiano {
     using Type = PianoTouchScript;
     static constexpr const char* kScene = "PianoTest_MainControls";
-    static constexpr int kInstrumentOffsets[3] = {-22, -12, -21};
     static eng::Rect Sustain(const Type&) { return Header().sustainButton; }
     static eng::Rect Instrument(const Type&, int n) { return Header().instrumentButtons[n - 1]; }
     static eng::Rect ScrollTrack(const Type&) { return Header().scrollSlider; }
