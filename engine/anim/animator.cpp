@@ -220,42 +220,38 @@ int Animator::FindState(int li, const std::string& name) const {
     return -1;
 }
 
-void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+Animator::Layer* Animator::RequestState(const char* call, const std::string& stateName, int layer) {
     if (!initialized_) {
-        WarnOnce("\x01play", "Play(\"" + stateName + "\") before the machine is initialised; ignored");
-        return;
+        WarnOnce("\x01play", std::string(call) + "(\"" + stateName +
+                                 "\") before the machine is initialised; ignored");
+        return nullptr;
     }
     int first = layer < 0 ? 0 : layer, last = layer < 0 ? layerCount() - 1 : layer;
     for (int li = first; li <= last && li < layerCount(); ++li) {
         int s = FindState(li, stateName);
         if (s < 0) continue;
         Layer& L = layers_[size_t(li)];
-        L.pending = Layer::Pending::Play;
         L.pendingState = s;
-        L.pendingKeepIfSame = std::isinf(normalizedTime) && normalizedTime < 0;
-        L.pendingTime = L.pendingKeepIfSame || !(normalizedTime > 0) ? 0.0 : normalizedTime;
-        return;
+        return &L;
     }
     WarnOnce("\x01state" + stateName, "no state \"" + stateName + "\"");
+    return nullptr;
+}
+
+void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+    Layer* L = RequestState("Play", stateName, layer);
+    if (!L) return;
+    L->pending = Layer::Pending::Play;
+    L->pendingKeepIfSame = std::isinf(normalizedTime) && normalizedTime < 0;
+    L->pendingTime = L->pendingKeepIfSame || !(normalizedTime > 0) ? 0.0 : normalizedTime;
 }
 
 void Animator::CrossFadeInFixedTime(const std::string& stateName, float seconds, int layer, float offset) {
-    if (!initialized_) {
-        WarnOnce("\x01play", "CrossFade(\"" + stateName + "\") before the machine is initialised; ignored");
-        return;
-    }
-    int first = layer < 0 ? 0 : layer, last = layer < 0 ? layerCount() - 1 : layer;
-    for (int li = first; li <= last && li < layerCount(); ++li) {
-        int s = FindState(li, stateName);
-        if (s < 0) continue;
-        Layer& L = layers_[size_t(li)];
-        L.pending = Layer::Pending::Fade;
-        L.pendingState = s;
-        L.pendingTime = offset > 0 ? offset : 0.0;
-        L.pendingSeconds = std::max(0.0f, seconds);
-        return;
-    }
-    WarnOnce("\x01state" + stateName, "no state \"" + stateName + "\"");
+    Layer* L = RequestState("CrossFade", stateName, layer);
+    if (!L) return;
+    L->pending = Layer::Pending::Fade;
+    L->pendingTime = offset > 0 ? offset : 0.0;
+    L->pendingSeconds = std::max(0.0f, seconds);
 }
 
 void Animator::CrossFade(const std::string& stateName, float normalizedDuration, int layer, float offset) {

@@ -164,6 +164,10 @@ private:
     int ParamFor(const std::string& name, AnimatorControllerParameterType type) const;
     void WarnOnce(const std::string& key, const std::string& message) const;
     int FindState(int layer, const std::string& name) const;
+    // The first layer (every layer when `layer` < 0) that has the state, with
+    // it set as the layer's pending state; null, warned once, when none has it
+    // or the machine is not initialised. `call` names the caller in the warning.
+    Layer* RequestState(const char* call, const std::string& stateName, int layer);
     AnimatorStateInfo InfoFor(int layer, int state, double time) const;
     void StepLayer(int li, double dt);
     bool Conditions(const anim::TransitionDef& t) const;

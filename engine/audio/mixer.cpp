@@ -5,8 +5,9 @@
 #include <cmath>
 #include <complex>
 #include <limits>
-#include <numbers>
+#include <span>
 
+#include "engine/audio/internal/fft.h"
 #include "engine/log/log.h"
 
 namespace eng {
@@ -133,30 +134,6 @@ bool RenderClip(const AudioClip& clip, double& pos, double step, bool loop, floa
 
 double StepOf(const AudioClip& clip, float pitch) {
     return static_cast<double>(pitch) * clip.Frequency() / Mixer::kOutputRate;
-}
-
-// In-place iterative radix-2 FFT; n is a power of two.
-void Fft(std::complex<double>* a, int n) {
-    for (int i = 1, j = 0; i < n; ++i) {
-        int bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
-    }
-    for (int len = 2; len <= n; len <<= 1) {
-        double angle = -2.0 * std::numbers::pi / len;
-        std::complex<double> wl(std::cos(angle), std::sin(angle));
-        for (int i = 0; i < n; i += len) {
-            std::complex<double> w(1.0, 0.0);
-            for (int k = 0; k < len / 2; ++k) {
-                std::complex<double> u = a[i + k];
-                std::complex<double> v = a[i + k + len / 2] * w;
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
-                w *= wl;
-            }
-        }
-    }
 }
 
 }  // namespace
@@ -412,7 +389,7 @@ void Mixer::GetSpectrumData(float* out, int bins) const {
         buf[i] = history_[at];
         if (++at == kHistoryFrames) at = 0;
     }
-    Fft(buf.data(), n);
+    Fft(std::span(buf.data(), static_cast<std::size_t>(n)));
     out[0] = static_cast<float>(std::abs(buf[0]) / n);
     for (int k = 1; k < bins; ++k) out[k] = static_cast<float>(2.0 * std::abs(buf[k]) / n);
 }

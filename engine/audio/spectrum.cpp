@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/internal/fft.h"
 #include "engine/log/log.h"
 
 namespace eng {
@@ -26,8 +27,9 @@ double WindowAt(FFTWindow window, int i, int n) {
     return 1.0;
 }
 
-// In-place iterative radix-2 transform; n is a power of two.
-void Fft(std::vector<std::complex<double>>& a) {
+}  // namespace
+
+void Fft(std::span<std::complex<double>> a) {
     const int n = static_cast<int>(a.size());
     for (int i = 1, j = 0; i < n; ++i) {
         int bit = n >> 1;
@@ -50,8 +52,6 @@ void Fft(std::vector<std::complex<double>>& a) {
         }
     }
 }
-
-}  // namespace
 
 bool CheckSpectrumBins(int bins, const char* who) {
     if (bins >= kMinSpectrumBins && bins <= kMaxSpectrumBins && (bins & (bins - 1)) == 0)

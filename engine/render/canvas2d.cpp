@@ -6,7 +6,6 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -14,6 +13,7 @@
 #include <utility>
 
 #include "engine/log/log.h"
+#include "engine/render/internal/int_text.h"
 #include "engine/render/internal/raster.h"
 
 namespace eng {
@@ -42,11 +42,7 @@ bool Finite(const RectF& r) {
 
 int ToPixel(float v) { return static_cast<int>(std::lround(Sane(v))); }
 
-std::string IntText(long long v) {
-    char buf[24];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, res.ptr);
-}
+using render_internal::IntText;
 
 bool Intersect(const RectI& a, const RectI& b, RectI* out) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);

@@ -1,19 +1,15 @@
 #include "engine/render/line_renderer.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/log/log.h"
 #include "engine/render/internal/draw_list.h"
+#include "engine/render/internal/int_text.h"
 
 namespace eng {
 
 namespace {
-std::string Num(long long v) {
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+using render_internal::IntText;
 constexpr int kMaxPositions = 1 << 20;
 }  // namespace
 
@@ -21,8 +17,8 @@ void LineRenderer::SetPositionCount(int n) { positions_.resize(std::clamp(n, 0, 
 
 void LineRenderer::SetPosition(int index, const glm::vec3& p) {
     if (index < 0 || index >= positionCount()) {
-        Log::Warning("LineRenderer.SetPosition on " + name() + ": index " + Num(index) + " outside " +
-                     Num(positionCount()) + " positions");
+        Log::Warning("LineRenderer.SetPosition on " + name() + ": index " + IntText(index) +
+                     " outside " + IntText(positionCount()) + " positions");
         return;
     }
     positions_[index] = p;

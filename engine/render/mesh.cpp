@@ -1,20 +1,16 @@
 #include "engine/render/mesh.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "engine/log/log.h"
+#include "engine/render/internal/int_text.h"
 
 namespace eng {
 
 namespace {
 
-std::string Num(long long v) {
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+using render_internal::IntText;
 
 const std::vector<glm::vec3>& NoDeltas() {
     static const std::vector<glm::vec3> none;
@@ -185,14 +181,14 @@ void Mesh::SetVertices(std::vector<glm::vec3> v) {
 
 void Mesh::SetTriangles(std::vector<int> t) {
     if (t.size() % 3 != 0) {
-        Log::Error("Mesh.SetTriangles on " + name + ": " + Num(static_cast<long long>(t.size())) +
+        Log::Error("Mesh.SetTriangles on " + name + ": " + IntText(static_cast<long long>(t.size())) +
                    " indices is not a whole number of triangles");
         return;
     }
     for (int i : t)
         if (i < 0 || i >= vertexCount()) {
-            Log::Error("Mesh.SetTriangles on " + name + ": index " + Num(i) + " is outside the " +
-                       Num(vertexCount()) + " vertices");
+            Log::Error("Mesh.SetTriangles on " + name + ": index " + IntText(i) + " is outside the " +
+                       IntText(vertexCount()) + " vertices");
             return;
         }
     triangles_ = std::move(t);
@@ -266,8 +262,9 @@ int Mesh::GetBlendShapeIndex(const std::string& shapeName) const {
 
 void Mesh::AddBlendShapeFrame(const std::string& shapeName, std::vector<glm::vec3> deltaVertices) {
     if (deltaVertices.size() != vertices_.size()) {
-        Log::Error("Mesh.AddBlendShapeFrame on " + name + ": " + Num(static_cast<long long>(deltaVertices.size())) +
-                   " offsets for " + Num(vertexCount()) + " vertices");
+        Log::Error("Mesh.AddBlendShapeFrame on " + name + ": " +
+                   IntText(static_cast<long long>(deltaVertices.size())) + " offsets for " +
+                   IntText(vertexCount()) + " vertices");
         return;
     }
     shapes_.push_back({shapeName, std::move(deltaVertices)});

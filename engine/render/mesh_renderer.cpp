@@ -1,21 +1,17 @@
 #include "engine/render/mesh_renderer.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/log/log.h"
 #include "engine/render/internal/draw_list.h"
 #include "engine/render/internal/geometry.h"
+#include "engine/render/internal/int_text.h"
 
 namespace eng {
 
 namespace {
 
-std::string Num(long long v) {
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+using render_internal::IntText;
 
 const MaterialPtr& DefaultMaterial() {
     static MaterialPtr m = Material::Create(Color::white, "Default-Material");
@@ -126,8 +122,8 @@ float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     if (index < 0 || index >= blendShapeCount()) {
-        Log::Warning("SkinnedMeshRenderer on " + name() + ": no blend shape " + Num(index) + " (the mesh has " +
-                     Num(blendShapeCount()) + ")");
+        Log::Warning("SkinnedMeshRenderer on " + name() + ": no blend shape " + IntText(index) +
+                     " (the mesh has " + IntText(blendShapeCount()) + ")");
         return;
     }
     if (static_cast<int>(weights_.size()) < blendShapeCount()) weights_.resize(blendShapeCount(), 0.0f);

@@ -240,6 +240,37 @@ struct SimulatedAds::Core {
         return true;
     }
 
+    static bool IsLoaded(const std::shared_ptr<Slot>& slot) {
+        std::lock_guard<std::mutex> lock(slot->m);
+        return slot->loaded && !slot->destroyed;
+    }
+
+    // Shows an interstitial or rewarded slot. Another ad on screen, a slot that
+    // is not loaded or a configured failure reports its failedToShow instead.
+    void ShowFullScreen(const std::shared_ptr<Slot>& slot) {
+        const bool rewarded = slot->kind == Slot::Kind::Rewarded;
+        std::lock_guard<std::mutex> lock(m);
+        ++(rewarded ? stats.rewardedShows : stats.interstitialShows);
+        auto fail = [&](std::string message) {
+            ScheduleLocked(0.0, false, [slot, rewarded, message] {
+                Deliver(
+                    slot,
+                    [rewarded](Slot& x) {
+                        return rewarded ? x.rewarded.failedToShow : x.interstitial.failedToShow;
+                    },
+                    message);
+            });
+        };
+        if (active.kind != AdOverlayKind::None) return fail("Another ad is showing");
+        if (!TakeLoaded(slot)) return fail("Ad not loaded");
+        const bool configuredToFail =
+            rewarded ? config.rewardedShow == RewardedShowOutcome::FailedToShow
+                     : config.interstitialShow == InterstitialShowOutcome::FailedToShow;
+        if (configuredToFail) return fail(config.showErrorMessage);
+        BeginOverlayLocked(rewarded ? AdOverlayKind::Rewarded : AdOverlayKind::Interstitial, slot,
+                           {});
+    }
+
     void BeginOverlayLocked(AdOverlayKind kind, std::shared_ptr<Slot> slot,
                             ResultCallback videoCallback) {
         active = Active{};
@@ -316,14 +347,25 @@ namespace {
 
 using CoreRef = std::weak_ptr<SimulatedAds::Core>;
 
-class SimBanner : public BannerAd {
+// What every handle shares: its slot, and the core, which may go first.
+template <class Interface>
+class SimHandle : public Interface {
 public:
-    SimBanner(CoreRef core, std::shared_ptr<Slot> slot)
+    SimHandle(CoreRef core, std::shared_ptr<Slot> slot)
         : core_(std::move(core)), slot_(std::move(slot)) {}
-    ~SimBanner() override { Destroy(); }
+    ~SimHandle() override { SimulatedAds::Core::DestroySlot(slot_); }
     void Load(const AdRequest& request) override {
         if (auto core = core_.lock()) core->StartLoad(slot_, request);
     }
+
+protected:
+    CoreRef core_;
+    std::shared_ptr<Slot> slot_;
+};
+
+class SimBanner : public SimHandle<BannerAd> {
+public:
+    using SimHandle::SimHandle;
     void Show() override {
         std::lock_guard<std::mutex> lock(slot_->m);
         if (!slot_->destroyed) slot_->shown = true;
@@ -333,83 +375,25 @@ public:
         slot_->shown = false;
     }
     void Destroy() override { SimulatedAds::Core::DestroySlot(slot_); }
-
-private:
-    CoreRef core_;
-    std::shared_ptr<Slot> slot_;
 };
 
-class SimInterstitial : public InterstitialAd {
+class SimInterstitial : public SimHandle<InterstitialAd> {
 public:
-    SimInterstitial(CoreRef core, std::shared_ptr<Slot> slot)
-        : core_(std::move(core)), slot_(std::move(slot)) {}
-    ~SimInterstitial() override { Destroy(); }
-    void Load(const AdRequest& request) override {
-        if (auto core = core_.lock()) core->StartLoad(slot_, request);
-    }
-    bool IsLoaded() const override {
-        std::lock_guard<std::mutex> lock(slot_->m);
-        return slot_->loaded && !slot_->destroyed;
-    }
+    using SimHandle::SimHandle;
+    bool IsLoaded() const override { return SimulatedAds::Core::IsLoaded(slot_); }
     void Show() override {
-        auto core = core_.lock();
-        if (!core) return;
-        std::lock_guard<std::mutex> lock(core->m);
-        ++core->stats.interstitialShows;
-        auto slot = slot_;
-        auto fail = [&](std::string message) {
-            core->ScheduleLocked(0.0, false, [slot, message] {
-                Deliver(
-                    slot, [](Slot& x) { return x.interstitial.failedToShow; }, message);
-            });
-        };
-        if (core->active.kind != AdOverlayKind::None) return fail("Another ad is showing");
-        if (!SimulatedAds::Core::TakeLoaded(slot_)) return fail("Ad not loaded");
-        if (core->config.interstitialShow == InterstitialShowOutcome::FailedToShow)
-            return fail(core->config.showErrorMessage);
-        core->BeginOverlayLocked(AdOverlayKind::Interstitial, slot_, {});
+        if (auto core = core_.lock()) core->ShowFullScreen(slot_);
     }
     void Destroy() override { SimulatedAds::Core::DestroySlot(slot_); }
-
-private:
-    CoreRef core_;
-    std::shared_ptr<Slot> slot_;
 };
 
-class SimRewarded : public RewardedAd {
+class SimRewarded : public SimHandle<RewardedAd> {
 public:
-    SimRewarded(CoreRef core, std::shared_ptr<Slot> slot)
-        : core_(std::move(core)), slot_(std::move(slot)) {}
-    ~SimRewarded() override { SimulatedAds::Core::DestroySlot(slot_); }
-    void Load(const AdRequest& request) override {
-        if (auto core = core_.lock()) core->StartLoad(slot_, request);
-    }
-    bool IsLoaded() const override {
-        std::lock_guard<std::mutex> lock(slot_->m);
-        return slot_->loaded && !slot_->destroyed;
-    }
+    using SimHandle::SimHandle;
+    bool IsLoaded() const override { return SimulatedAds::Core::IsLoaded(slot_); }
     void Show() override {
-        auto core = core_.lock();
-        if (!core) return;
-        std::lock_guard<std::mutex> lock(core->m);
-        ++core->stats.rewardedShows;
-        auto slot = slot_;
-        auto fail = [&](std::string message) {
-            core->ScheduleLocked(0.0, false, [slot, message] {
-                Deliver(
-                    slot, [](Slot& x) { return x.rewarded.failedToShow; }, message);
-            });
-        };
-        if (core->active.kind != AdOverlayKind::None) return fail("Another ad is showing");
-        if (!SimulatedAds::Core::TakeLoaded(slot_)) return fail("Ad not loaded");
-        if (core->config.rewardedShow == RewardedShowOutcome::FailedToShow)
-            return fail(core->config.showErrorMessage);
-        core->BeginOverlayLocked(AdOverlayKind::Rewarded, slot_, {});
+        if (auto core = core_.lock()) core->ShowFullScreen(slot_);
     }
-
-private:
-    CoreRef core_;
-    std::shared_ptr<Slot> slot_;
 };
 
 }  // namespace

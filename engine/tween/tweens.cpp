@@ -82,6 +82,15 @@ private:
     V start_{}, to_{}, change_{};
 };
 
+// Sets what every tween has (a duration of at least zero, the object it
+// belongs to) and registers it.
+Tween StartFor(Object* owner, std::unique_ptr<Core> c, float duration, const char* what) {
+    c->duration = std::max(0.0f, duration);
+    c->target = Ptr<Object>(owner);
+    c->hasTarget = owner != nullptr;
+    return Start(std::move(c), what);
+}
+
 template <class V>
 Tween StartValue(Object* owner, std::function<V()> get, std::function<void(V)> set, V end, float duration,
                  unsigned mask, const char* what, bool whole = false) {
@@ -95,10 +104,7 @@ Tween StartValue(Object* owner, std::function<V()> get, std::function<void(V)> s
     c->end = end;
     c->mask = mask;
     c->whole = whole;
-    c->duration = std::max(0.0f, duration);
-    c->target = Ptr<Object>(owner);
-    c->hasTarget = owner != nullptr;
-    return Start(std::move(c), what);
+    return StartFor(owner, std::move(c), duration, what);
 }
 
 bool Missing(Transform* t, const char* what) {
@@ -203,10 +209,7 @@ Tween StartRotation(Transform* t, bool local, const glm::vec3* euler, const glm:
     }
     if (quat) c->endQuat = *quat;
     c->relative = relative;
-    c->duration = std::max(0.0f, duration);
-    c->target = Ptr<Object>(t);
-    c->hasTarget = true;
-    return Start(std::move(c), what);
+    return StartFor(t, std::move(c), duration, what);
 }
 
 // --- punches and shakes: offsets from the start through keyframes -----------------------
@@ -333,10 +336,7 @@ Tween StartKeys(Transform* t, KeyProp prop, float duration,
     c->prop = prop;
     c->build = std::move(build);
     c->snapping = snapping;
-    c->duration = std::max(0.0f, duration);
-    c->target = Ptr<Object>(t);
-    c->hasTarget = true;
-    return Start(std::move(c), what);
+    return StartFor(t, std::move(c), duration, what);
 }
 
 Tween Punch(Transform* t, KeyProp prop, const glm::vec3& punch, float duration, int vibrato, float elasticity,
@@ -404,10 +404,7 @@ Tween StartJump(Transform* t, bool local, const glm::vec3& to, float power, int 
     c->power = power;
     c->jumps = std::max(1, numJumps);
     c->snapping = snapping;
-    c->duration = std::max(0.0f, duration);
-    c->target = Ptr<Object>(t);
-    c->hasTarget = true;
-    return Start(std::move(c), what);
+    return StartFor(t, std::move(c), duration, what);
 }
 
 // --- control ----------------------------------------------------------------------------------
@@ -506,10 +503,7 @@ Tween LookAt(Transform* t, const glm::vec3& point, float d, const glm::vec3& up)
     c->lookAt = true;
     c->point = point;
     c->up = up;
-    c->duration = std::max(0.0f, d);
-    c->target = Ptr<Object>(t);
-    c->hasTarget = true;
-    return Start(std::move(c), "LookAt");
+    return StartFor(t, std::move(c), d, "LookAt");
 }
 
 Tween PunchPosition(Transform* t, const glm::vec3& punch, float d, int vibrato, float elasticity, bool snap) {
