@@ -23,11 +23,6 @@ using eng::GameObject;
 using eng::PrimitiveType;
 using eng::Transform;
 
-// The editions whose bedroom is seen through the second bedroom camera.
-bool UsesSecondBedroomCamera(PlayerType kind) {
-    return kind == PlayerType::Puppy || kind == PlayerType::HuskyDog || kind == PlayerType::PuppyAndChick;
-}
-
 GameObject* Prop(Transform* room, PrimitiveType type, const char* name, glm::vec3 pos, glm::vec3 scale,
                  const Color& color) {
     GameObject* go = eng::CreatePrimitive(type, name);
@@ -171,9 +166,8 @@ void BuildGameScene() {
 
     auto* needs = GameObject::Create("PlayerState")->AddComponent<PlayerStateManager>();
 
-    const PlayerType kind = BuildSettings::Current().BuildPetKind;
     UIHUD* hud = BuildHomeHud(/*selectMode=*/false);
-    hud->UseSecondBedroomCamera = UsesSecondBedroomCamera(kind);
+    hud->UseSecondBedroomCamera = BuildSettings::Current().UseSecondBedroomCamera;
     hud->playerstatemanager = needs;
     hud->outdoor_camera = BuildYard();
     hud->livingroom_camera = BuildLivingRoom();

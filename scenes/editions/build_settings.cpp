@@ -23,6 +23,11 @@ Edition Make(const char* name, PlayerType kind, const char* hudWord, bool roomAd
     return e;
 }
 
+Edition SecondBedroomCamera(Edition e) {
+    e.settings.UseSecondBedroomCamera = true;
+    return e;
+}
+
 Edition PacedMiniGameAds(Edition e) {
     e.settings.PaceMiniGameAds = true;
     return e;
@@ -33,7 +38,7 @@ const std::array<Edition, 21>& Editions() {
     using P = PlayerType;
     static const std::array<Edition, 21> editions{
         Make("monkey", P::Monkey, "Monkey"),
-        Make("puppy", P::Puppy, "Dog"),
+        SecondBedroomCamera(Make("puppy", P::Puppy, "Dog")),
         Make("chick", P::Chick, "Chick"),
         Make("mouse", P::Mouse, "Mouse"),
         Make("dragon", P::Dragon, "Dragon"),
@@ -45,8 +50,8 @@ const std::array<Edition, 21>& Editions() {
         Make("calf", P::Calf, "Calf"),
         Make("tiger", P::Tiger, "Tiger"),
         Make("cat", P::Cat, "Mouse"),
-        Make("puppyandchick", P::PuppyAndChick, "Dog"),
-        Make("huskydog", P::HuskyDog, "Dog"),
+        SecondBedroomCamera(Make("puppyandchick", P::PuppyAndChick, "Dog")),
+        SecondBedroomCamera(Make("huskydog", P::HuskyDog, "Dog")),
         Make("dinosaur", P::Dinosaur, "Dog"),
         Make("bird", P::Bird, "Dog", /*roomAdsExtraStep=*/true),
         Make("parrot", P::Parrot, "Dog"),

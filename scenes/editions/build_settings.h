@@ -30,6 +30,8 @@ struct BuildSettings {
     // The yard's games button and the menu's exit space their interstitials
     // with PlayerPrefsKey::CanShowGameAds instead of showing every ready one.
     bool PaceMiniGameAds = false;
+    // The bedroom is seen through its second camera (the puppy, husky and puppy-and-chick editions).
+    bool UseSecondBedroomCamera = false;
     // Ad unit ids (banner, interstitial, rewarded) and the video ads game id,
     // copied into MobileAdsManager by the scene that creates it.
     AdsSettings Ads;

@@ -2,14 +2,8 @@
 
 namespace {
 // Program wiring, set from static initialisers: not reset between runs.
-struct Links {
-    std::function<HudRefresh*()> hud;
-    std::function<PetUpgrade*()> upgrade;
-    std::function<bool(int)> canvas;
-    std::function<bool(glm::vec2)> retained;
-};
-Links& TheLinks() {
-    static Links links;
+StateLinks::Wiring& TheLinks() {
+    static StateLinks::Wiring links;
     return links;
 }
 }  // namespace
@@ -33,3 +27,6 @@ void StateLinks::SetRetainedPointerTest(std::function<bool(glm::vec2)> test) {
 bool StateLinks::IsPointOverRetainedUi(glm::vec2 screenPos) {
     return TheLinks().retained && TheLinks().retained(screenPos);
 }
+
+StateLinks::Wiring StateLinks::Save() { return TheLinks(); }
+void StateLinks::Restore(const Wiring& wiring) { TheLinks() = wiring; }

@@ -48,4 +48,14 @@ public:
     // Does a ray from this screen position hit a widget of the retained-mode interface?
     static void SetRetainedPointerTest(std::function<bool(glm::vec2 screenPos)> test);
     static bool IsPointOverRetainedUi(glm::vec2 screenPos);
+
+    // All of the above at once, so a test can put back what the program wired.
+    struct Wiring {
+        std::function<HudRefresh*()> hud;
+        std::function<PetUpgrade*()> upgrade;
+        std::function<bool(int)> canvas;
+        std::function<bool(glm::vec2)> retained;
+    };
+    static Wiring Save();
+    static void Restore(const Wiring& wiring);
 };

@@ -37,15 +37,18 @@ public:
 
 class StateTest : public EngineTest {
 protected:
+    void SetUp() override {
+        programWiring_ = StateLinks::Save();
+        EngineTest::SetUp();
+    }
     void TearDown() override {
-        StateLinks::SetHudFinder({});
-        StateLinks::SetPetUpgradeFinder({});
-        StateLinks::SetCanvasPointerTest({});
-        StateLinks::SetRetainedPointerTest({});
+        StateLinks::Restore(programWiring_);
         BuildSettings::Select("puppy");
         EngineTest::TearDown();
         eng::WallClock::Set({});
     }
+
+    StateLinks::Wiring programWiring_;
 
     // The HUD of the home exists from now on.
     void AttachHud() {
