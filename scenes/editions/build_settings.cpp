@@ -91,8 +91,13 @@ const std::vector<AnalyticsKeyRow>& KeyTable() {
     return rows;
 }
 
+// Until --edition says otherwise, the build is the default (puppy) edition.
 BuildSettings& Selected() {
-    static BuildSettings current;
+    static BuildSettings current = [] {
+        for (const Edition& e : Editions())
+            if (std::string(e.name) == "puppy") return e.settings;
+        return BuildSettings{};
+    }();
     return current;
 }
 
