@@ -70,7 +70,7 @@ void DrawAdOverlay(Canvas2D& c, const AdOverlayState& s) {
         Banner(c, h - bh, w, bh);
     }
     if (!s.visible) return;
-    c.FillRect({0, 0, w, h}, {18, 20, 28, 240});
+    c.FillRect({0, 0, w, h}, {18, 20, 28, 255});
     const int big = std::max(24, static_cast<int>(std::min(w, h) * 0.16f));
     const int small = std::max(12, big / 3);
     c.DrawText("Ad", {w / 2, h * 0.3f}, TextStyle{big, {255, 255, 255, 255}, true, TextAlign::Center});
@@ -90,6 +90,22 @@ void DrawAdOverlay(Canvas2D& c, const AdOverlayState& s) {
     const int xs = std::max(12, static_cast<int>(x.h * 0.6f));
     const SizeI m = c.MeasureText("X", xs, true);
     c.DrawText("X", {x.x + x.w / 2, x.y + (x.h - m.h) / 2}, TextStyle{xs, {255, 255, 255, 255}, true, TextAlign::Center});
+}
+
+bool AdInputGate::Showing() const { return ads_ && ads_->Overlay().visible; }
+
+bool AdInputGate::TakePress(int pointer, PointF p, int width, int height) {
+    if (!Showing()) return false;
+    const RectF x = AdCloseButtonRect(width, height);
+    if (p.x >= x.x && p.x < x.x + x.w && p.y >= x.y && p.y < x.y + x.h) ads_->CloseOverlay();
+    pointers_.insert(pointer);
+    return true;
+}
+
+bool AdInputGate::TakeKeyDown(const std::string& key) {
+    if (!Showing()) return false;
+    keys_.insert(key);
+    return true;
 }
 
 }  // namespace eng

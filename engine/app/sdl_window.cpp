@@ -1,6 +1,7 @@
 // The windowed front end: one SDL window showing the frame canvas, the mouse
 // as finger 0 and mouse button 0, touches as further fingers, keys by their
-// lower-case names, frames paced to 60 per second.
+// lower-case names, frames paced to 60 per second. The frame keeps the size
+// the game set; the window shows it letterboxed at whatever size it has.
 #include <SDL.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "engine/app/ads_overlay.h"
 #include "engine/app/engine.h"
+#include "engine/app/letterbox.h"
 #include "engine/app/runner.h"
 #include "engine/app/window_hooks.h"
 #include "engine/input/input.h"
@@ -30,7 +32,7 @@ namespace {
 constexpr double kFramePeriod = 1.0 / 60.0;
 // Touch fingers are numbered after the mouse's finger 0.
 constexpr int kFirstTouchFinger = 1;
-// Pointer keys for the swallowed set: mouse buttons below, touches above.
+// Pointer keys for the ad's input gate: mouse buttons below, touches above.
 constexpr int kTouchKeyBase = 1000;
 
 std::string LowerKeyName(SDL_Keycode k) {
@@ -46,12 +48,16 @@ public:
     int Run() {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // a scaled frame stays readable
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("window: cannot start video: ") + SDL_GetError());
             return 1;
         }
-        winW_ = std::max(1, Screen::width());
-        winH_ = std::max(1, Screen::height());
+        followedW_ = std::max(1, Screen::width());
+        followedH_ = std::max(1, Screen::height());
+        const SizeI size = WindowSizeFor(followedW_, followedH_);
+        winW_ = size.w;
+        winH_ = size.h;
         window_ = SDL_CreateWindow("petgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW_, winH_,
                                    SDL_WINDOW_RESIZABLE);
         if (!window_) {
@@ -115,12 +121,24 @@ private:
         if (rs->frame().WritePng(options_.screenshot)) Log::Info("wrote " + options_.screenshot);
     }
 
+    // The largest window of the frame's shape that fits on the display.
+    SizeI WindowSizeFor(int w, int h) const {
+        SDL_Rect usable{0, 0, 0, 0};
+        const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+        if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = {0, 0, 0, 0};
+        return FitWindow(w, h, usable.w, usable.h);
+    }
+
+    Letterbox View() const {
+        return Letterbox::Fit(Screen::width(), Screen::height(), winW_, winH_);
+    }
+
     // Window pixels to screen pixels with y up.
     glm::vec2 ScreenPos(float x, float y) const {
-        const float sx = float(Screen::width()) / float(std::max(1, winW_));
-        const float sy = float(Screen::height()) / float(std::max(1, winH_));
-        return {(x + 0.5f) * sx, float(Screen::height()) - (y + 0.5f) * sy};
+        const PointF f = View().ToFrame(x + 0.5f, y + 0.5f);
+        return {f.x, float(Screen::height()) - f.y};
     }
+    bool InFrame(float x, float y) const { return View().Contains(x + 0.5f, y + 0.5f); }
 
     void Push(InputEvent::Kind kind, int id, glm::vec2 pos) {
         InputEvent e;
@@ -130,18 +148,19 @@ private:
         engine_.input().Push(e);
     }
 
-    // A full-screen ad covers the game: presses on it go to the ad (the close
-    // button closes it) and never reach the game, nor do their moves and releases.
-    bool SwallowPress(int key, glm::vec2 pos) {
-        SimulatedAds* ads = ProgramAds();
-        if (!ads || !ads->Overlay().visible) return false;
-        const RectF x = AdCloseButtonRect(Screen::width(), Screen::height());
-        const float cx = pos.x, cy = float(Screen::height()) - pos.y;
-        if (cx >= x.x && cx < x.x + x.w && cy >= x.y && cy < x.y + x.h) ads->CloseOverlay();
-        swallowed_.insert(key);
+    // A press in the bars beside the frame is no touch of the game, nor are
+    // its moves and release.
+    bool PressInBars(int key, float x, float y) {
+        if (InFrame(x, y)) return false;
+        outside_.insert(key);
         return true;
     }
-    bool Swallowed(int key) const { return swallowed_.count(key) != 0; }
+
+    // The full-screen ad takes presses in canvas pixels (y down).
+    bool AdTakesPress(int key, glm::vec2 pos) {
+        const PointF canvasPos{pos.x, float(Screen::height()) - pos.y};
+        return adGate_.TakePress(key, canvasPos, Screen::width(), Screen::height());
+    }
 
     int TouchFinger(SDL_FingerID id, bool create) {
         if (auto it = touches_.find(id); it != touches_.end()) return it->second;
@@ -170,11 +189,10 @@ private:
                     if (button < 0) break;
                     const glm::vec2 pos = ScreenPos(float(e.button.x), float(e.button.y));
                     const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                    if (down && SwallowPress(button, pos)) break;
-                    if (!down && Swallowed(button)) {
-                        swallowed_.erase(button);
+                    if (down ? PressInBars(button, float(e.button.x), float(e.button.y))
+                             : outside_.erase(button) != 0)
                         break;
-                    }
+                    if (down ? AdTakesPress(button, pos) : adGate_.TakeRelease(button)) break;
                     Push(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, button, pos);
                     if (button == 0) Push(down ? InputEvent::Kind::FingerDown : InputEvent::Kind::FingerUp, 0, pos);
                     break;
@@ -183,11 +201,13 @@ private:
                     if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                     const glm::vec2 pos = ScreenPos(float(e.motion.x), float(e.motion.y));
                     Push(InputEvent::Kind::MouseMove, 0, pos);
-                    if ((e.motion.state & SDL_BUTTON_LMASK) && !Swallowed(0)) Push(InputEvent::Kind::FingerMove, 0, pos);
+                    const bool held = (e.motion.state & SDL_BUTTON_LMASK) != 0;
+                    if (held && !outside_.count(0) && !adGate_.TakesMove(0))
+                        Push(InputEvent::Kind::FingerMove, 0, pos);
                     break;
                 }
                 case SDL_MOUSEWHEEL: {
-                    if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                    if (e.wheel.which == SDL_TOUCH_MOUSEID || adGate_.TakesWheel()) break;
                     InputEvent ev;
                     ev.kind = InputEvent::Kind::Scroll;
                     ev.scroll = float(e.wheel.y);
@@ -203,7 +223,10 @@ private:
                     InputEvent ev;
                     ev.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
                     ev.key = LowerKeyName(e.key.keysym.sym);
-                    if (!ev.key.empty()) engine_.input().Push(ev);
+                    if (ev.key.empty()) break;
+                    const bool down = e.type == SDL_KEYDOWN;
+                    if (down ? adGate_.TakeKeyDown(ev.key) : adGate_.TakeKeyUp(ev.key)) break;
+                    engine_.input().Push(ev);
                     break;
                 }
                 default: break;
@@ -212,19 +235,21 @@ private:
     }
 
     void OnFinger(const SDL_TouchFingerEvent& t, Uint32 type) {
-        const glm::vec2 pos = ScreenPos(t.x * float(winW_) - 0.5f, t.y * float(winH_) - 0.5f);
+        const float wx = t.x * float(winW_) - 0.5f, wy = t.y * float(winH_) - 0.5f;
+        const glm::vec2 pos = ScreenPos(wx, wy);
         const int finger = TouchFinger(t.fingerId, type == SDL_FINGERDOWN);
         if (finger < 0) return;
         const int key = kTouchKeyBase + finger;
         if (type == SDL_FINGERDOWN) {
-            if (SwallowPress(key, pos)) return;
+            if (PressInBars(key, wx, wy) || AdTakesPress(key, pos)) return;
             Push(InputEvent::Kind::FingerDown, finger, pos);
         } else if (type == SDL_FINGERMOTION) {
-            if (!Swallowed(key)) Push(InputEvent::Kind::FingerMove, finger, pos);
+            if (!outside_.count(key) && !adGate_.TakesMove(key))
+                Push(InputEvent::Kind::FingerMove, finger, pos);
         } else {
             touches_.erase(t.fingerId);
-            if (Swallowed(key)) swallowed_.erase(key);
-            else Push(InputEvent::Kind::FingerUp, finger, pos);
+            if (outside_.erase(key) == 0 && !adGate_.TakeRelease(key))
+                Push(InputEvent::Kind::FingerUp, finger, pos);
         }
     }
 
@@ -232,9 +257,9 @@ private:
         switch (w.event) {
             case SDL_WINDOWEVENT_CLOSE: engine_.Quit(); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // The frame keeps its size; only the letterbox changes.
                 winW_ = std::max(1, w.data1);
                 winH_ = std::max(1, w.data2);
-                Screen::SetSize(winW_, winH_);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.SetApplicationFocus(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: engine_.SetApplicationFocus(false); break;
@@ -247,11 +272,15 @@ private:
     // Game code turned the screen (an orientation change): the window follows.
     void FollowScreenSize() {
         const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
-        if (w == winW_ && h == winH_) return;
-        SDL_SetWindowSize(window_, w, h);
+        if (w == followedW_ && h == followedH_) return;
+        followedW_ = w;
+        followedH_ = h;
+        const SizeI size = WindowSizeFor(w, h);
+        SDL_SetWindowSize(window_, size.w, size.h);
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-        winW_ = w;
-        winH_ = h;
+        SDL_GetWindowSize(window_, &winW_, &winH_);
+        winW_ = std::max(1, winW_);
+        winH_ = std::max(1, winH_);
     }
 
     void Present(Canvas2D& canvas) {
@@ -270,7 +299,9 @@ private:
         SDL_UpdateTexture(texture_, nullptr, canvas.Pixels(), canvas.Pitch());
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        const RectI r = Letterbox::Fit(w, h, winW_, winH_).rect;
+        const SDL_Rect dst{r.x, r.y, r.w, r.h};
+        SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
         SDL_RenderPresent(renderer_);
     }
 
@@ -280,9 +311,11 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int texW_ = 0, texH_ = 0;
-    int winW_ = 1, winH_ = 1;
+    int winW_ = 1, winH_ = 1;            // the window's size
+    int followedW_ = 1, followedH_ = 1;  // the screen size the window last followed
     std::map<SDL_FingerID, int> touches_;
-    std::set<int> swallowed_;
+    std::set<int> outside_;  // pointers pressed in the bars
+    AdInputGate adGate_{ProgramAds()};
 };
 
 int RunWindow(Engine& engine, const ProgramOptions& options) { return Window(engine, options).Run(); }
