@@ -369,7 +369,7 @@ TEST_F(Game2048SceneTest, LeavingPaysOnceAndReachesGames) {
         EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 212);
         if (withAds) {
             EXPECT_EQ(MobileAdsManager::Instance->NextSceneName, "Games");
-            EXPECT_GE(ads->Stats().interstitialShows, 1);
+            EXPECT_EQ(ads->Stats().interstitialShows, 1);  // and starts no second ad
         }
         const bool reached = engine->RunUntil(
             [&] {

@@ -252,11 +252,14 @@ void Game::ButtonNo() {
 }
 
 void Game::ExitLittleGame() {
+    // Leaving is asked once: a second exit before the menu is up would start
+    // another ad or load under the running one.
+    if (leaving_) return;
+    leaving_ = true;
     if (board.score > best) {
         eng::Prefs::SetInt(kBestScoreKey, board.score);
         best = board.score;
     }
-    // Paid once: leaving again before the next scene is up pays nothing more.
     PlayerPrefsKey::AddGameCoins(board.coin);
     board.coin = 0;
     if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) {

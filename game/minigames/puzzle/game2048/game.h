@@ -73,6 +73,7 @@ public:
     void OnUpdate() override;
 
 private:
+    bool leaving_ = false;  // ExitLittleGame ran; the scene is on its way out
     void checkInput();
     void carryOutMove();
     bool allTilesFinished() const;
