@@ -164,33 +164,33 @@ LEVELS = {
 }
 
 
-def build(level, spec):
+def build(level, plan):
     rng = random.Random(7919 * level)
-    colours = list(range(1, spec["colours"] + 1))
-    round_board = spec["type"] in (4, 7)
+    colours = list(range(1, plan["colours"] + 1))
+    round_board = plan["type"] in (4, 7)
     if round_board:
         board = Board(9)
         cells = round_cells()
-        board.set(*CENTRE, spec["centre"])
+        board.set(*CENTRE, plan["centre"])
     else:
-        board = Board(spec["rows"])
-        cells = flat_cells(spec["rows"])
-    for (r, c), v in spec.get("specials", {}).items():
+        board = Board(plan["rows"])
+        cells = flat_cells(plan["rows"])
+    for (r, c), v in plan.get("specials", {}).items():
         board.set(r, c, v)
-    for r, c in spec.get("animals", []):
+    for r, c in plan.get("animals", []):
         board.set(r, c, 51)
-    if "trio" in spec:  # three animals: two 58 side by side, the 55 below between them
-        r, c = spec["trio"]
+    if "trio" in plan:  # three animals: two 58 side by side, the 55 below between them
+        r, c = plan["trio"]
         board.set(r, c, 58)
         board.set(r, c + 1, 58)
         board.set(*neighbours(r, c + 1)[4], 55)
-    if "flower" in spec:  # seven animals: a 56 with a 57 on each neighbour
-        r, c = spec["flower"]
+    if "flower" in plan:  # seven animals: a 56 with a 57 on each neighbour
+        r, c = plan["flower"]
         board.set(r, c, 56)
         for n in neighbours(r, c):
             board.set(*n, 57)
-    if "monsters" in spec:
-        monster, columns, row = spec["monsters"]
+    if "monsters" in plan:
+        monster, columns, row = plan["monsters"]
         place_monsters(board, rng, monster, columns, row)
         # Nothing below the shelves, so that a monster falls once its shelf is gone.
         cells = [cell for cell in cells if cell[0] <= row or board.get(*cell) is not None]
@@ -199,8 +199,8 @@ def build(level, spec):
     return board
 
 
-def header(level, spec):
-    lines = [f"{spec['shots']} shots", f"type {spec['type']}", f"target {spec['goal']}"]
+def header(level, plan):
+    lines = [f"{plan['shots']} shots", f"type {plan['type']}", f"target {plan['goal']}"]
     # Most headers name the add type; a few leave the optional fourth line out.
     if level % 4 != 3:
         lines.append("addtype 0")
@@ -211,10 +211,10 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets", "bubble", "levels")
     os.makedirs(out, exist_ok=True)
-    for level, spec in sorted(LEVELS.items()):
-        board = build(level, spec)
+    for level, plan in sorted(LEVELS.items()):
+        board = build(level, plan)
         with open(os.path.join(out, f"leveldatashoot{level}.txt"), "w", newline="\n") as f:
-            f.write(header(level, spec))
+            f.write(header(level, plan))
         with open(os.path.join(out, f"leveldata{level}.txt"), "w", newline="\n") as f:
             f.write("\n".join(board.lines()) + "\n")
     print(f"wrote {len(LEVELS)} levels to {os.path.normpath(out)}")
