@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/internal/anim_system.h"
+#include "engine/anim/internal/clip_motion.h"
 #include "engine/anim/internal/graph.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
@@ -80,6 +81,9 @@ void Animator::ApplyGraph(std::shared_ptr<const Graph> g) {
     }
     graph_ = std::move(g);
     warned_.clear();
+    if (motion_) motion_->Restore();
+    motion_.reset();
+    if (!graph_->curveTargets.empty()) motion_ = std::make_unique<anim::ClipMotion>(graph_);
     floats_.assign(graph_->params.size(), 0.0f);
     ints_.assign(graph_->params.size(), 0);
     for (size_t i = 0; i < graph_->params.size(); ++i) {
@@ -145,6 +149,7 @@ void Animator::OnEnable() {
 void Animator::OnDisable() {
     anim::Unregister(this);
     if (!keepStateOnDisable) needsReset_ = true;
+    if (motion_) motion_->Restore();
 }
 
 void Animator::OnDestroy() { anim::Unregister(this); }
@@ -573,6 +578,22 @@ void Animator::StepLayer(int li, double dt) {
     }
 }
 
+void Animator::ApplyMotion() {
+    if (!motion_ || !isActiveAndEnabled()) return;
+    motion_->Clear();
+    for (size_t li = 0; li < layers_.size(); ++li) {
+        const Layer& L = layers_[li];
+        const LayerDef& l = graph_->layers[li];
+        if (L.current < 0) continue;
+        float w = L.weight;
+        float blend = 0;
+        if (L.next >= 0) blend = L.duration > 0 ? static_cast<float>(std::clamp(L.elapsed / L.duration, 0.0, 1.0)) : 1.0f;
+        motion_->Add(l.states[size_t(L.current)], L.time, w * (1 - blend));
+        if (L.next >= 0) motion_->Add(l.states[size_t(L.next)], L.nextTime, w * blend);
+    }
+    motion_->Apply(gameObject(), [this](const std::string& m) { WarnOnce("\x01curve" + m, m); });
+}
+
 void Animator::Update(float dt) {
     if (!initialized_ || !graph_ || stepping_) return;
     stepping_ = true;
@@ -580,6 +601,7 @@ void Animator::Update(float dt) {
     double step = static_cast<double>(dt) * speed_;
     if (step < 0) step = 0;  // time runs forward only
     for (int li = 0; li < static_cast<int>(layers_.size()) && self; ++li) StepLayer(li, step);
+    if (self) ApplyMotion();
     stepping_ = false;
     if (pendingGraph_) ApplyGraph(std::move(pendingGraph_));
     else if (needsReset_ && state().enableCalled) Initialize();

@@ -30,6 +30,19 @@
 // Condition ops: bool "equals"/"notEquals" with true/false, or "if"/"ifNot";
 // int and float "greater", "less", "equals", "notEquals"; a trigger needs no op.
 // "exitTime" present means the transition waits for that normalised time.
+//
+// A state may also move the objects under the animator's (placeholder art
+// stands in for real clips this way):
+//   "curves": [{"path": "Head" | "Head/EarLeft" | "", "property":
+//               "localPosition" | "localEulerAngles" | "localScale",
+//               "keys": [[0, 0, 0, 0], [0.5, 0, 0.1, 0], [1, 0, 0, 0]]}]
+// A key is [normalised time, x, y, z]; values are linear between keys and held
+// outside them, the time looped or clamped by the state's "loop". Values are
+// offsets (degrees for angles) added to the rest value the property had at the
+// animator's first step; a write from game code moves the rest, so the two
+// compose. In a transition the two states' offsets blend; a state without
+// curves shows the rest. A path that names no object is logged once and its
+// curves are skipped. Disabling the animator puts the objects back at rest.
 #pragma once
 
 #include <limits>
@@ -46,6 +59,7 @@ namespace eng {
 namespace anim {
 struct Graph;
 struct TransitionDef;
+class ClipMotion;
 }  // namespace anim
 
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
@@ -181,9 +195,11 @@ private:
     void ExitState(int li, int state, int toState);
     template <class F>
     void ForBehaviours(int li, int state, F&& f);
+    void ApplyMotion();
 
     std::shared_ptr<const anim::Graph> graph_;
     std::shared_ptr<const anim::Graph> pendingGraph_;
+    std::unique_ptr<anim::ClipMotion> motion_;  // null when no state has curves
     std::vector<float> floats_;
     std::vector<int> ints_;  // bools and triggers as 0/1
     std::vector<Layer> layers_;

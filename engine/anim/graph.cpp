@@ -243,6 +243,56 @@ void ReadEvents(const Reader& r, const json& s, const std::string& where, Animat
     }
 }
 
+int TargetIndex(Graph& g, const std::string& path, CurveProperty property) {
+    for (size_t i = 0; i < g.curveTargets.size(); ++i)
+        if (g.curveTargets[i].path == path && g.curveTargets[i].property == property) return static_cast<int>(i);
+    g.curveTargets.push_back({path, property});
+    return static_cast<int>(g.curveTargets.size()) - 1;
+}
+
+void ReadCurves(const Reader& r, Graph& g, const json& s, const std::string& where, StateDef& state) {
+    const json& list = r.Array(s, "curves", where);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const json& c = list[i];
+        std::string w = Where(where, "curves", i);
+        if (!c.is_object()) {
+            r.Problem(w, "a curve is not an object");
+            continue;
+        }
+        std::string prop = r.String(c, "property", "", w);
+        CurveProperty property;
+        if (prop == "localPosition") property = CurveProperty::LocalPosition;
+        else if (prop == "localEulerAngles") property = CurveProperty::LocalEulerAngles;
+        else if (prop == "localScale") property = CurveProperty::LocalScale;
+        else {
+            r.Problem(w, "unknown property \"" + prop + "\"; skipped");
+            continue;
+        }
+        TransformCurve curve;
+        const json& keys = r.Array(c, "keys", w);
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const json& key = keys[k];
+            bool ok = key.is_array() && key.size() == 4 &&
+                      std::all_of(key.begin(), key.end(), [](const json& v) { return v.is_number(); });
+            if (!ok) {
+                r.Problem(Where(w, "keys", k), "a key is [time, x, y, z]; skipped");
+                continue;
+            }
+            curve.keys.push_back({ToFloat(key[0].get<double>()),
+                                  {ToFloat(key[1].get<double>()), ToFloat(key[2].get<double>()),
+                                   ToFloat(key[3].get<double>())}});
+        }
+        if (curve.keys.empty()) {
+            r.Problem(w, "a curve without keys; skipped");
+            continue;
+        }
+        std::stable_sort(curve.keys.begin(), curve.keys.end(),
+                         [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
+        curve.target = TargetIndex(g, r.String(c, "path", "", w), property);
+        state.curves.push_back(std::move(curve));
+    }
+}
+
 void ReadLayer(const Reader& r, Graph& g, const json& lj, size_t li) {
     LayerDef l;
     std::string lw = Where("", "layers", li);
@@ -345,6 +395,7 @@ void ReadLayer(const Reader& r, Graph& g, const json& lj, size_t li) {
         s.clip.loop = r.Bool(sj, "loop", false, w);
         s.speed = ToFloat(r.Number(sj, "speed", 1.0, w));
         ReadEvents(r, sj, w, s.clip);
+        ReadCurves(r, g, sj, w, s);
         ReadBehaviours(r, sj, w, s.behaviours);
         l.states.push_back(std::move(s));
         stateJson.push_back(&sj);

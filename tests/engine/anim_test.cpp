@@ -355,6 +355,41 @@ TEST_F(AnimTest, ExampleGraphFileLoadsAndEnters) {
     EXPECT_TRUE(Is(a, "Standing"));
 }
 
+TEST_F(AnimTest, StateCurvesMovePartsFromRestAndLeavingTheStateReturnsThem) {
+    const char* graph = R"({
+      "parameters": [{"name": "Go", "type": "trigger"}],
+      "layers": [{"defaultState": "Standing", "states": [
+        {"name": "Standing", "loop": true, "transitions": [{"to": "Nod", "conditions": [{"param": "Go"}]}]},
+        {"name": "Nod", "length": 1.0,
+         "curves": [{"path": "Head", "property": "localPosition", "keys": [[0.5, 0, 1, 0], [0, 0, 0, 0]]},
+                    {"path": "Head", "property": "localEulerAngles", "keys": [[0, 0, 0, 0], [0.5, 20, 0, 0]]},
+                    {"path": "Tail", "property": "localScale", "keys": [[0, 1, 1, 1]]}],
+         "transitions": [{"to": "Standing", "exitTime": 0.75}]}]}]
+    })";
+    LogCapture log;
+    Animator* a = MakePet(graph);
+    Transform* head = GameObject::Create("Head", pet->transform())->transform();
+    head->SetLocalPosition({0, 2, 0});
+    auto near = [](glm::vec3 a, glm::vec3 b) { return glm::length(a - b) < 1e-3f; };
+
+    engine->Step();
+    EXPECT_TRUE(near(head->localPosition(), {0, 2, 0}));
+    a->SetTrigger("Go");
+    engine->Step();  // enters Nod at its start
+    engine->RunSeconds(0.25);
+    EXPECT_TRUE(near(head->localPosition(), {0, 2.5f, 0})) << head->localPosition().y;
+    EXPECT_NEAR(head->localEulerAngles().x, 10, 0.05f);
+    head->SetLocalPosition(head->localPosition() + glm::vec3(1, 0, 0));  // game code moves it too
+    engine->RunSeconds(0.25);
+    EXPECT_TRUE(near(head->localPosition(), {1, 3, 0}));
+    engine->RunSeconds(0.3);  // past the exit time while the curve still holds its offset
+    EXPECT_TRUE(Is(a, "Standing"));
+    EXPECT_TRUE(near(head->localPosition(), {1, 2, 0}));
+    EXPECT_LT(glm::length(glm::vec3(glm::eulerAngles(head->localRotation()))), 1e-4f);
+    engine->RunFrames(5);
+    EXPECT_EQ(log.Count("no object \"Tail\""), 1);
+}
+
 TEST_F(AnimTest, ClipPlayerPlaysStopsAndFiresEvents) {
     GameObject* g = GameObject::Create("Box");
     g->AddComponent<AnimEar>();

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/clip.h"
 #include "engine/anim/state_behaviour.h"
@@ -47,10 +49,33 @@ struct BehaviourRef {
     BehaviourSettings settings;
 };
 
+enum class CurveProperty { LocalPosition, LocalEulerAngles, LocalScale };
+
+// One transform property of one object under the animator's; shared by every
+// curve that moves it.
+struct CurveTarget {
+    std::string path;  // "" is the animator's own object
+    CurveProperty property = CurveProperty::LocalPosition;
+};
+
+struct CurveKey {
+    float time = 0;  // normalised state time
+    glm::vec3 value{0.0f};
+};
+
+// An offset from the target's rest value over the state's normalised time:
+// linear between keys, held outside them. Keys sorted, at least one.
+struct TransformCurve {
+    int target = -1;  // index into Graph::curveTargets
+    std::vector<CurveKey> keys;
+    glm::vec3 Evaluate(float t) const;
+};
+
 struct StateDef {
     std::string name, tag, fullPath;
     int nameHash = 0, fullPathHash = 0, tagHash = 0;
     AnimationClip clip;
+    std::vector<TransformCurve> curves;
     float speed = 1;
     std::vector<TransitionDef> transitions;
     std::vector<BehaviourRef> behaviours;
@@ -80,6 +105,7 @@ struct Graph {
     std::vector<ParamDef> params;
     std::unordered_map<std::string, int> paramIndex;
     std::vector<LayerDef> layers;
+    std::vector<CurveTarget> curveTargets;
 };
 
 // Never null: a missing or malformed file is logged with its name and gives
