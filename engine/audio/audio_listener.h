@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "engine/audio/spectrum.h"
+#include "engine/audio/frequency_bins.h"
 
 namespace eng {
 

@@ -13,7 +13,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
-#include "engine/audio/spectrum.h"
+#include "engine/audio/frequency_bins.h"
 #include "engine/core/component.h"
 
 namespace eng {

@@ -11,7 +11,7 @@
 #include "engine/app/engine.h"
 #include "engine/audio/audio_sink.h"
 #include "engine/audio/mixer.h"
-#include "engine/audio/spectrum.h"
+#include "engine/audio/frequency_bins.h"
 
 namespace eng {
 
