@@ -47,11 +47,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     Prefs::SetStore(store_.get());
     Random::Seed(config_.seed);
     WallClock::Set({});
-    Screen::SetSize(config_.width, config_.height);
-    Screen::SetDpi(config_.dpi);
-    Screen::SetSafeArea(Rect{0, 0, float(config_.width), float(config_.height)});
-    Screen::SetOrientation(ScreenOrientation::Portrait);
-    Screen::SetSize(config_.width, config_.height);
+    Screen::Reset(config_.width, config_.height, config_.dpi);
     for (auto& reset : RunStaticResets()) reset();
     auto factories = SystemFactories();
     std::stable_sort(factories.begin(), factories.end(),

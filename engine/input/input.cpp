@@ -48,6 +48,10 @@ void Screen::SetSize(int w, int h) {
     if (fullSafe) S().safeArea = Rect{0, 0, float(w), float(h)};
 }
 
+void Screen::Reset(int w, int h, float dpi) {
+    S() = ScreenState{w, h, dpi, ScreenOrientation::Portrait, Rect{0, 0, float(w), float(h)}};
+}
+
 void Screen::SetOrientation(ScreenOrientation o) {
     S().orientation = o;
     if (o == ScreenOrientation::AutoRotation || o == ScreenOrientation::Unknown) return;

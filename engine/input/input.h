@@ -53,6 +53,8 @@ public:
     static void SetSafeArea(const Rect& r);
     // Set by the runner (window size or headless size).
     static void SetSize(int w, int h);
+    // A new run: this size and density, the whole screen safe, portrait.
+    static void Reset(int w, int h, float dpi);
     static void SetDpi(float dpi);
     static bool autorotateToPortrait;
     static bool autorotateToPortraitUpsideDown;
