@@ -7,7 +7,6 @@ eng::Ptr<CatAudioSet> CatAudioSet::Instance;
 
 namespace {
 [[maybe_unused]] const bool g_runStatics = eng::RegisterRunStaticReset([] { CatAudioSet::Instance = nullptr; });
-constexpr float kContent = 30;
 }  // namespace
 
 void CatAudioSet::OnCreate() { Instance = this; }

@@ -22,6 +22,9 @@ public:
     // The component of the scene; the last one created wins.
     static eng::Ptr<CatAudioSet> Instance;
 
+    // A need at or above this makes the cat content.
+    static constexpr float kContent = 30;
+
     std::vector<Clip> CatSounds1;  // head
     std::vector<Clip> CatSounds2;  // belly
     std::vector<Clip> CatSounds3;  // left foot

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "game/core/pet/cat_audio_set.h"
 #include "game/core/pet/player_ani_controller.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/core/voice/repeat_state_machine.h"
@@ -48,7 +49,8 @@ void PlayerSoundControl::HeadSound(int type) {
     P kind = PlayerControl ? PlayerControl->CurrentPlayerType : PlayerPrefsKey::GetPlayerType();
     switch (kind) {
         case P::Cat:
-            Play(PlayerPrefsKey::GetStateHappyData() >= 30 ? HeadAudio2 : HeadAudio1, true, false, false);
+            Play(PlayerPrefsKey::GetStateHappyData() >= CatAudioSet::kContent ? HeadAudio2 : HeadAudio1,
+                 true, false, false);
             break;
         case P::Bird:
         case P::Parrot:

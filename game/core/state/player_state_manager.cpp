@@ -114,22 +114,29 @@ float PlayerStateManager::GetLevelExp() const { return needs::LevelExp(current_l
 
 int PlayerStateManager::GetLevelReward(int level) const { return needs::LevelReward(level); }
 
-PlayerStateManager::Room PlayerStateManager::GetCurrentRoom() {
-    int n = PlayerPrefsKey::CurrentRoomNumber;
+std::optional<PlayerStateManager::Room> PlayerStateManager::SavedRoom() {
+    const int n = PlayerPrefsKey::CurrentRoomNumber;
+    if (n >= 0 && n <= 5) return static_cast<Room>(n);
+    if (n == -1) return Room::SelectRoom;
+    return std::nullopt;
+}
+
+void PlayerStateManager::SaveRoom(Room room) {
+    const int n = static_cast<int>(room);
     if (n >= 0 && n <= 5)
-        CurrentRoom = static_cast<Room>(n);
-    else if (n == -1)
-        CurrentRoom = Room::SelectRoom;
+        PlayerPrefsKey::CurrentRoomNumber = n;
+    else if (room == Room::SelectRoom)
+        PlayerPrefsKey::CurrentRoomNumber = -1;
+}
+
+PlayerStateManager::Room PlayerStateManager::GetCurrentRoom() {
+    if (std::optional<Room> saved = SavedRoom()) CurrentRoom = *saved;
     return CurrentRoom;
 }
 
 void PlayerStateManager::SetCurrentRoom(Room _room) {
     CurrentRoom = _room;
-    int n = static_cast<int>(_room);
-    if (n >= 0 && n <= 5)
-        PlayerPrefsKey::CurrentRoomNumber = n;
-    else if (_room == Room::SelectRoom)
-        PlayerPrefsKey::CurrentRoomNumber = -1;
+    SaveRoom(_room);
 }
 
 void PlayerStateManager::ChangePlayerIsSleep() { is_sleep = PlayerPrefsKey::GetStatePLayerIsSleepData(); }

@@ -8,6 +8,8 @@
 // experience. Changes are pushed into the HUD when one exists.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/ptr.h"
 #include "game/core/state/home_room.h"
@@ -45,6 +47,12 @@ public:
     // The room of this run (the run-wide room number when one is set).
     Room GetCurrentRoom();
     void SetCurrentRoom(Room _room);
+
+    // The room the run-wide PlayerPrefsKey::CurrentRoomNumber names (0..5 a
+    // room, -1 the map); none while it names no room (-2 at first).
+    static std::optional<Room> SavedRoom();
+    // Writes a room's run-wide number; a value outside the rooms writes nothing.
+    static void SaveRoom(Room room);
 
     // Reloads the sleep flag after the sleep reaction toggled the saved one.
     void ChangePlayerIsSleep();

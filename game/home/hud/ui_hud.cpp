@@ -109,8 +109,18 @@ void FillTween(eng::TweenFill* tween, float from, float to, float duration) {
     PlayOnce(tween, duration);
 }
 
-// Room number 0..6 in the more-apps mask: hidden in the yard, the dress room and the map.
-constexpr unsigned kNoMoreAppsRooms = 0x51;
+// The more-apps button is hidden in the yard, the dress room and the map.
+bool MoreAppsHiddenIn(Room room) {
+    constexpr unsigned kNoMoreAppsRooms = 0x51;  // a bit per room number 0..6
+    const unsigned number = static_cast<unsigned>(room);
+    return number <= 6 && ((kNoMoreAppsRooms >> number) & 1u);
+}
+
+// The bedroom's snack button: a "SyrupEnergy" in stock and sleep of 60 or less.
+bool SnackOffered() {
+    return PlayerPrefsKey::GetCurrentFoodNum(UIHUD::kSleepSnack) >= 1 &&
+           PlayerPrefsKey::GetStateSleepData() <= 60.0f;
+}
 
 }  // namespace
 
@@ -126,14 +136,8 @@ void UIHUD::OnCreate() {
 
 void UIHUD::OnStart() {
     InitPanelData(true);
-    Room room = CurrentRoom;
-    if (playerstatemanager) {
-        room = playerstatemanager->GetCurrentRoom();
-    } else if (PlayerPrefsKey::CurrentRoomNumber >= 0 && PlayerPrefsKey::CurrentRoomNumber <= 5) {
-        room = static_cast<Room>(PlayerPrefsKey::CurrentRoomNumber);
-    } else if (PlayerPrefsKey::CurrentRoomNumber == -1) {
-        room = Room::SelectRoom;
-    }
+    const Room room = playerstatemanager ? playerstatemanager->GetCurrentRoom()
+                                         : PlayerStateManager::SavedRoom().value_or(CurrentRoom);
     OpenScene(room, true);
 }
 
@@ -309,10 +313,8 @@ void UIHUD::Hide() {
 
 void UIHUD::_Show() {
     SetShown(_game_obj, true);
-    if (MoreAppsButton* more = HudLinks::MoreApps()) {
-        const unsigned room = static_cast<unsigned>(CurrentRoom);
-        if (room > 6 || !((kNoMoreAppsRooms >> room) & 1u)) more->ShowButton();
-    }
+    if (MoreAppsButton* more = HudLinks::MoreApps())
+        if (!MoreAppsHiddenIn(CurrentRoom)) more->ShowButton();
 }
 
 void UIHUD::_Hide() {
@@ -410,9 +412,8 @@ void UIHUD::SetRoomPanel(int which, bool shown) {
 
 void UIHUD::ChangeRoom() {
     const Room room = CurrentRoom;
-    const unsigned number = static_cast<unsigned>(room);
     if (MoreAppsButton* more = HudLinks::MoreApps()) {
-        if (number <= 6 && ((kNoMoreAppsRooms >> number) & 1u))
+        if (MoreAppsHiddenIn(room))
             more->HideButton();
         else
             more->ShowButton();
@@ -434,13 +435,10 @@ void UIHUD::ChangeRoom() {
     SetShown(_buttonsnapsleepfood, false);
     SetShown(_buttonsleepAds, false);
 
-    if (playerstatemanager) {
+    if (playerstatemanager)
         playerstatemanager->SetCurrentRoom(room);
-    } else if (number <= 5) {
-        PlayerPrefsKey::CurrentRoomNumber = static_cast<int>(number);
-    } else if (room == Room::SelectRoom) {
-        PlayerPrefsKey::CurrentRoomNumber = -1;
-    }
+    else
+        PlayerStateManager::SaveRoom(room);
 
     constexpr int kYard = static_cast<int>(HudLinks::Common::Yard);
     constexpr int kLiving = static_cast<int>(HudLinks::Common::LivingRoom);
@@ -509,18 +507,17 @@ void UIHUD::ChangeRoom() {
     }
 }
 
-// The snack needs a "SyrupEnergy" in stock and sleep of 60 or less; without
-// it, a rewarded ad buys sleep once sleep is 30 or less.
+// Without the snack, a rewarded ad buys sleep once sleep is 30 or less.
 void UIHUD::BedRoomButtons() {
-    const float sleep = PlayerPrefsKey::GetStateSleepData();
-    if (PlayerPrefsKey::GetCurrentFoodNum(kSleepSnack) >= 1 && sleep <= 60.0f) {
+    if (SnackOffered()) {
         SetShown(_buttonsnapsleepfood, true);
         SetShown(_buttonsleepAds, false);
         return;
     }
     SetShown(_buttonsnapsleepfood, false);
     MobileAdsManager* ads = MobileAdsManager::Instance.get();
-    SetShown(_buttonsleepAds, ads && ads->IsCanShowReward() && sleep <= kWarningNeed);
+    SetShown(_buttonsleepAds,
+             ads && ads->IsCanShowReward() && PlayerPrefsKey::GetStateSleepData() <= kWarningNeed);
 }
 
 // --- shop sub-panel -------------------------------------------------------------------------
@@ -613,7 +610,7 @@ void UIHUD::ButtonSnapSleepFood() {
     PlayerPrefsKey::AddCurrentFood(kSleepSnack, -1, 5);
     if (playerstatemanager) playerstatemanager->ChangeValueSleep(100, true);
     if (FoodCarousel* carousel = HudLinks::Carousel()) carousel->Rebuild();
-    if (PlayerPrefsKey::GetCurrentFoodNum(kSleepSnack) >= 1 && PlayerPrefsKey::GetStateSleepData() <= 60.0f) {
+    if (SnackOffered()) {
         SetShown(_buttonsnapsleepfood, true);
         SetShown(_buttonsleepAds, false);
     } else {
