@@ -204,21 +204,17 @@ void World::Add(Collider* c) {
     for (auto& p : colliders_)
         if (p.get() == c) return;
     colliders_.emplace_back(c);
-    dirty_ = true;
 }
 void World::Remove(Collider* c) {
     std::erase_if(colliders_, [c](const Ptr<Collider>& p) { return !p || p.get() == c; });
-    dirty_ = true;
 }
 void World::Add(Rigidbody* b) {
     for (auto& p : bodies_)
         if (p.get() == b) return;
     bodies_.emplace_back(b);
-    dirty_ = true;
 }
 void World::Remove(Rigidbody* b) {
     std::erase_if(bodies_, [b](const Ptr<Rigidbody>& p) { return !p || p.get() == b; });
-    dirty_ = true;
 }
 
 void World::Forget(Component* c) {
@@ -241,7 +237,6 @@ void World::Forget(Component* c) {
                   (rb && e->dynamic && (!e->body || e->body.get() == rb))))
             Destroy(e);
     std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e; });
-    dirty_ = true;
 }
 
 Entry* World::EntryOf(const Rigidbody* b) const {
@@ -412,7 +407,6 @@ void World::Reconcile() {
             if (Collider* col = c.get()) byCollider_[col] = e.get();
         if (e->dynamic) byBody_[e->body.get()] = e.get();
     }
-    dirty_ = false;
 }
 
 void World::ApplyPending() {

@@ -76,6 +76,7 @@ struct Canvas2D::Impl {
     };
     std::unordered_map<std::string, CachedText> textCache;
     std::uint64_t textUse = 0;
+    std::string textKey;  // reused: labels look up their image every frame
 
     std::vector<RectI> clips;
     std::vector<SDL_Rect> rects;
@@ -131,7 +132,8 @@ struct Canvas2D::Impl {
     }
 
     const CachedText* Text(std::string_view line, const TextStyle& style, TTF_Font* font) {
-        std::string key(line);
+        std::string& key = textKey;
+        key.assign(line);
         key.push_back('\0');
         key += IntText(style.size);
         key.push_back(style.bold ? 'b' : 'r');
@@ -160,7 +162,7 @@ struct Canvas2D::Impl {
                         static_cast<std::size_t>(s->w) * 4);
         SDL_FreeSurface(s);
         raster::Premultiply(entry.image.rgba);
-        return &textCache.emplace(std::move(key), std::move(entry)).first->second;
+        return &textCache.emplace(key, std::move(entry)).first->second;
     }
 
     // Drops the least recently used half.

@@ -343,11 +343,12 @@ void RunGuiPass() {
     g.inPass = true;
 
     const std::vector<GameObject*> objects = AllObjects();
+    // One buffer for every object's snapshot: this walk runs each frame.
+    std::vector<Ptr<Component>> comps;
     for (GameObject* go : objects) {
         Ptr<GameObject> alive(go);
         if (!go->activeInHierarchy() || go->destroyQueued()) continue;
-        std::vector<Ptr<Component>> comps;
-        comps.reserve(go->components().size());
+        comps.clear();
         for (auto& c : go->components()) comps.emplace_back(c.get());
         for (auto& pc : comps) {
             Component* c = pc.get();

@@ -107,7 +107,6 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Collider*, Entry*> byCollider_;
     std::unordered_map<const Rigidbody*, Entry*> byBody_;  // dynamic entries only
-    bool dirty_ = true;
 
     struct Touch {
         Ptr<Collider> a, b;

@@ -14,12 +14,6 @@ namespace eng::render_internal {
 
 namespace {
 
-std::uint8_t Byte(float v) {
-    if (!(v > 0.0f)) return 0;
-    if (v >= 1.0f) return 255;
-    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
-}
-
 struct ClipVertex {
     glm::vec4 p;
     Rgba c;
@@ -38,7 +32,10 @@ bool FiniteClip(const glm::vec4& p) {
 
 }  // namespace
 
-Rgba ToRgba(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+Rgba ToRgba(const Color& c) {
+    const Color32 b(c);
+    return {b.r, b.g, b.b, b.a};
+}
 
 // --- View -----------------------------------------------------------------------
 
