@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/data/number_text.h"
+
 std::optional<FoodEntry> ParseFoodEntry(const std::string& text) {
     std::string_view s = text;
     size_t a = s.find('+');
@@ -23,9 +25,7 @@ std::optional<FoodEntry> ParseFoodEntry(const std::string& text) {
 }
 
 std::string FoodEntryText(const std::string& name, int count, const std::string& valueText) {
-    char buf[16];
-    char* end = std::to_chars(buf, buf + sizeof buf, count).ptr;
-    return name + "+" + std::string(buf, end) + "+" + valueText;
+    return name + "+" + eng::IntText(count) + "+" + valueText;
 }
 
 std::string FoodValueText(float value) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/data/number_text.h"
 #include "engine/app/engine.h"
 #include "engine/log/log.h"
 #include "engine/store/store.h"
@@ -84,11 +85,7 @@ void SaveNeed(const char* key, float value, int state) {
     if (PlayerPrefsKey::PlayerStateChange) PlayerPrefsKey::PlayerStateChange.Invoke(state);
 }
 
-std::string FoodKey(int index) {
-    char buf[16];
-    char* end = std::to_chars(buf, buf + sizeof buf, index).ptr;
-    return kFood + std::string(buf, end);
-}
+std::string FoodKey(int index) { return kFood + eng::IntText(index); }
 
 // Parses a stock entry; an entry that does not parse is logged and skipped
 // by the stock's lookups (it is kept in place, never rewritten).

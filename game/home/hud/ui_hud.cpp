@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/data/number_text.h"
 #include "engine/app/engine.h"
 #include "engine/log/log.h"
 #include "engine/scenes/scenes.h"
@@ -82,17 +83,11 @@ T* ChildOf(eng::Transform* t, const char* name) {
     return c ? c->gameObject()->GetComponent<T>() : nullptr;
 }
 
-std::string Decimal(int n) {
-    char buf[16];
-    char* end = std::to_chars(buf, buf + sizeof buf, n).ptr;
-    return std::string(buf, end);
-}
-
 // "57%" for a fill of 0.579. A fill that should read a whole number can land
 // one float step below it after a tween, so the product is nudged before it
 // is cut.
 std::string PercentText(float fill) {
-    return Decimal(static_cast<int>(std::floor(fill * 100.0f + 1e-3f))) + "%";
+    return eng::IntText(static_cast<int>(std::floor(fill * 100.0f + 1e-3f))) + "%";
 }
 
 void PlayOnce(eng::UITweener* tween, float duration) {
@@ -265,7 +260,7 @@ void UIHUD::OnFinshTextValueChange(eng::GameObject* label) {
 
 void UIHUD::ChangeCurrentLevelData() {
     if (!playerstatemanager) return;
-    if (current_level) current_level->text = Decimal(playerstatemanager->CurrentLevel());
+    if (current_level) current_level->text = eng::IntText(playerstatemanager->CurrentLevel());
     if (pro_currentExp) {
         const float need = playerstatemanager->GetLevelExp();
         const float n = need > 0 ? playerstatemanager->CurrentExp() / need : 0.0f;
@@ -299,7 +294,7 @@ void UIHUD::DelayLevelValue() {
 }
 
 void UIHUD::ChangeCurrentCoin() {
-    if (labelcoin) labelcoin->text = Decimal(PlayerPrefsKey::GetGameCoins());
+    if (labelcoin) labelcoin->text = eng::IntText(PlayerPrefsKey::GetGameCoins());
 }
 
 // --- show / hide --------------------------------------------------------------------------

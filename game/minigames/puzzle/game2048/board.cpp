@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/data/number_text.h"
 #include "engine/log/log.h"
 #include "game/minigames/puzzle/game2048/scoring.h"
 
@@ -62,12 +63,6 @@ std::optional<MovePlan> planFor(Movement movement) {
 // included, here in steps of 0.00001; 0.9 and above gives the rare value.
 constexpr int kDrawMax = 99000;
 constexpr int kDrawRare = 90000;
-
-std::string decimal(long long v) {
-    char buf[24];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, end);
-}
 
 }  // namespace
 
@@ -141,8 +136,8 @@ std::optional<NewTile> Board::generateRandomTile(const RandomRange& random) {
             if (grid[x][y] == 0) empty.push_back(Square{x, y});
     const int pick = random(0, static_cast<int>(empty.size()));
     if (pick < 0 || pick >= static_cast<int>(empty.size())) {
-        eng::Log::Warning("2048: random square " + decimal(pick) + " outside 0.." +
-                          decimal(static_cast<long long>(empty.size()) - 1) + ", no new tile");
+        eng::Log::Warning("2048: random square " + eng::IntText(pick) + " outside 0.." +
+                          eng::IntText(static_cast<long long>(empty.size()) - 1) + ", no new tile");
         return std::nullopt;
     }
     const Square square = empty[pick];

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/data/number_text.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/scenes/scenes.h"
@@ -29,14 +30,8 @@ PG_METHODS(Game) {
 
 namespace {
 
-std::string decimal(int v) {
-    char buf[16];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, end);
-}
-
 void setText(eng::UILabel* label, int v) {
-    if (label) label->text = decimal(v);
+    if (label) label->text = eng::IntText(v);
 }
 
 int randomRange(int min, int max) { return eng::Random::Range(min, max); }
@@ -51,7 +46,7 @@ glm::vec3 Game::worldPosition(int x, int y, float z) const {
     return {horizontalSpacing + step * static_cast<float>(x), verticalSpacing - step * static_cast<float>(y), z};
 }
 
-std::string Game::tileName(int x, int y) { return decimal(x) + "_" + decimal(y); }
+std::string Game::tileName(int x, int y) { return eng::IntText(x) + "_" + eng::IntText(y); }
 
 void Game::OnStart() {
     best = eng::Prefs::GetInt(kBestScoreKey, kBestScoreDefault);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/data/number_text.h"
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
@@ -18,24 +19,15 @@ PG_METHODS(TileAnimator) {
     PG_METHOD(TileAnimator, entryAnimation);
 }
 
-namespace {
-
-std::string decimal(int v) {
-    char buf[16];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, end);
-}
-
-}  // namespace
 
 void Tile::setValue(int v) {
     value = v;
-    const std::string path = kMaterialPath + decimal(v);
+    const std::string path = kMaterialPath + eng::IntText(v);
     if (eng::MaterialPtr material = LoadTileMaterial(path)) {
         if (auto* renderer = GetComponent<eng::Renderer>()) renderer->SetSharedMaterial(std::move(material));
     }
     if (auto* number = gameObject()->GetComponentInChildren<eng::TextMesh>(true)) {
-        number->text = decimal(v);
+        number->text = eng::IntText(v);
         number->color = NumberColor(v);
         number->characterSize = NumberSize(number->text.size());
     }
