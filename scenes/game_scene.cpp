@@ -9,12 +9,12 @@
 #include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scenes/scenes.h"
 #include "game/core/state/player_state_manager.h"
 #include "game/home/hud/ui_hud.h"
 #include "scenes/editions/build_settings.h"
 #include "scenes/home_hud.h"
+#include "scenes/placeholder_shapes.h"
 
 namespace {
 
@@ -22,16 +22,7 @@ using eng::Color;
 using eng::GameObject;
 using eng::PrimitiveType;
 using eng::Transform;
-
-GameObject* Prop(Transform* room, PrimitiveType type, const char* name, glm::vec3 pos, glm::vec3 scale,
-                 const Color& color) {
-    GameObject* go = eng::CreatePrimitive(type, name);
-    go->transform()->SetParent(room, false);
-    go->transform()->SetLocalPosition(pos);
-    go->transform()->SetLocalScale(scale);
-    go->GetComponent<eng::MeshRenderer>()->material()->color = color;
-    return go;
-}
+using placeholder::Shape;
 
 // A room's root at `x` along the row of rooms, with its camera looking at the
 // pet's place from the front. Starts off.
@@ -54,10 +45,10 @@ GameObject* RoomRoot(const char* name, float x, Color background, glm::vec3 eye 
 // Floor and three walls of an indoor room; the side walls a shade darker.
 void Walls(Transform* room, const Color& floor, const Color& wall) {
     const Color side(wall.r * 0.9f, wall.g * 0.9f, wall.b * 0.9f);
-    Prop(room, PrimitiveType::Plane, "Floor", {0, 0, 0}, {1.2f, 1, 1.2f}, floor);
-    Prop(room, PrimitiveType::Cube, "BackWall", {0, 2.5f, 4}, {12, 5, 0.2f}, wall);
-    Prop(room, PrimitiveType::Cube, "LeftWall", {-5, 2.5f, -1}, {0.2f, 5, 10}, side);
-    Prop(room, PrimitiveType::Cube, "RightWall", {5, 2.5f, -1}, {0.2f, 5, 10}, side);
+    Shape(room, PrimitiveType::Plane, "Floor", {0, 0, 0}, {1.2f, 1, 1.2f}, floor);
+    Shape(room, PrimitiveType::Cube, "BackWall", {0, 2.5f, 4}, {12, 5, 0.2f}, wall);
+    Shape(room, PrimitiveType::Cube, "LeftWall", {-5, 2.5f, -1}, {0.2f, 5, 10}, side);
+    Shape(room, PrimitiveType::Cube, "RightWall", {5, 2.5f, -1}, {0.2f, 5, 10}, side);
 }
 
 void Pet(Transform* room, const char* templatePath) { eng::Instantiate(templatePath, room); }
@@ -71,14 +62,14 @@ GameObject* BuildYard() {
     auto* box = ground->AddComponent<eng::BoxCollider>();
     box->size = {30, 0.2f, 30};
     box->center = {0, -0.1f, 0};
-    Prop(ground->transform(), PrimitiveType::Plane, "Grass", {0, 0, 0}, glm::vec3(3), Color(0.45f, 0.75f, 0.35f));
+    Shape(ground->transform(), PrimitiveType::Plane, "Grass", {0, 0, 0}, glm::vec3(3), Color(0.45f, 0.75f, 0.35f));
     for (glm::vec2 tree : {glm::vec2(-2.6f, 5), glm::vec2(2.9f, 7)}) {
-        Prop(t, PrimitiveType::Cylinder, "Trunk", {tree.x, 0.8f, tree.y}, {0.35f, 0.8f, 0.35f},
-             Color(0.45f, 0.3f, 0.18f));
-        Prop(t, PrimitiveType::Sphere, "Crown", {tree.x, 2.2f, tree.y}, glm::vec3(1.6f), Color(0.25f, 0.6f, 0.25f));
+        Shape(t, PrimitiveType::Cylinder, "Trunk", {tree.x, 0.8f, tree.y}, {0.35f, 0.8f, 0.35f},
+              Color(0.45f, 0.3f, 0.18f));
+        Shape(t, PrimitiveType::Sphere, "Crown", {tree.x, 2.2f, tree.y}, glm::vec3(1.6f), Color(0.25f, 0.6f, 0.25f));
     }
-    Prop(t, PrimitiveType::Cube, "Fence", {0, 0.5f, 9}, {18, 1, 0.2f}, Color(0.85f, 0.75f, 0.6f));
-    Prop(t, PrimitiveType::Cube, "Kennel", {3.2f, 0.8f, 3}, {1.6f, 1.6f, 1.6f}, Color(0.7f, 0.35f, 0.25f));
+    Shape(t, PrimitiveType::Cube, "Fence", {0, 0.5f, 9}, {18, 1, 0.2f}, Color(0.85f, 0.75f, 0.6f));
+    Shape(t, PrimitiveType::Cube, "Kennel", {3.2f, 0.8f, 3}, {1.6f, 1.6f, 1.6f}, Color(0.7f, 0.35f, 0.25f));
     Pet(t, "Pet/OutDoor");
     return room;
 }
@@ -87,10 +78,10 @@ GameObject* BuildLivingRoom() {
     GameObject* room = RoomRoot("CameraLivingRoom", 100, Color(0.3f, 0.25f, 0.2f));
     Transform* t = room->transform();
     Walls(t, Color(0.65f, 0.45f, 0.28f), Color(0.93f, 0.87f, 0.72f));
-    Prop(t, PrimitiveType::Cube, "Sofa", {-2.4f, 0.45f, 2.6f}, {2.6f, 0.9f, 1.0f}, Color(0.35f, 0.5f, 0.75f));
-    Prop(t, PrimitiveType::Cube, "SofaBack", {-2.4f, 1.1f, 3.2f}, {2.6f, 1.0f, 0.3f}, Color(0.3f, 0.45f, 0.7f));
-    Prop(t, PrimitiveType::Cube, "Television", {2.6f, 1.6f, 3.8f}, {1.8f, 1.1f, 0.15f}, Color(0.1f, 0.1f, 0.12f));
-    Prop(t, PrimitiveType::Cylinder, "Rug", {0, 0.01f, 0.5f}, {3.0f, 0.01f, 3.0f}, Color(0.75f, 0.3f, 0.3f));
+    Shape(t, PrimitiveType::Cube, "Sofa", {-2.4f, 0.45f, 2.6f}, {2.6f, 0.9f, 1.0f}, Color(0.35f, 0.5f, 0.75f));
+    Shape(t, PrimitiveType::Cube, "SofaBack", {-2.4f, 1.1f, 3.2f}, {2.6f, 1.0f, 0.3f}, Color(0.3f, 0.45f, 0.7f));
+    Shape(t, PrimitiveType::Cube, "Television", {2.6f, 1.6f, 3.8f}, {1.8f, 1.1f, 0.15f}, Color(0.1f, 0.1f, 0.12f));
+    Shape(t, PrimitiveType::Cylinder, "Rug", {0, 0.01f, 0.5f}, {3.0f, 0.01f, 3.0f}, Color(0.75f, 0.3f, 0.3f));
     Pet(t, "Pet/LivingRoom");
     return room;
 }
@@ -99,9 +90,9 @@ GameObject* BuildKitchen() {
     GameObject* room = RoomRoot("CameraKitchen", 200, Color(0.3f, 0.3f, 0.3f));
     Transform* t = room->transform();
     Walls(t, Color(0.85f, 0.85f, 0.8f), Color(0.75f, 0.9f, 0.85f));
-    Prop(t, PrimitiveType::Cube, "Counter", {-2.8f, 0.5f, 3.2f}, {3.0f, 1.0f, 1.2f}, Color(0.6f, 0.42f, 0.3f));
-    Prop(t, PrimitiveType::Cube, "Fridge", {3.2f, 1.2f, 3.0f}, {1.2f, 2.4f, 1.2f}, Color(0.95f, 0.95f, 0.97f));
-    Prop(t, PrimitiveType::Cylinder, "Bowl", {0.9f, 0.1f, -0.6f}, {0.5f, 0.1f, 0.5f}, Color(0.9f, 0.3f, 0.25f));
+    Shape(t, PrimitiveType::Cube, "Counter", {-2.8f, 0.5f, 3.2f}, {3.0f, 1.0f, 1.2f}, Color(0.6f, 0.42f, 0.3f));
+    Shape(t, PrimitiveType::Cube, "Fridge", {3.2f, 1.2f, 3.0f}, {1.2f, 2.4f, 1.2f}, Color(0.95f, 0.95f, 0.97f));
+    Shape(t, PrimitiveType::Cylinder, "Bowl", {0.9f, 0.1f, -0.6f}, {0.5f, 0.1f, 0.5f}, Color(0.9f, 0.3f, 0.25f));
     Pet(t, "Pet/KitchenRoom");
     return room;
 }
@@ -110,9 +101,9 @@ GameObject* BuildBedRoom(const char* name, float x, glm::vec3 eye) {
     GameObject* room = RoomRoot(name, x, Color(0.12f, 0.12f, 0.25f), eye);
     Transform* t = room->transform();
     Walls(t, Color(0.55f, 0.5f, 0.65f), Color(0.55f, 0.6f, 0.85f));
-    Prop(t, PrimitiveType::Cube, "Bed", {-2.6f, 0.35f, 2.2f}, {2.0f, 0.7f, 3.0f}, Color(0.95f, 0.95f, 1.0f));
-    Prop(t, PrimitiveType::Cube, "Pillow", {-2.6f, 0.8f, 3.2f}, {1.4f, 0.25f, 0.6f}, Color(0.85f, 0.85f, 0.95f));
-    Prop(t, PrimitiveType::Cube, "Lamp", {2.8f, 0.6f, 3.2f}, {0.6f, 1.2f, 0.6f}, Color(0.95f, 0.85f, 0.45f));
+    Shape(t, PrimitiveType::Cube, "Bed", {-2.6f, 0.35f, 2.2f}, {2.0f, 0.7f, 3.0f}, Color(0.95f, 0.95f, 1.0f));
+    Shape(t, PrimitiveType::Cube, "Pillow", {-2.6f, 0.8f, 3.2f}, {1.4f, 0.25f, 0.6f}, Color(0.85f, 0.85f, 0.95f));
+    Shape(t, PrimitiveType::Cube, "Lamp", {2.8f, 0.6f, 3.2f}, {0.6f, 1.2f, 0.6f}, Color(0.95f, 0.85f, 0.45f));
     Pet(t, "Pet/BedRoom");
     return room;
 }
@@ -121,15 +112,15 @@ GameObject* BuildDressRoom() {
     GameObject* room = RoomRoot("CameraDressRoom", 500, Color(0.3f, 0.2f, 0.3f));
     Transform* t = room->transform();
     Walls(t, Color(0.8f, 0.7f, 0.75f), Color(0.95f, 0.8f, 0.88f));
-    Prop(t, PrimitiveType::Cube, "Wardrobe", {-3.2f, 1.4f, 3.0f}, {2.0f, 2.8f, 1.2f}, Color(0.6f, 0.4f, 0.5f));
-    Prop(t, PrimitiveType::Cube, "Mirror", {3.0f, 1.6f, 3.85f}, {1.4f, 2.2f, 0.1f}, Color(0.8f, 0.9f, 0.95f));
+    Shape(t, PrimitiveType::Cube, "Wardrobe", {-3.2f, 1.4f, 3.0f}, {2.0f, 2.8f, 1.2f}, Color(0.6f, 0.4f, 0.5f));
+    Shape(t, PrimitiveType::Cube, "Mirror", {3.0f, 1.6f, 3.85f}, {1.4f, 2.2f, 0.1f}, Color(0.8f, 0.9f, 0.95f));
     // The dress room's pet carries only its dress; until the dress parts
     // exist it is a figure to dress.
     GameObject* figure = GameObject::Create("Player", t);
-    Prop(figure->transform(), PrimitiveType::Sphere, "BodyLook", {0, 0.8f, 0}, {1.0f, 0.9f, 0.9f},
-         Color(0.85f, 0.8f, 0.7f));
-    Prop(figure->transform(), PrimitiveType::Sphere, "HeadLook", {0, 1.62f, -0.05f}, glm::vec3(0.9f),
-         Color(0.85f, 0.8f, 0.7f));
+    Shape(figure->transform(), PrimitiveType::Sphere, "BodyLook", {0, 0.8f, 0}, {1.0f, 0.9f, 0.9f},
+          Color(0.85f, 0.8f, 0.7f));
+    Shape(figure->transform(), PrimitiveType::Sphere, "HeadLook", {0, 1.62f, -0.05f}, glm::vec3(0.9f),
+          Color(0.85f, 0.8f, 0.7f));
     return room;
 }
 
@@ -137,9 +128,9 @@ GameObject* BuildBathRoom() {
     GameObject* room = RoomRoot("CameraBathRoom", 600, Color(0.2f, 0.3f, 0.35f));
     Transform* t = room->transform();
     Walls(t, Color(0.8f, 0.9f, 0.95f), Color(0.6f, 0.85f, 0.9f));
-    Prop(t, PrimitiveType::Cube, "Tub", {-2.6f, 0.4f, 2.6f}, {2.6f, 0.8f, 1.4f}, Color(0.97f, 0.97f, 1.0f));
-    Prop(t, PrimitiveType::Cube, "Water", {-2.6f, 0.75f, 2.6f}, {2.3f, 0.1f, 1.1f}, Color(0.45f, 0.7f, 0.95f));
-    Prop(t, PrimitiveType::Sphere, "Bubbles", {-2.2f, 0.9f, 2.5f}, glm::vec3(0.5f), Color(1, 1, 1));
+    Shape(t, PrimitiveType::Cube, "Tub", {-2.6f, 0.4f, 2.6f}, {2.6f, 0.8f, 1.4f}, Color(0.97f, 0.97f, 1.0f));
+    Shape(t, PrimitiveType::Cube, "Water", {-2.6f, 0.75f, 2.6f}, {2.3f, 0.1f, 1.1f}, Color(0.45f, 0.7f, 0.95f));
+    Shape(t, PrimitiveType::Sphere, "Bubbles", {-2.2f, 0.9f, 2.5f}, glm::vec3(0.5f), Color(1, 1, 1));
     Pet(t, "Pet/BathRoom");
     return room;
 }
@@ -148,13 +139,13 @@ GameObject* BuildBathRoom() {
 GameObject* BuildMap() {
     GameObject* room = RoomRoot("CameraSelectRoom", 700, Color(0.2f, 0.35f, 0.25f), {0, 14, -0.01f}, {0, 0, 0});
     Transform* t = room->transform();
-    Prop(t, PrimitiveType::Plane, "Ground", {0, 0, 0}, {1.4f, 1, 1.4f}, Color(0.4f, 0.65f, 0.35f));
+    Shape(t, PrimitiveType::Plane, "Ground", {0, 0, 0}, {1.4f, 1, 1.4f}, Color(0.4f, 0.65f, 0.35f));
     const Color tiles[] = {Color(0.45f, 0.75f, 0.35f), Color(0.85f, 0.6f, 0.35f), Color(0.9f, 0.75f, 0.3f),
                            Color(0.45f, 0.45f, 0.8f),  Color(0.8f, 0.45f, 0.75f), Color(0.35f, 0.7f, 0.85f)};
     for (int i = 0; i < 6; ++i) {
         const float x = -3.0f + 3.0f * static_cast<float>(i % 3);
         const float z = i < 3 ? 2.0f : -2.0f;
-        Prop(t, PrimitiveType::Cube, "RoomTile", {x, 0.2f, z}, {2.4f, 0.4f, 3.0f}, tiles[i]);
+        Shape(t, PrimitiveType::Cube, "RoomTile", {x, 0.2f, z}, {2.4f, 0.4f, 3.0f}, tiles[i]);
     }
     return room;
 }

@@ -8,11 +8,7 @@
 namespace {
 
 void BuildLoadingScene() {
-    eng::GameObject* canvas = placeholder::CanvasRoot("Canvas");
-    placeholder::FullPanel(canvas, "Background", {0.16f, 0.20f, 0.30f, 1.0f});
-    placeholder::Caption(
-        placeholder::Panel(canvas, "Title", {400, 60}, {0, 60}, {0, 0, 0, 0})->gameObject(),
-        "Loading...", 32);
+    eng::GameObject* canvas = placeholder::LoadingCanvas();
 
     eng::Image* frame =
         placeholder::Panel(canvas, "ProgressFrame", {360, 36}, {0, -20}, {0.05f, 0.06f, 0.10f, 1});

@@ -10,11 +10,7 @@
 namespace {
 
 void BuildLoadingWalkPlaceholder() {
-    eng::GameObject* canvas = placeholder::CanvasRoot("Canvas");
-    placeholder::FullPanel(canvas, "Background", {0.16f, 0.20f, 0.30f, 1.0f});
-    placeholder::Caption(
-        placeholder::Panel(canvas, "Title", {400, 60}, {0, 60}, {0, 0, 0, 0})->gameObject(),
-        "Loading...", 32);
+    placeholder::LoadingCanvas();
     if (eng::SceneManager::Has("WalkScene")) {
         eng::SceneManager::LoadScene("WalkScene");
         return;

@@ -22,6 +22,7 @@
 #include "game/core/pet/touch_sound_control.h"
 #include "game/core/voice/repeat_state_machine.h"
 #include "scenes/editions/build_settings.h"
+#include "scenes/placeholder_shapes.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ using eng::Color;
 using eng::GameObject;
 using eng::PrimitiveType;
 using eng::Transform;
+using placeholder::Shape;
 using Room = PlayerAniController::SceneType;
 using Clip = std::shared_ptr<eng::AudioClip>;
 
@@ -91,16 +93,6 @@ GameObject* Child(const std::string& name, Transform* parent, glm::vec3 pos) {
     return go;
 }
 
-GameObject* Shape(PrimitiveType type, const std::string& name, Transform* parent, glm::vec3 pos, glm::vec3 scale,
-                  const Color& color) {
-    GameObject* go = eng::CreatePrimitive(type, name);
-    go->transform()->SetParent(parent, false);
-    go->transform()->SetLocalPosition(pos);
-    go->transform()->SetLocalScale(scale);
-    go->GetComponent<eng::MeshRenderer>()->material()->color = color;
-    return go;
-}
-
 // A touch zone: an unscaled object carrying the collider, with its look below it.
 GameObject* Zone(const std::string& name, Transform* parent, glm::vec3 pos) {
     GameObject* go = Child(name, parent, pos);
@@ -151,19 +143,19 @@ void BuildEars(const Look& look, Transform* head) {
         switch (look.ears) {
             case Ears::None: break;
             case Ears::Round:
-                Shape(PrimitiveType::Sphere, name, head, {side * 0.33f, 0.35f, 0}, glm::vec3(0.28f), look.body);
+                Shape(head, PrimitiveType::Sphere, name, {side * 0.33f, 0.35f, 0}, glm::vec3(0.28f), look.body);
                 break;
             case Ears::Tall:
-                Shape(PrimitiveType::Capsule, name, head, {side * 0.18f, 0.65f, 0.05f}, {0.15f, 0.3f, 0.08f}, look.body);
+                Shape(head, PrimitiveType::Capsule, name, {side * 0.18f, 0.65f, 0.05f}, {0.15f, 0.3f, 0.08f}, look.body);
                 break;
             case Ears::Pointy: {
-                GameObject* ear = Shape(PrimitiveType::Cube, name, head, {side * 0.28f, 0.4f, 0}, {0.18f, 0.18f, 0.08f},
+                GameObject* ear = Shape(head, PrimitiveType::Cube, name, {side * 0.28f, 0.4f, 0}, {0.18f, 0.18f, 0.08f},
                                         look.body);
                 ear->transform()->SetLocalEulerAngles({0, 0, 45});
                 break;
             }
             case Ears::Floppy:
-                Shape(PrimitiveType::Cube, name, head, {side * 0.45f, 0.05f, 0.05f}, {0.12f, 0.4f, 0.25f}, look.accent);
+                Shape(head, PrimitiveType::Cube, name, {side * 0.45f, 0.05f, 0.05f}, {0.12f, 0.4f, 0.25f}, look.accent);
                 break;
         }
     }
@@ -171,11 +163,11 @@ void BuildEars(const Look& look, Transform* head) {
         case Extra::None: break;
         case Extra::Beak: break;  // the snout zone is the beak
         case Extra::Horn:
-            Shape(PrimitiveType::Cylinder, "Horn", head, {0, 0.5f, -0.15f}, {0.07f, 0.18f, 0.07f}, look.accent);
+            Shape(head, PrimitiveType::Cylinder, "Horn", {0, 0.5f, -0.15f}, {0.07f, 0.18f, 0.07f}, look.accent);
             break;
         case Extra::Horns:
             for (float side : {-1.0f, 1.0f})
-                Shape(PrimitiveType::Cylinder, side < 0 ? "HornRight" : "HornLeft", head, {side * 0.2f, 0.45f, 0},
+                Shape(head, PrimitiveType::Cylinder, side < 0 ? "HornRight" : "HornLeft", {side * 0.2f, 0.45f, 0},
                       {0.06f, 0.12f, 0.06f}, look.accent);
             break;
     }
@@ -203,28 +195,28 @@ GameObject* BuildPetModel(PlayerType kind, Room room) {
     // --- body -------------------------------------------------------------------
     GameObject* belly = Zone("Belly", m, {0, 0.8f, 0});
     belly->AddComponent<eng::BoxCollider>()->size = {0.9f, 0.8f, 0.8f};
-    Shape(PrimitiveType::Sphere, "BellyLook", belly->transform(), glm::vec3(0), {1.0f, 0.9f, 0.9f}, look.body);
+    Shape(belly->transform(), PrimitiveType::Sphere, "BellyLook", glm::vec3(0), {1.0f, 0.9f, 0.9f}, look.body);
 
     GameObject* belly2 = Zone("Belly2", m, {0, 0.9f, -0.43f});
     belly2->AddComponent<eng::BoxCollider>()->size = {0.42f, 0.34f, 0.08f};
-    Shape(PrimitiveType::Cube, "Belly2Look", belly2->transform(), glm::vec3(0), {0.42f, 0.34f, 0.04f}, look.accent);
+    Shape(belly2->transform(), PrimitiveType::Cube, "Belly2Look", glm::vec3(0), {0.42f, 0.34f, 0.04f}, look.accent);
 
     GameObject* head = Zone("Head", m, {0, 1.62f, -0.05f});
     head->AddComponent<eng::SphereCollider>()->radius = 0.45f;
-    Shape(PrimitiveType::Sphere, "HeadLook", head->transform(), glm::vec3(0), glm::vec3(0.9f), look.body);
+    Shape(head->transform(), PrimitiveType::Sphere, "HeadLook", glm::vec3(0), glm::vec3(0.9f), look.body);
     BuildEars(look, head->transform());
 
     GameObject* head2 = Zone("Head2", m, {0, 1.5f, -0.5f});
     head2->AddComponent<eng::SphereCollider>()->radius = 0.14f;
     bool beak = look.extra == Extra::Beak;
-    Shape(beak ? PrimitiveType::Cube : PrimitiveType::Sphere, "Head2Look", head2->transform(), glm::vec3(0),
+    Shape(head2->transform(), beak ? PrimitiveType::Cube : PrimitiveType::Sphere, "Head2Look", glm::vec3(0),
           beak ? glm::vec3(0.22f, 0.12f, 0.25f) : glm::vec3(0.28f, 0.22f, 0.22f), look.accent);
 
     for (float side : {-1.0f, 1.0f}) {
         // The pet faces -z, so its left is +x.
         GameObject* foot = Zone(side > 0 ? "LeftFeet" : "RightFeet", m, {side * 0.28f, 0.15f, -0.2f});
         foot->AddComponent<eng::BoxCollider>()->size = {0.3f, 0.3f, 0.4f};
-        Shape(PrimitiveType::Cube, foot->name + "Look", foot->transform(), glm::vec3(0), {0.3f, 0.3f, 0.4f}, look.accent);
+        Shape(foot->transform(), PrimitiveType::Cube, foot->name + "Look", glm::vec3(0), {0.3f, 0.3f, 0.4f}, look.accent);
     }
 
     GameObject* eyes = Child("Eyes", head->transform(), {0, 0.12f, -0.4f});
@@ -357,7 +349,7 @@ GameObject* BuildPetModel(PlayerType kind, Room room) {
 
         // ResetBall puts the ball at (1.8, 1.5, -6) in its parent: in front of the pet, beside it.
         GameObject* ballSpace = Child("BallSpace", root->transform(), {-0.6f, 0, 4.5f});
-        GameObject* ball = Shape(PrimitiveType::Sphere, "Ball", ballSpace->transform(), {1.8f, 1.5f, -6.0f},
+        GameObject* ball = Shape(ballSpace->transform(), PrimitiveType::Sphere, "Ball", {1.8f, 1.5f, -6.0f},
                                  glm::vec3(0.5f), Color(0.9f, 0.2f, 0.2f));
         ball->tag = "ball";
         ball->AddComponent<eng::SphereCollider>()->radius = 0.5f;

@@ -2,31 +2,24 @@
 #include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scenes/scenes.h"
 #include "engine/services/permissions.h"
 #include "game/core/state/player_state_manager.h"
 #include "scenes/editions/build_settings.h"
 #include "scenes/pet_model.h"
 #include "scenes/pet_yard.h"
+#include "scenes/placeholder_shapes.h"
 
 namespace {
 
 using eng::Color;
 using eng::GameObject;
 using eng::PrimitiveType;
-
-GameObject* Prop(PrimitiveType type, const char* name, glm::vec3 pos, glm::vec3 scale, const Color& color) {
-    GameObject* go = eng::CreatePrimitive(type, name);
-    go->transform()->SetPosition(pos);
-    go->transform()->SetLocalScale(scale);
-    go->GetComponent<eng::MeshRenderer>()->material()->color = color;
-    return go;
-}
+using placeholder::Shape;
 
 void BuildTree(float x, float z) {
-    Prop(PrimitiveType::Cylinder, "Trunk", {x, 0.8f, z}, {0.35f, 0.8f, 0.35f}, Color(0.45f, 0.3f, 0.18f));
-    Prop(PrimitiveType::Sphere, "Crown", {x, 2.2f, z}, glm::vec3(1.6f), Color(0.25f, 0.6f, 0.25f));
+    Shape(nullptr, PrimitiveType::Cylinder, "Trunk", {x, 0.8f, z}, {0.35f, 0.8f, 0.35f}, Color(0.45f, 0.3f, 0.18f));
+    Shape(nullptr, PrimitiveType::Sphere, "Crown", {x, 2.2f, z}, glm::vec3(1.6f), Color(0.25f, 0.6f, 0.25f));
 }
 
 void BuildEditionYard() { BuildPetYard(BuildSettings::Current().BuildPetKind); }
@@ -53,14 +46,11 @@ void BuildPetYard(PlayerType kind, PlayerAniController::SceneType room) {
     auto* box = ground->AddComponent<eng::BoxCollider>();
     box->size = {30, 0.2f, 30};
     box->center = {0, -0.1f, 0};
-    GameObject* grass = eng::CreatePrimitive(PrimitiveType::Plane, "Grass");
-    grass->transform()->SetParent(ground->transform(), false);
-    grass->transform()->SetLocalScale(glm::vec3(3));
-    grass->GetComponent<eng::MeshRenderer>()->material()->color = Color(0.45f, 0.75f, 0.35f);
+    Shape(ground->transform(), PrimitiveType::Plane, "Grass", {0, 0, 0}, glm::vec3(3), Color(0.45f, 0.75f, 0.35f));
 
     BuildTree(-2.6f, 5);
     BuildTree(2.9f, 7);
-    Prop(PrimitiveType::Cube, "Fence", {0, 0.5f, 9}, {18, 1, 0.2f}, Color(0.85f, 0.75f, 0.6f));
+    Shape(nullptr, PrimitiveType::Cube, "Fence", {0, 0.5f, 9}, {18, 1, 0.2f}, Color(0.85f, 0.75f, 0.6f));
 
     GameObject::Create("PlayerState")->AddComponent<PlayerStateManager>();
     BuildPetModel(kind, room);

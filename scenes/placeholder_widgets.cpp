@@ -58,6 +58,13 @@ eng::Button* CanvasButton(eng::GameObject* parent, const std::string& name,
     return button;
 }
 
+eng::GameObject* LoadingCanvas() {
+    eng::GameObject* canvas = CanvasRoot("Canvas");
+    FullPanel(canvas, "Background", {0.16f, 0.20f, 0.30f, 1.0f});
+    Caption(Panel(canvas, "Title", {400, 60}, {0, 60}, {0, 0, 0, 0})->gameObject(), "Loading...", 32);
+    return canvas;
+}
+
 eng::GameObject* RetainedRoot(const std::string& name, int depth) {
     eng::GameObject* go = eng::GameObject::Create(name);
     go->AddComponent<eng::UIRoot>()->depth = depth;

@@ -35,6 +35,8 @@ eng::Text* Caption(eng::GameObject* parent, const std::string& text, int fontSiz
 eng::Button* CanvasButton(eng::GameObject* parent, const std::string& name,
                           const std::string& label, glm::vec2 size, glm::vec2 pos, eng::Color color,
                           std::function<void()> onClick);
+// The loading screens' canvas: their backdrop and "Loading..." title.
+eng::GameObject* LoadingCanvas();
 
 // --- retained-mode interface --------------------------------------------------
 // A root 480 units wide; `depth` orders it against other roots and panels.

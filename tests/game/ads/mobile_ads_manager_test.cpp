@@ -14,7 +14,7 @@
 #include "engine/services/simulated_ads.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/simulated_ads_fixture.h"
 
 namespace {
 
@@ -60,43 +60,17 @@ public:
     }
 };
 
-class AdsTest : public EngineTest {
+class AdsTest : public SimulatedAdsTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        eng::WallClock::SetFixed({2024, 3, 1, 12, 0, 0});
+        SimulatedAdsTest::SetUp();
         eng::SceneManager::AsyncLoadFrames() = 3;
-        ads = std::make_unique<eng::SimulatedAds>(eng::AdDelivery::Manual);
-        eng::AdsServices::Set(ads.get(), ads.get());
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        eng::AdsServices::Set(nullptr, nullptr);
-        ads.reset();
-        eng::WallClock::Set({});
+        InstallAds();
     }
 
-    MobileAdsManager* CreateManager(const std::string& name = "MobileAds") {
-        return eng::GameObject::Create(name)->AddComponent<MobileAdsManager>();
-    }
+    static MobileAdsManager* CreateManager(const std::string& name = "MobileAds") { return CreateAdsManager(name); }
     // A manager whose initialisation and first loads have completed.
-    MobileAdsManager* ReadyManager() {
-        MobileAdsManager* m = CreateManager();
-        Settle();
-        return m;
-    }
-    // Delivers what the provider has due and runs a frame, a few times over.
-    void Settle(int rounds = 2) {
-        for (int i = 0; i < rounds; ++i) {
-            ads->Pump();
-            engine->Step();
-        }
-    }
-    void Configure(const std::function<void(eng::SimulatedAdsConfig&)>& edit) {
-        auto c = ads->Config();
-        edit(c);
-        ads->SetConfig(c);
-    }
+    MobileAdsManager* ReadyManager() { return ReadyAds("MobileAds"); }
     static void AdvanceGameTime(double seconds) { eng::Time::State().time += seconds; }
     // Frames run (without pumping the provider) until the scene is active; -1 if it never is.
     int FramesUntilScene(const std::string& name, int maxFrames = 20) {
@@ -107,7 +81,6 @@ protected:
         return -1;
     }
 
-    std::unique_ptr<eng::SimulatedAds> ads;
 };
 
 TEST_F(AdsTest, InitialisationRequestsEveryAdWithTheChildDirectedRequest) {

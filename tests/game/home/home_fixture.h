@@ -4,16 +4,14 @@
 // link and the edition are restored afterwards.
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/scenes/scenes.h"
 #include "engine/services/simulated_ads.h"
-#include "engine/time/clock.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
@@ -22,9 +20,9 @@
 #include "game/core/state/player_prefs_key.h"
 #include "game/home/hud/hud_links.h"
 #include "game/home/hud/ui_hud.h"
-#include "game/services/ads/mobile_ads_manager.h"
 #include "scenes/editions/build_settings.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/simulated_ads_fixture.h"
+#include "tests/support/widget_press.h"
 
 class RecordingPromo : public PromoWindow {
 public:
@@ -49,50 +47,27 @@ public:
     void HideButton() override { calls.push_back(false); }
 };
 
-class HomeTest : public EngineTest {
+class HomeTest : public SimulatedAdsTest {
 protected:
     using Room = UIHUD::Room;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        eng::WallClock::SetFixed({2024, 3, 1, 12, 0, 0});
-        ads = std::make_unique<eng::SimulatedAds>(eng::AdDelivery::Manual);
-        eng::AdsServices::Set(ads.get(), ads.get());
+        SimulatedAdsTest::SetUp();
+        InstallAds();
         oldPromo = HudLinks::SetPromoWindow([this]() -> PromoWindow* { return promoLinked ? &promo : nullptr; });
         oldMoreApps = HudLinks::SetMoreApps([this]() -> MoreAppsButton* { return moreLinked ? &more : nullptr; });
     }
     void TearDown() override {
-        EngineTest::TearDown();
+        SimulatedAdsTest::TearDown();
         HudLinks::SetPromoWindow(std::move(oldPromo));
         HudLinks::SetMoreApps(std::move(oldMoreApps));
-        eng::AdsServices::Set(nullptr, nullptr);
-        ads.reset();
-        eng::WallClock::Set({});
         BuildSettings::Select("puppy");
     }
 
-    void Configure(const std::function<void(eng::SimulatedAdsConfig&)>& edit) {
-        auto c = ads->Config();
-        edit(c);
-        ads->SetConfig(c);
-    }
     // Room changes switch at once: no interstitial and no skippable video.
     static void NoRoomAds(eng::SimulatedAdsConfig& cfg) {
         cfg.interstitial.fill = false;
         cfg.videoReady = false;
-    }
-    // The ads service with its initialisation and first loads completed.
-    MobileAdsManager* ReadyAds() {
-        auto* m = eng::GameObject::Create("MobileAdsManager")->AddComponent<MobileAdsManager>();
-        Settle();
-        return m;
-    }
-    // Delivers what the provider has due and runs a frame, a few times over.
-    void Settle(int rounds = 2) {
-        for (int i = 0; i < rounds; ++i) {
-            ads->Pump();
-            engine->Step();
-        }
     }
     // The home, past the first half second in which every touch counts as
     // one that closed a promotion panel (the room buttons ignore those).
@@ -105,15 +80,6 @@ protected:
             engine->Step();
         }
         return hud;
-    }
-    // Frames (pumping the provider before each) until the scene is active.
-    bool RunUntilScene(const std::string& name, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (eng::SceneManager::GetActiveScene().name == name) return true;
-            ads->Pump(engine->config().frameStep);
-            engine->Step();
-        }
-        return eng::SceneManager::GetActiveScene().name == name;
     }
 
     // The names of the room camera objects that are on.
@@ -135,15 +101,9 @@ protected:
         eng::Widget* w = go->GetComponent<eng::Widget>();
         ASSERT_NE(w, nullptr) << name;
         ASSERT_TRUE(w->laidOut()) << name;
-        const eng::RectF r = w->screenRect();
-        const glm::vec2 at{r.x + r.w / 2, static_cast<float>(eng::Screen::height()) - (r.y + r.h / 2)};
-        eng::ScriptedInput::PointerDown(at);
-        engine->Step();
-        eng::ScriptedInput::PointerUp(at);
-        engine->Step();
+        PressMiddle(*engine, *w);
     }
 
-    std::unique_ptr<eng::SimulatedAds> ads;
     RecordingPromo promo;
     RecordingMoreApps more;
     bool promoLinked = true;

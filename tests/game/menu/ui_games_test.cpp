@@ -11,6 +11,7 @@
 #include "game/core/state/player_prefs_key.h"
 #include "scenes/mini_game_scenes.h"
 #include "tests/game/start/front_door_fixture.h"
+#include "tests/support/widget_press.h"
 
 namespace {
 
@@ -39,13 +40,7 @@ protected:
         eng::Widget* w = go->GetComponent<eng::Widget>();
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->laidOut());
-        const eng::RectF r = w->screenRect();
-        const glm::vec2 at{r.x + r.w / 2,
-                           static_cast<float>(eng::Screen::height()) - (r.y + r.h / 2)};
-        eng::ScriptedInput::PointerDown(at);
-        engine->Step();
-        eng::ScriptedInput::PointerUp(at);
-        engine->Step();
+        PressMiddle(*engine, *w);
     }
 };
 

@@ -16,7 +16,6 @@
 #include "engine/scenes/scenes.h"
 #include "engine/services/simulated_ads.h"
 #include "engine/store/store.h"
-#include "engine/time/clock.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "game/core/state/player_prefs_key.h"
@@ -24,7 +23,7 @@
 #include "game/minigames/puzzle/game2048/tile.h"
 #include "game/minigames/puzzle/game2048/tile_materials.h"
 #include "game/services/ads/mobile_ads_manager.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/simulated_ads_fixture.h"
 
 namespace Game2048 {
 namespace {
@@ -51,15 +50,8 @@ int sum(const Grid& g) {
 // The centre of the screen: over the board, away from every button.
 constexpr glm::vec2 kMid{270.0f, 480.0f};
 
-class Game2048SceneTest : public EngineTest {
+class Game2048SceneTest : public SimulatedAdsTest {
 public:
-    void TearDown() override {
-        EngineTest::TearDown();
-        eng::AdsServices::Set(nullptr, nullptr);
-        ads.reset();
-        eng::WallClock::Set({});
-    }
-
     // Loads the scene and runs until the first two tiles are down.
     void Start() {
         LoadScene("Game2048");
@@ -92,19 +84,11 @@ public:
 
     // The ads service on a simulated provider that delivers only when pumped.
     MobileAdsManager* StartAdsService() {
-        eng::WallClock::SetFixed({2024, 3, 1, 12, 0, 0});
-        ads = std::make_unique<eng::SimulatedAds>(eng::AdDelivery::Manual);
-        eng::AdsServices::Set(ads.get(), ads.get());
-        auto* m = eng::GameObject::Create("MobileAds")->AddComponent<MobileAdsManager>();
-        for (int i = 0; i < 2; ++i) {
-            ads->Pump();
-            engine->Step();
-        }
-        return m;
+        InstallAds();
+        return ReadyAds("MobileAds");
     }
 
     Game* game = nullptr;
-    std::unique_ptr<eng::SimulatedAds> ads;
 };
 
 TEST_F(Game2048SceneTest, LoadedRoundHasTwoTilesNamedAfterTheirSquares) {

@@ -2,21 +2,19 @@
 // mini-game menu directly or through the ads service).
 #include <gtest/gtest.h>
 
-#include <memory>
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/scenes/scenes.h"
 #include "engine/services/simulated_ads.h"
-#include "engine/time/clock.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/piano/phone_orient_changer.h"
 #include "game/piano/piano_layout.h"
 #include "game/piano/piano_touch_script.h"
 #include "game/services/ads/mobile_ads_manager.h"
 #include "tests/game/piano/piano_test_support.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/simulated_ads_fixture.h"
 
 namespace {
 
@@ -27,19 +25,13 @@ void BuildCoinsPiano() {
 }
 PG_SCENE("PianoTest_Coins", BuildCoinsPiano);
 
-class PianoCoinsTest : public EngineTest {
+class PianoCoinsTest : public SimulatedAdsTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        SimulatedAdsTest::SetUp();
         LoadScene("PianoTest_Coins");
         piano = eng::FindObjectOfType<PianoTouchScript>();
         ASSERT_NE(piano, nullptr);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        eng::AdsServices::Set(nullptr, nullptr);
-        ads.reset();
-        eng::WallClock::Set({});
     }
     void ClickBack() {
         const float f = piano::BackButtonScale(eng::Screen::width(), piano->_screensize);
@@ -61,15 +53,12 @@ protected:
             EXPECT_EQ(eng::SceneManager::GetActiveScene().name, "PianoTest_Coins");
         }
     }
-    MobileAdsManager* StartAdsService(eng::SimulatedAdsConfig config = {}) {
-        eng::WallClock::SetFixed({2024, 3, 1, 12, 0, 0});
-        ads = std::make_unique<eng::SimulatedAds>(eng::AdDelivery::Manual, config);
-        eng::AdsServices::Set(ads.get(), ads.get());
-        return eng::GameObject::Create("MobileAds")->AddComponent<MobileAdsManager>();
+    MobileAdsManager* StartAdsService(const eng::SimulatedAdsConfig& config = {}) {
+        InstallAds(config);
+        return CreateAdsManager("MobileAds");
     }
 
     PianoTouchScript* piano = nullptr;
-    std::unique_ptr<eng::SimulatedAds> ads;
 };
 
 TEST_F(PianoCoinsTest, FiftyNineSecondsEarnTwoCoinsWhichTheBackButtonPays) {

@@ -12,6 +12,7 @@
 #include "engine/ui/widget.h"
 #include "game/core/state/player_prefs_key.h"
 #include "tests/game/start/front_door_fixture.h"
+#include "tests/support/widget_press.h"
 
 namespace {
 
@@ -23,13 +24,7 @@ protected:
         ASSERT_NE(go, nullptr) << name;
         eng::Widget* w = go->GetComponent<eng::Widget>();
         ASSERT_NE(w, nullptr) << name;
-        const eng::RectF r = w->screenRect();
-        const glm::vec2 at{r.x + r.w / 2,
-                           static_cast<float>(eng::Screen::height()) - (r.y + r.h / 2)};
-        eng::ScriptedInput::PointerDown(at);
-        engine->Step();
-        eng::ScriptedInput::PointerUp(at);
-        engine->Step();
+        PressMiddle(*engine, *w);
     }
     // Scene loads in the order the log shows them.
     static std::vector<std::string> Loads(const eng::LogCapture& log) {
