@@ -15,12 +15,6 @@ std::string OneDecimal(float v) {
     return r.ec == std::errc{} ? std::string(buf, r.ptr) : std::string("nan");
 }
 
-}  // namespace
-
-eng::AudioSource* VoiceSource(eng::GameObject* voice) {
-    return voice ? voice->GetComponent<eng::AudioSource>() : nullptr;
-}
-
 void StrikeVoice(eng::AudioSource* next, eng::AudioSource* other, float pitch, float volume,
                  float offVolume) {
     if (next) {
@@ -32,8 +26,28 @@ void StrikeVoice(eng::AudioSource* next, eng::AudioSource* other, float pitch, f
     if (next) next->Play();
 }
 
+}  // namespace
+
+eng::AudioSource* VoiceSource(eng::GameObject* voice) {
+    return voice ? voice->GetComponent<eng::AudioSource>() : nullptr;
+}
+
+void StrikeKey(int& note, eng::AudioSource* voice1, eng::AudioSource* voice2, float pitch, float volume,
+               float offVolume) {
+    const bool first = note == 1;
+    StrikeVoice(first ? voice1 : voice2, first ? voice2 : voice1, pitch, volume, offVolume);
+    note = first ? 2 : 1;
+}
+
 void DampIfPlaying(eng::AudioSource* voice, float offVolume) {
     if (voice && voice->isPlaying()) voice->SetVolume(offVolume);
+}
+
+void RefreshFingers(const FingerPositions& fingers, int touchCount) {
+    for (int m = 0; m < kFingerCount; ++m) {
+        const int from = touchCount > m ? m : 0;
+        *fingers[static_cast<std::size_t>(m)] = ToDrawing(eng::Input::GetTouch(from).position, eng::Screen::height());
+    }
 }
 
 std::string FormatPosition(glm::vec2 p) { return "(" + OneDecimal(p.x) + ", " + OneDecimal(p.y) + ")"; }

@@ -67,28 +67,10 @@ void PianoTouchScript::OnUpdate() {
 }
 
 void PianoTouchScript::PlayTouches(int touchCount) {
-    const auto fingers = FingerPositions();
-    for (int i = 0; i < touchCount; ++i) {
-        const eng::Touch touch = eng::Input::GetTouch(i);
-        const glm::vec2 q = piano::ToDrawing(touch.position, eng::Screen::height());
-        if (touch.phase == eng::TouchPhase::Began) {
-            for (int k = 0; k < piano::kKeyCount; ++k)
-                if (KeyHolds(k, q)) Strike(k);
-        } else if (touch.phase == eng::TouchPhase::Moved) {
-            for (int k = 0; k < piano::kKeyCount; ++k)
-                if (KeyHolds(k, q) && !playedSound[static_cast<std::size_t>(k)]) Strike(k);
-        } else {
-            piano::LogRestingTouch(touch);
-        }
-
-        // Fingers past the touch count repeat the first touch.
-        for (int m = 0; m < piano::kFingerCount; ++m) {
-            const int from = touchCount > m ? m : 0;
-            *fingers[static_cast<std::size_t>(m)] =
-                piano::ToDrawing(eng::Input::GetTouch(from).position, eng::Screen::height());
-        }
-        ReleaseUnheldKeys();
-    }
+    piano::PlayTouches(
+        touchCount, FingerPositions(), [this](int key, glm::vec2 p) { return KeyHolds(key, p); },
+        [this](int key) { return playedSound[static_cast<std::size_t>(key)]; }, [this](int key) { Strike(key); },
+        [this](int key) { LetGo(key); });
 }
 
 bool PianoTouchScript::KeyHolds(int key, glm::vec2 p) const {
@@ -98,26 +80,16 @@ bool PianoTouchScript::KeyHolds(int key, glm::vec2 p) const {
 
 void PianoTouchScript::Strike(int key) {
     const auto k = static_cast<std::size_t>(key);
-    const bool first = note[k] == 1;
-    eng::AudioSource* next = VoiceAt(first ? Sounds1 : Sounds2, key);
-    eng::AudioSource* other = VoiceAt(first ? Sounds2 : Sounds1, key);
     const float pitch = piano::PitchFactor(OctaveOffset + piano::pitches1[k] + TransposeOffset);
-    piano::StrikeVoice(next, other, pitch, CurrentVol, NoteOffVol);
+    piano::StrikeKey(note[k], VoiceAt(Sounds1, key), VoiceAt(Sounds2, key), pitch, CurrentVol, NoteOffVol);
     playedSound[k] = true;
-    note[k] = first ? 2 : 1;
 }
 
-void PianoTouchScript::ReleaseUnheldKeys() {
-    const auto fingers = FingerPositions();
-    for (int key = 0; key < piano::kKeyCount; ++key) {
-        bool held = false;
-        for (const glm::vec2* f : fingers) held = held || KeyHolds(key, *f);
-        if (held) continue;
-        playedSound[static_cast<std::size_t>(key)] = false;
-        if (!sustain) {
-            piano::DampIfPlaying(VoiceAt(Sounds1, key), NoteOffVol);
-            piano::DampIfPlaying(VoiceAt(Sounds2, key), NoteOffVol);
-        }
+void PianoTouchScript::LetGo(int key) {
+    playedSound[static_cast<std::size_t>(key)] = false;
+    if (!sustain) {
+        piano::DampIfPlaying(VoiceAt(Sounds1, key), NoteOffVol);
+        piano::DampIfPlaying(VoiceAt(Sounds2, key), NoteOffVol);
     }
 }
 

@@ -88,7 +88,7 @@ private:
     void PlayTouches(int touchCount);
     void Strike(int key);
     bool KeyHolds(int key, glm::vec2 p) const;
-    void ReleaseUnheldKeys();
+    void LetGo(int key);
     void DampAll();
     void ChooseInstrument(int n);
     std::array<glm::vec2*, piano::kFingerCount> FingerPositions();

@@ -87,28 +87,10 @@ void PianoTouchScript_v01::OnUpdate() {
 }
 
 void PianoTouchScript_v01::PlayTouches(int touchCount) {
-    const auto fingers = FingerPositions();
-    for (int i = 0; i < touchCount; ++i) {
-        const eng::Touch touch = eng::Input::GetTouch(i);
-        const glm::vec2 q = piano::ToDrawing(touch.position, eng::Screen::height());
-        if (touch.phase == eng::TouchPhase::Began) {
-            for (int k = 0; k < piano::kKeyCount; ++k)
-                if (KeyHolds(k, q)) Strike(k);
-        } else if (touch.phase == eng::TouchPhase::Moved) {
-            for (int k = 0; k < piano::kKeyCount; ++k)
-                if (KeyHolds(k, q) && !(this->*Fields()[static_cast<std::size_t>(k)].held)) Strike(k);
-        } else {
-            piano::LogRestingTouch(touch);
-        }
-
-        // Fingers past the touch count repeat the first touch.
-        for (int m = 0; m < piano::kFingerCount; ++m) {
-            const int from = touchCount > m ? m : 0;
-            *fingers[static_cast<std::size_t>(m)] =
-                piano::ToDrawing(eng::Input::GetTouch(from).position, eng::Screen::height());
-        }
-        ReleaseUnheldKeys();
-    }
+    piano::PlayTouches(
+        touchCount, FingerPositions(), [this](int key, glm::vec2 p) { return KeyHolds(key, p); },
+        [this](int key) { return this->*Fields()[static_cast<std::size_t>(key)].held; },
+        [this](int key) { Strike(key); }, [this](int key) { LetGo(key); });
 }
 
 bool PianoTouchScript_v01::KeyHolds(int key, glm::vec2 p) const {
@@ -118,27 +100,18 @@ bool PianoTouchScript_v01::KeyHolds(int key, glm::vec2 p) const {
 
 void PianoTouchScript_v01::Strike(int key) {
     const KeyFields& f = Fields()[static_cast<std::size_t>(key)];
-    const bool first = this->*f.note == 1;
-    eng::AudioSource* next = piano::VoiceSource(this->*(first ? f.voice1 : f.voice2));
-    eng::AudioSource* other = piano::VoiceSource(this->*(first ? f.voice2 : f.voice1));
     const int semitones = OctaveOffset + TransposeOffset + piano::pitches1[static_cast<std::size_t>(key)];
-    piano::StrikeVoice(next, other, piano::PitchFactor(semitones), CurrentVol, NoteOffVol);
-    this->*f.note = first ? 2 : 1;
+    piano::StrikeKey(this->*f.note, piano::VoiceSource(this->*f.voice1), piano::VoiceSource(this->*f.voice2),
+                     piano::PitchFactor(semitones), CurrentVol, NoteOffVol);
     this->*f.held = true;
 }
 
-void PianoTouchScript_v01::ReleaseUnheldKeys() {
-    const auto fingers = FingerPositions();
-    for (int key = 0; key < piano::kKeyCount; ++key) {
-        bool held = false;
-        for (const glm::vec2* p : fingers) held = held || KeyHolds(key, *p);
-        if (held) continue;
-        const KeyFields& f = Fields()[static_cast<std::size_t>(key)];
-        this->*f.held = false;
-        if (!sustain) {
-            piano::DampIfPlaying(piano::VoiceSource(this->*f.voice1), NoteOffVol);
-            piano::DampIfPlaying(piano::VoiceSource(this->*f.voice2), NoteOffVol);
-        }
+void PianoTouchScript_v01::LetGo(int key) {
+    const KeyFields& f = Fields()[static_cast<std::size_t>(key)];
+    this->*f.held = false;
+    if (!sustain) {
+        piano::DampIfPlaying(piano::VoiceSource(this->*f.voice1), NoteOffVol);
+        piano::DampIfPlaying(piano::VoiceSource(this->*f.voice2), NoteOffVol);
     }
 }
 
