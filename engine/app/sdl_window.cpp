@@ -19,6 +19,7 @@
 #include "engine/render/canvas2d.h"
 #include "engine/render/render_system.h"
 #include "engine/services/simulated_ads.h"
+#include "engine/services/url_opener.h"
 
 namespace eng {
 
@@ -75,6 +76,9 @@ public:
         RenderSystem* rs = engine_.GetSystem<RenderSystem>();
         if (rs) rs->SetDrawEveryFrame(true);
         if (auto& open = GetWindowHooks().onWindowOpened) open(engine_);
+        UrlOpener::SetHandler([](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("OpenURL: " + std::string(SDL_GetError()));
+        });
 
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         auto now = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
