@@ -140,9 +140,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         }
     }
     MarkDirty();
+    // The subtree follows its new parent chain, whether it is live or still
+    // being built (an instantiated template under a switched-off room).
     if (Engine* e = Engine::Current()) {
-        GameObject* go = gameObject();
-        if (go && go->live()) e->SetObjectActive(go, go->activeSelf());
+        if (GameObject* go = gameObject()) e->SetObjectActive(go, go->activeSelf());
     }
 }
 
