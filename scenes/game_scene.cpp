@@ -12,7 +12,7 @@
 #include "engine/scenes/scenes.h"
 #include "game/core/state/player_state_manager.h"
 #include "game/home/hud/ui_hud.h"
-#include "scenes/editions/build_settings.h"
+#include "game/build_settings.h"
 #include "scenes/home_hud.h"
 #include "scenes/placeholder_shapes.h"
 

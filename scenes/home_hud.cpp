@@ -10,7 +10,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_tweener.h"
 #include "game/home/hud/ui_hud.h"
-#include "scenes/editions/build_settings.h"
+#include "game/build_settings.h"
 #include "scenes/placeholder_widgets.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "game/core/pet/player_sound_control.h"
 #include "game/core/pet/touch_sound_control.h"
 #include "game/core/voice/repeat_state_machine.h"
-#include "scenes/editions/build_settings.h"
+#include "game/build_settings.h"
 #include "scenes/placeholder_shapes.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/scenes/scenes.h"
 #include "engine/services/permissions.h"
 #include "game/core/state/player_state_manager.h"
-#include "scenes/editions/build_settings.h"
+#include "game/build_settings.h"
 #include "scenes/pet_model.h"
 #include "scenes/pet_yard.h"
 #include "scenes/placeholder_shapes.h"

@@ -6,7 +6,7 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/internal/anim_system.h"
-#include "engine/app/engine.h"
+#include "engine/core/world.h"
 #include "engine/core/game_object.h"
 
 namespace eng::anim {
@@ -15,13 +15,13 @@ namespace {
 
 class AnimSystem : public System {
 public:
-    explicit AnimSystem(Engine& e) : engine_(e) {}
+    explicit AnimSystem(World& w) : world_(w) {}
 
     void OnAnimate() override {
         // A snapshot: hooks and events may enable, disable or add animators.
         auto animators = animators_;
         auto players = players_;
-        const TimeState& t = engine_.clock();
+        const TimeState& t = world_.clock();
         for (auto& p : animators) {
             Animator* a = p.get();
             if (!a || a->state().destroyed || !a->isActiveAndEnabled()) continue;
@@ -57,15 +57,15 @@ public:
     std::vector<Ptr<Animation>> players_;
 
 private:
-    Engine& engine_;
+    World& world_;
 };
 
 const bool g_registered =
-    RegisterSystem(300, [](Engine& e) { return std::unique_ptr<System>(new AnimSystem(e)); });
+    RegisterSystem("anim", [](World& w) { return std::unique_ptr<System>(new AnimSystem(w)); });
 
 AnimSystem* Current() {
-    Engine* e = Engine::Current();
-    return e ? e->GetSystem<AnimSystem>() : nullptr;
+    World* w = World::Current();
+    return w ? w->GetSystem<AnimSystem>() : nullptr;
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 #include <sstream>
 
 #include "engine/anim/internal/graph.h"
-#include "engine/app/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/system.h"
 #include "engine/log/log.h"
 
 namespace eng::anim {

@@ -51,7 +51,7 @@ private:
     int pass_ = 0;
 };
 
-const bool g_registered = RegisterSystem(1100, [](Engine&) { return std::make_unique<AdsOverlaySystem>(); });
+const bool g_registered = RegisterSystem("ads overlay", [](World&) { return std::make_unique<AdsOverlaySystem>(); });
 
 }  // namespace
 

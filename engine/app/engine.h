@@ -1,57 +1,38 @@
-// The engine: one world of objects, the clocks, and the frame.
+// The engine: one World of objects, the input, the store, and the frame.
 //
-// Frame order, the same headless and windowed (Engine::Step):
+// The frame is one written list, Engine::Step, the same headless and
+// windowed:
 //  1. clocks                      2. main-thread queue (posted from other threads)
 //  3. input snapshot              4. scene activation (pending loads)
-//  5. pending OnStart             6. fixed steps: OnFixedUpdate, physics, contacts
-//  7. pointer dispatch            8. OnUpdate
-//  9. due delayed calls          10. routines
-// 11. animation, tweens, UI tweeners
+//  5. pending OnStart             6. fixed steps: OnFixedUpdate, 2D and 3D physics, contacts
+//  7. pointer dispatch: widgets, then world colliders
+//  8. OnUpdate                    9. due delayed calls
+// 10. routines
+// 11. animation machines and clip players, tweens, UI tweeners, particles
 // 12. OnLateUpdate               13. audio
-// 14. render and the GUI pass    15. end-of-frame waits
+// 14. the GUI pass, then render  15. end-of-frame waits
 // 16. deferred destroys
-// Modules (physics, ui, tween, anim, audio, render) plug in as Systems at
-// their steps; each registers a factory once, so every Engine gets them.
+// Modules plug in as Systems (engine/core/system.h) registered by name; the
+// frame names the systems of each step in order. Drawing order is the
+// overlay passes' own (engine/render/overlay.h), not this one.
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/system.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 
 namespace eng {
 
-class Engine;
 class Scheduler;
 class RoutineRunner;
-
-// A module's hooks into the frame.
-class System {
-public:
-    virtual ~System() = default;
-    virtual void OnSceneUnloading() {}
-    virtual void OnFixedStep() {}          // after OnFixedUpdate
-    virtual void OnPointerDispatch() {}
-    virtual void OnAnimate() {}            // animation, tweens, UI tweeners
-    virtual void OnAudio() {}
-    virtual void OnRender() {}             // render and the GUI pass
-    virtual void OnObjectDestroyed(GameObject*) {}
-    virtual void OnComponentDestroyed(Component*) {}
-};
-
-using SystemFactory = std::function<std::unique_ptr<System>(Engine&)>;
-// Registers a module's system; lower order runs first within a step.
-bool RegisterSystem(int order, SystemFactory factory);
-
-// Run-wide statics: registered resets run when each Engine starts, so every
-// test begins from the initial values.
-bool RegisterRunStaticReset(std::function<void()> reset);
 
 struct EngineConfig {
     bool headless = true;
@@ -91,78 +72,28 @@ public:
 
     InputSystem& input() { return input_; }
     Store& store() { return *store_; }
-    TimeState& clock() { return time_; }
-    Scheduler& scheduler() { return *scheduler_; }
-    RoutineRunner& routines() { return *routines_; }
+    World& world() { return *world_; }
+    TimeState& clock() { return world_->clock(); }
+    Scheduler& scheduler() { return world_->scheduler(); }
+    RoutineRunner& routines() { return world_->routines(); }
     template <class T>
     T* GetSystem() const {
-        for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+        return world_->GetSystem<T>();
     }
-
-    // --- object model internals (used by core) ------------------------------
-    GameObject* NewObject(const std::string& name, Transform* parent);
-    void OnComponentAdded(GameObject* go, Component* c);
-    void SetObjectActive(GameObject* go, bool value);
-    void SetComponentEnabled(Component* c, bool value);
-    void QueueDestroy(GameObject* go, double delay);
-    void QueueDestroy(Component* c, double delay);
-    void Keep(GameObject* go);
-    std::vector<GameObject*> Objects() const;
-    void BeginBuild() { ++buildDepth_; }
-    void EndBuild();
-    bool building() const { return buildDepth_ > 0; }
-
-    // --- scenes ----------------------------------------------------------------
-    void RequestLoad(const std::string& name, std::shared_ptr<struct AsyncOperation> op);
-    const std::string& activeSceneName() const { return activeScene_; }
+    const std::string& activeSceneName() const { return world_->activeSceneName(); }
 
 private:
-    void ActivateLive(GameObject* go);
-    void RefreshActive(GameObject* go, bool parentActive);
-    void RunPendingStarts();
+    // Makes an engine (its world and input) the one modules act on; null: none.
+    static void Activate(Engine* engine);
     void RunFixedSteps();
-    void ProcessSceneLoads();
-    void ProcessDestroys();
-    void DestroyNow(GameObject* go);
-    void DestroyComponentNow(Component* c);
-    void UnloadScene();
-    std::vector<Component*> Tickers() const;
 
     EngineConfig config_;
-    TimeState time_;
     InputSystem input_;
     std::unique_ptr<Store> store_;
-    std::unique_ptr<Scheduler> scheduler_;
-    std::unique_ptr<RoutineRunner> routines_;
-    std::vector<std::unique_ptr<System>> systems_;
-
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> behaviours_;
-    std::vector<GameObject*> pendingActivation_;
-    std::vector<Component*> pendingStart_;
-    struct TimedDestroy {
-        Ptr<GameObject> go;
-        Ptr<Component> c;
-        double at;
-    };
-    std::vector<TimedDestroy> timedDestroys_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> destroyComponentQueue_;
-    int buildDepth_ = 0;
-    long long nextSerial_ = 1;
-
-    std::string activeScene_;
-    struct PendingLoad {
-        std::string name;
-        std::shared_ptr<struct AsyncOperation> op;
-        int framesSoFar = 0;
-    };
-    std::vector<PendingLoad> pendingLoads_;
-
-    std::mutex postMutex_;
-    std::vector<std::function<void()>> posted_;
+    std::unique_ptr<World> world_;
+    struct Steps {
+        std::vector<System*> fixedStep, pointerDispatch, animate, audio, render;
+    } steps_;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
 };

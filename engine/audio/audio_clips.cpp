@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <unordered_map>
 
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 
 namespace eng {
 namespace {

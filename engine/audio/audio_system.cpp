@@ -55,13 +55,13 @@ private:
 namespace {
 
 const bool kRegistered = RegisterSystem(
-    500, [](Engine& engine) { return std::make_unique<AudioSystem>(engine); });
+    "audio", [](World& world) { return std::make_unique<AudioSystem>(world); });
 const bool kResetRegistered = RegisterRunStaticReset([] { ResetMissingClipWarnings(); });
 
 }  // namespace
 
-AudioSystem::AudioSystem(Engine& engine)
-    : engine_(engine), microphone_(std::make_unique<MicrophoneRecorder>()) {
+AudioSystem::AudioSystem(World& world)
+    : world_(world), microphone_(std::make_unique<MicrophoneRecorder>()) {
     auto tap = std::make_unique<Tap>();
     tap_ = tap.get();
     mixer_.SetSink(std::move(tap));
@@ -70,8 +70,8 @@ AudioSystem::AudioSystem(Engine& engine)
 AudioSystem::~AudioSystem() = default;
 
 AudioSystem* AudioSystem::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<AudioSystem>() : nullptr;
+    World* world = World::Current();
+    return world ? world->GetSystem<AudioSystem>() : nullptr;
 }
 
 void AudioSystem::SetOutputSink(std::unique_ptr<AudioSink> sink) { tap_->SetOutput(std::move(sink)); }
@@ -81,7 +81,7 @@ void AudioSystem::SetMicrophoneBackend(std::unique_ptr<MicrophoneBackend> backen
 }
 
 void AudioSystem::OnAudio() {
-    const double dt = engine_.clock().unscaledDeltaTime;
+    const double dt = world_.clock().unscaledDeltaTime;
     // Capture runs on even while the listener is paused: the microphone is
     // not something the player hears.
     microphone_->Update(dt);
@@ -101,8 +101,8 @@ void AudioSystem::GetSpectrumData(std::span<float> out, int channel, FFTWindow w
     MagnitudeSpectrum(samples, window, out);
 }
 
-void OpenSdlAudio(Engine& engine) {
-    AudioSystem* audio = engine.GetSystem<AudioSystem>();
+void OpenSdlAudio(World& world) {
+    AudioSystem* audio = world.GetSystem<AudioSystem>();
     if (!audio) return;
     if (auto sink = OpenSdlAudioSink()) audio->SetOutputSink(std::move(sink));
     if (auto mic = OpenSdlMicrophoneBackend()) audio->SetMicrophoneBackend(std::move(mic));

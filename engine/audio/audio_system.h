@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/app/engine.h"
+#include "engine/core/world.h"
 #include "engine/audio/audio_sink.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/frequency_bins.h"
@@ -20,7 +20,7 @@ class MicrophoneRecorder;
 
 class AudioSystem final : public System {
 public:
-    explicit AudioSystem(Engine& engine);
+    explicit AudioSystem(World& world);
     ~AudioSystem() override;
 
     // The system of the running engine, or null.
@@ -44,7 +44,7 @@ public:
 private:
     class Tap;
 
-    Engine& engine_;
+    World& world_;
     Mixer mixer_;
     Tap* tap_;  // the mixer's sink, which keeps the latest mix for the spectrum
     std::unique_ptr<MicrophoneRecorder> microphone_;
@@ -54,6 +54,6 @@ private:
 // For the window: sends the engine's sound to the default output device and
 // records from SDL capture devices. Either part that cannot open is logged and
 // left as in headless runs.
-void OpenSdlAudio(Engine& engine);
+void OpenSdlAudio(World& world);
 
 }  // namespace eng

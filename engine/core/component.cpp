@@ -1,8 +1,8 @@
 #include "engine/core/component.h"
 
-#include "engine/app/engine.h"
 #include "engine/calls/scheduler.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/routines/runner.h"
 
@@ -24,7 +24,7 @@ bool Component::CompareTag(const std::string& t) const { return gameObject_ && g
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
-    if (Engine* e = Engine::Current()) e->SetComponentEnabled(this, value);
+    if (World* e = World::Current()) e->SetComponentEnabled(this, value);
     else enabled_ = value;
 }
 
@@ -43,7 +43,7 @@ bool Component::CallByName(const std::string& method, const Arg& arg) {
 }
 
 void Component::Invoke(const std::string& method, float delay) {
-    Engine* e = Engine::Current();
+    World* e = World::Current();
     if (!e) return;
     if (!HasMethod(method)) {
         Log::Warning(std::string("Invoke: ") + TypeName() + " has no operation named \"" + method + "\"");
@@ -53,7 +53,7 @@ void Component::Invoke(const std::string& method, float delay) {
 }
 
 void Component::InvokeRepeating(const std::string& method, float delay, float rate) {
-    Engine* e = Engine::Current();
+    World* e = World::Current();
     if (!e) return;
     if (!HasMethod(method)) {
         Log::Warning(std::string("InvokeRepeating: ") + TypeName() + " has no operation named \"" + method + "\"");
@@ -63,22 +63,22 @@ void Component::InvokeRepeating(const std::string& method, float delay, float ra
 }
 
 void Component::CancelInvoke(const std::string& method) {
-    if (Engine* e = Engine::Current()) e->scheduler().Cancel(this, method);
+    if (World* e = World::Current()) e->scheduler().Cancel(this, method);
 }
 void Component::CancelInvoke() {
-    if (Engine* e = Engine::Current()) e->scheduler().CancelAll(this);
+    if (World* e = World::Current()) e->scheduler().CancelAll(this);
 }
 bool Component::IsInvoking(const std::string& method) const {
-    Engine* e = Engine::Current();
+    World* e = World::Current();
     return e && e->scheduler().IsPending(this, method);
 }
 bool Component::IsInvoking() const {
-    Engine* e = Engine::Current();
+    World* e = World::Current();
     return e && e->scheduler().IsPending(this);
 }
 
 RoutineHandle Component::StartRoutine(Routine&& r) {
-    Engine* e = Engine::Current();
+    World* e = World::Current();
     if (!e || state_.destroyed || !gameObject_ || !gameObject_->activeInHierarchy()) {
         if (!r.Done())
             Log::Warning(std::string("routine of ") + TypeName() + " on \"" + name() +
@@ -92,10 +92,10 @@ RoutineHandle Component::StartRoutine(Routine&& r) {
 }
 
 void Component::StopRoutine(const RoutineHandle& h) {
-    if (Engine* e = Engine::Current()) e->routines().Stop(h);
+    if (World* e = World::Current()) e->routines().Stop(h);
 }
 void Component::StopAllRoutines() {
-    if (Engine* e = Engine::Current()) e->routines().StopAll(this);
+    if (World* e = World::Current()) e->routines().StopAll(this);
 }
 
 void StartRoutineOn(Component& host, Routine&& r) { host.StartRoutine(std::move(r)); }

@@ -1,6 +1,6 @@
 // Component: the unit of game code the engine creates and calls.
 //
-// Lifecycle (see engine/app/engine.h for the frame order):
+// Lifecycle (kept by engine/core/world.h; the frame order is in engine/app/engine.h):
 // - A builder (scene or template) sets every setting before any hook runs.
 // - On activation each component gets OnCreate once, then OnEnable if it is
 //   enabled. Components of an object built inactive wait until it is activated.
@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/calls/method_table.h"
@@ -27,6 +28,11 @@ class Collider2D;
 struct Collision;
 class Collider;
 struct PointerEventData;
+
+// The per-frame hooks the world keeps a list of components for.
+enum class Hook : unsigned char { Update, FixedUpdate, LateUpdate, GUI };
+inline constexpr int kHookCount = 4;
+constexpr unsigned HookBit(Hook h) { return 1u << static_cast<unsigned>(h); }
 
 class Component : public Object {
 public:
@@ -125,7 +131,9 @@ public:
         bool startQueued = false;
         bool destroyQueued = false;
         bool destroyed = false;
-        bool ticks = true;  // takes part in the per-frame hooks
+        bool ticks = true;    // takes part in the per-frame hooks
+        unsigned hooks = 0;   // HookBit of each per-frame hook its class defines
+        long long serial = 0;  // order of addition: hooks run in it
     };
     State& state() { return state_; }
     const State& state() const { return state_; }
@@ -133,12 +141,30 @@ public:
     void MarkDestroyed() { MarkDead(); }
 
 protected:
-    friend class Engine;
+    friend class World;
     bool enabled_ = true;
 
 private:
     GameObject* gameObject_ = nullptr;
     State state_;
 };
+
+namespace core_internal {
+// Whether T (or a base between it and Component) declares the hook. A
+// declaration out of reach (private) is a declaration too.
+#define PG_DEFINES_HOOK(T, Hook) \
+    [] { \
+        if constexpr (requires { &T::Hook; }) return !std::is_same_v<decltype(&T::Hook), void (Component::*)()>; \
+        else return true; \
+    }()
+template <class T>
+constexpr unsigned HooksDefinedBy() {
+    return (PG_DEFINES_HOOK(T, OnUpdate) ? HookBit(Hook::Update) : 0u) |
+           (PG_DEFINES_HOOK(T, OnFixedUpdate) ? HookBit(Hook::FixedUpdate) : 0u) |
+           (PG_DEFINES_HOOK(T, OnLateUpdate) ? HookBit(Hook::LateUpdate) : 0u) |
+           (PG_DEFINES_HOOK(T, OnGUI) ? HookBit(Hook::GUI) : 0u);
+}
+#undef PG_DEFINES_HOOK
+}  // namespace core_internal
 
 }  // namespace eng

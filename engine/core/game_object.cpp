@@ -7,7 +7,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
-#include "engine/app/engine.h"
+#include "engine/core/check.h"
+#include "engine/core/world.h"
 #include "engine/log/log.h"
 
 namespace eng {
@@ -140,15 +141,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         }
     }
     MarkDirty();
-    if (Engine* e = Engine::Current()) {
-        GameObject* go = gameObject();
-        if (go && go->live()) e->SetObjectActive(go, go->activeSelf());
-    }
+    // The subtree follows its new parent chain, whether it is live or still
+    // being built (an instantiated template under a switched-off room).
+    if (World* w = World::Current())
+        if (GameObject* go = gameObject()) w->RefreshActive(go);
 }
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
-        Log::Warning("GetChild: index " + std::to_string(index) + " out of range on \"" + name() + "\"");
+        BadData("GetChild: index " + std::to_string(index) + " out of range on \"" + name() + "\"");
         return nullptr;
     }
     return children_[index];
@@ -207,9 +208,9 @@ void Transform::DetachChildren() {
 // --- GameObject --------------------------------------------------------------
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
-    Engine* e = Engine::Current();
+    World* e = World::Current();
     if (!e) {
-        Log::Error("GameObject::Create(\"" + name + "\") with no engine running");
+        Log::Error("GameObject::Create(\"" + name + "\") with no world running");
         return nullptr;
     }
     return e->NewObject(name, parent);
@@ -220,7 +221,7 @@ GameObject::~GameObject() = default;
 void GameObject::SetLayer(const std::string& layerName) { layer_ = Layers::NameToLayer(layerName); }
 
 void GameObject::SetActive(bool value) {
-    if (Engine* e = Engine::Current()) e->SetObjectActive(this, value);
+    if (World* e = World::Current()) e->SetObjectActive(this, value);
     else activeSelf_ = value;
 }
 
@@ -228,7 +229,7 @@ void GameObject::AdoptComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->AttachTo(this);
     components_.push_back(std::move(c));
-    if (Engine* e = Engine::Current()) e->OnComponentAdded(this, raw);
+    if (World* e = World::Current()) e->OnComponentAdded(this, raw);
 }
 
 void GameObject::SendMessage(const std::string& method, const Arg& arg) {
@@ -300,7 +301,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
 
 void Destroy(GameObject* obj, float delay) {
     if (!obj) return;
-    if (Engine* e = Engine::Current()) e->QueueDestroy(obj, delay);
+    if (World* e = World::Current()) e->QueueDestroy(obj, delay);
 }
 void Destroy(Component* c, float delay) {
     if (!c) return;
@@ -308,15 +309,15 @@ void Destroy(Component* c, float delay) {
         Log::Warning("Destroy: a Transform cannot be destroyed on its own; destroy its object");
         return;
     }
-    if (Engine* e = Engine::Current()) e->QueueDestroy(c, delay);
+    if (World* e = World::Current()) e->QueueDestroy(c, delay);
 }
 void DontDestroyOnLoad(GameObject* obj) {
     if (!obj) return;
-    if (Engine* e = Engine::Current()) e->Keep(obj);
+    if (World* e = World::Current()) e->Keep(obj);
 }
 
 std::vector<GameObject*> AllObjects() {
-    Engine* e = Engine::Current();
+    World* e = World::Current();
     return e ? e->Objects() : std::vector<GameObject*>{};
 }
 

@@ -18,7 +18,7 @@
 
 namespace eng {
 
-class Engine;
+class World;
 
 class Transform : public Component {
 public:
@@ -81,7 +81,7 @@ public:
 
 private:
     friend class GameObject;
-    friend class Engine;
+    friend class World;
     void MarkDirty();
 
     glm::vec3 localPosition_{0.0f};
@@ -121,6 +121,8 @@ public:
     T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
+        Component::State& st = static_cast<Component*>(raw)->state();
+        if (st.ticks) st.hooks = core_internal::HooksDefinedBy<T>();
         AdoptComponent(std::move(c));
         return raw;
     }
@@ -179,7 +181,7 @@ public:
     long long serial() const { return serial_; }
 
 private:
-    friend class Engine;
+    friend class World;
     friend class Transform;
     GameObject() = default;
     void AdoptComponent(std::unique_ptr<Component> c);

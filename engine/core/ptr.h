@@ -6,8 +6,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <type_traits>
+
+#include "engine/core/check.h"
 
 namespace eng {
 
@@ -47,7 +50,13 @@ public:
 
     T* get() const { return (life_ && life_->object) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Dereferencing an empty Ptr is a programmer error: test it first. There
+    // is no object to fall back on, so even a release build stops here.
+    T& operator*() const {
+        T* p = get();
+        if (!PG_ASSERT(p, "dereferenced an empty Ptr")) std::abort();
+        return *p;
+    }
     explicit operator bool() const { return get() != nullptr; }
     operator T*() const { return get(); }
     void reset() {

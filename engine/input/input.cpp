@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "engine/app/engine.h"
 #include "engine/log/log.h"
 
 namespace eng {
@@ -165,16 +164,19 @@ void InputSystem::BeginFrame(float dt) {
 // --- Input ------------------------------------------------------------------------------
 
 namespace {
-InputSystem& In() {
-    static InputSystem none;
-    Engine* e = Engine::Current();
-    return e ? e->input() : none;
-}
+InputSystem* g_input = nullptr;
+InputSystem& In() { return InputSystem::Current(); }
 bool MapGet(const std::map<std::string, bool>& m, const std::string& k) {
     auto it = m.find(k);
     return it != m.end() && it->second;
 }
 }  // namespace
+
+InputSystem& InputSystem::Current() {
+    static InputSystem none;
+    return g_input ? *g_input : none;
+}
+void InputSystem::SetCurrent(InputSystem* input) { g_input = input; }
 
 bool Input::multiTouchEnabled = true;
 

@@ -75,6 +75,11 @@ struct InputEvent {
 
 class InputSystem {
 public:
+    // The input Input and ScriptedInput read: the running engine's, handed
+    // over by it (null: an empty one).
+    static InputSystem& Current();
+    static void SetCurrent(InputSystem* input);
+
     void Push(const InputEvent& e) { queue_.push_back(e); }
     // Applies queued events to this frame's snapshot.
     void BeginFrame(float dt);

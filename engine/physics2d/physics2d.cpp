@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 #include "engine/log/log.h"
 #include "engine/physics2d/internal/world2d.h"
 

@@ -3,7 +3,7 @@
 
 namespace eng {
 
-using physics3d::World;
+using BulletWorld = physics3d::World;
 
 // --- Collider ------------------------------------------------------------------
 
@@ -15,37 +15,37 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-    if (World* w = World::Current(true)) w->Add(this);
+    if (BulletWorld* w = BulletWorld::Current(true)) w->Add(this);
 }
 
 void Collider::OnDisable() {
-    if (World* w = World::Current(false)) w->Remove(this);
+    if (BulletWorld* w = BulletWorld::Current(false)) w->Remove(this);
 }
 
 // --- Rigidbody -------------------------------------------------------------------
 
 void Rigidbody::OnEnable() {
-    if (World* w = World::Current(true)) w->Add(this);
+    if (BulletWorld* w = BulletWorld::Current(true)) w->Add(this);
 }
 
 void Rigidbody::OnDisable() {
-    if (World* w = World::Current(false)) w->Remove(this);
+    if (BulletWorld* w = BulletWorld::Current(false)) w->Remove(this);
 }
 
 glm::vec3 Rigidbody::velocity() const {
-    World* w = World::Current(false);
+    BulletWorld* w = BulletWorld::Current(false);
     return w ? w->Velocity(this) : velocity_;
 }
 void Rigidbody::SetVelocity(const glm::vec3& v) {
-    if (World* w = World::Current(false)) w->SetVelocity(this, v);
+    if (BulletWorld* w = BulletWorld::Current(false)) w->SetVelocity(this, v);
     else velocity_ = v;
 }
 glm::vec3 Rigidbody::angularVelocity() const {
-    World* w = World::Current(false);
+    BulletWorld* w = BulletWorld::Current(false);
     return w ? w->AngularVelocity(this) : angularVelocity_;
 }
 void Rigidbody::SetAngularVelocity(const glm::vec3& v) {
-    if (World* w = World::Current(false)) w->SetAngularVelocity(this, v);
+    if (BulletWorld* w = BulletWorld::Current(false)) w->SetAngularVelocity(this, v);
     else angularVelocity_ = v;
 }
 
@@ -84,7 +84,7 @@ void Rigidbody::MoveRotation(const glm::quat& q) {
 }
 
 bool Rigidbody::IsSleeping() const {
-    World* w = World::Current(false);
+    BulletWorld* w = BulletWorld::Current(false);
     return w && w->IsSleeping(this);
 }
 

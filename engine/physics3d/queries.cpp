@@ -8,7 +8,7 @@
 namespace eng {
 
 using physics3d::Entry;
-using physics3d::World;
+using BulletWorld = physics3d::World;
 
 namespace {
 
@@ -83,7 +83,7 @@ RaycastHit MakeHit(const Found& f, const glm::vec3& origin, const glm::vec3& dir
 
 std::vector<RaycastHit> Cast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int mask,
                              QueryTriggerInteraction q, bool all) {
-    World* w = World::Current(false);
+    BulletWorld* w = BulletWorld::Current(false);
     float dl = glm::length(direction);
     if (!w || !(dl > 0) || std::isnan(maxDistance) || maxDistance <= 0) return {};
     glm::vec3 dir = direction / dl;
@@ -145,7 +145,7 @@ bool Physics::Linecast(const glm::vec3& start, const glm::vec3& end, int layerMa
 std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float radius, int layerMask,
                                               QueryTriggerInteraction q) {
     std::vector<Collider*> out;
-    World* w = World::Current(false);
+    BulletWorld* w = BulletWorld::Current(false);
     if (!w || !(radius >= 0)) return out;
     w->Sync();
     btSphereShape sphere(std::max(radius, 1e-4f));

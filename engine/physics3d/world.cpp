@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/engine.h"
+#include "engine/core/world.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 
@@ -65,25 +65,25 @@ public:
 
 class PhysicsSystem : public System {
 public:
-    explicit PhysicsSystem(Engine& e) : engine_(e) {}
+    explicit PhysicsSystem(eng::World& w) : objects_(w) {}
     World* world(bool create) {
-        if (!world_ && create) world_ = std::make_unique<World>(engine_);
+        if (!world_ && create) world_ = std::make_unique<World>();
         return world_.get();
     }
     void OnFixedStep() override {
-        if (world_) world_->Step(static_cast<float>(engine_.clock().fixedDeltaTime));
+        if (world_) world_->Step(static_cast<float>(objects_.clock().fixedDeltaTime));
     }
     void OnComponentDestroyed(Component* c) override {
         if (world_) world_->Forget(c);
     }
 
 private:
-    Engine& engine_;
+    eng::World& objects_;
     std::unique_ptr<World> world_;
 };
 
 const bool g_registered =
-    RegisterSystem(200, [](Engine& e) { return std::unique_ptr<System>(new PhysicsSystem(e)); });
+    RegisterSystem("physics3d", [](eng::World& w) { return std::unique_ptr<System>(new PhysicsSystem(w)); });
 
 Rigidbody* AttachedBody(const Collider* c) {
     for (Transform* t = c->transform(); t; t = t->parent())
@@ -171,7 +171,7 @@ Collider* Entry::ColliderAt(int index) const {
     return index < static_cast<int>(children.size()) ? children[size_t(index)].get() : nullptr;
 }
 
-World::World(Engine&) {
+World::World() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<Dispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
@@ -186,8 +186,8 @@ World::~World() {
 }
 
 World* World::Current(bool create) {
-    Engine* e = Engine::Current();
-    auto* s = e ? e->GetSystem<PhysicsSystem>() : nullptr;
+    eng::World* w = eng::World::Current();
+    auto* s = w ? w->GetSystem<PhysicsSystem>() : nullptr;
     return s ? s->world(create) : nullptr;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/render/light.h"
 
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 #include "engine/render/internal/registry.h"
 
 namespace eng {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/engine.h"
+#include "engine/core/world.h"
 #include "engine/render/internal/draw_list.h"
 #include "engine/render/internal/registry.h"
 

@@ -45,7 +45,7 @@ void SetView(render_internal::View& view, Camera& cam, Canvas2D* canvas) {
     view.Set(&cam, canvas, cam.worldToCameraMatrix(), cam.projectionMatrix(), px, Graphics::invertCulling);
 }
 
-const bool g_registered = RegisterSystem(1000, [](Engine& e) { return std::make_unique<RenderSystem>(e); });
+const bool g_registered = RegisterSystem("render", [](World&) { return std::make_unique<RenderSystem>(); });
 
 }  // namespace
 
@@ -115,11 +115,9 @@ void RenderCamera(Camera& cam) {
 }  // namespace render_internal
 
 struct RenderSystem::Impl {
-    Engine& engine;
     std::unique_ptr<Canvas2D> frame;
     render_internal::View probe;
 
-    explicit Impl(Engine& e) : engine(e) {}
     ~Impl() {
         if (frame) render_internal::ForgetCanvas(*frame);
     }
@@ -167,15 +165,13 @@ struct RenderSystem::Impl {
     }
 };
 
-RenderSystem::RenderSystem(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {
-    drawEveryFrame_ = !engine.config().headless;
-}
+RenderSystem::RenderSystem() : impl_(std::make_unique<Impl>()) {}
 
 RenderSystem::~RenderSystem() = default;
 
 RenderSystem* RenderSystem::Get() {
-    Engine* e = Engine::Current();
-    return e ? e->GetSystem<RenderSystem>() : nullptr;
+    World* w = World::Current();
+    return w ? w->GetSystem<RenderSystem>() : nullptr;
 }
 
 Canvas2D& RenderSystem::frame() { return impl_->Frame(); }

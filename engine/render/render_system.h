@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "engine/app/engine.h"
+#include "engine/core/world.h"
 
 namespace eng {
 
@@ -15,7 +15,7 @@ class Canvas2D;
 
 class RenderSystem : public System {
 public:
-    explicit RenderSystem(Engine& engine);
+    RenderSystem();
     ~RenderSystem() override;
 
     // The render system of the current engine (null when none).

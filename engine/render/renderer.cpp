@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 #include "engine/render/internal/registry.h"
 
 namespace eng {

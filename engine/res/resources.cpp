@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 #include "engine/log/log.h"
 #include "engine/render/canvas2d.h"
 

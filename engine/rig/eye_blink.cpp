@@ -1,6 +1,6 @@
 #include "engine/rig/eye_blink.h"
 
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
 

@@ -2,8 +2,9 @@
 
 #include <map>
 
-#include "engine/app/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/system.h"
+#include "engine/core/world.h"
 #include "engine/log/log.h"
 
 namespace eng {
@@ -31,7 +32,7 @@ std::vector<std::string> SceneManager::Names() {
 int& SceneManager::AsyncLoadFrames() { return g_asyncFrames; }
 
 void SceneManager::LoadScene(const std::string& name) {
-    Engine* e = Engine::Current();
+    World* e = World::Current();
     if (!e) return;
     if (!Has(name)) {
         Log::Error("Scene \"" + name + "\" is not in the build; staying in \"" + e->activeSceneName() + "\"");
@@ -42,7 +43,7 @@ void SceneManager::LoadScene(const std::string& name) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
-    Engine* e = Engine::Current();
+    World* e = World::Current();
     if (!e) return op;
     if (!Has(name)) {
         // The operation never completes: a loader waiting on it stays where it is.
@@ -54,7 +55,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 }
 
 Scene SceneManager::GetActiveScene() {
-    Engine* e = Engine::Current();
+    World* e = World::Current();
     return Scene{e ? e->activeSceneName() : std::string()};
 }
 
@@ -74,7 +75,7 @@ std::vector<std::string> Templates::Paths() {
 }
 
 void BuildBatch(const std::function<void()>& fn) {
-    Engine* e = Engine::Current();
+    World* e = World::Current();
     if (!e) return;
     e->BeginBuild();
     fn();
@@ -83,7 +84,7 @@ void BuildBatch(const std::function<void()>& fn) {
 
 GameObject* Instantiate(const std::string& path, const glm::vec3& position, const glm::quat& rotation,
                         Transform* parent) {
-    Engine* e = Engine::Current();
+    World* e = World::Current();
     auto it = TemplateBuilders().find(path);
     if (!e || it == TemplateBuilders().end()) {
         Log::Warning("Instantiate: no template \"" + path + "\"");
@@ -102,7 +103,7 @@ GameObject* Instantiate(const std::string& path, const glm::vec3& position, cons
 }
 
 GameObject* Instantiate(const std::string& path, Transform* parent) {
-    Engine* e = Engine::Current();
+    World* e = World::Current();
     auto it = TemplateBuilders().find(path);
     if (!e || it == TemplateBuilders().end()) {
         Log::Warning("Instantiate: no template \"" + path + "\"");

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 
 namespace eng {
 namespace {

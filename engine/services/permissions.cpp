@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/app/engine.h"
+#include "engine/core/world.h"
 #include "engine/log/log.h"
 
 namespace eng {
@@ -54,7 +54,7 @@ void Permissions::RequestUserPermission(const std::string& p) {
         entry.state = granted ? PermissionState::Granted : PermissionState::Denied;
         Log::Info("Permission " + p + (granted ? " granted" : " denied"));
     };
-    if (Engine* engine = Engine::Current()) engine->Post(answer);
+    if (World* world = World::Current()) world->Post(answer);
     else answer();
 }
 

@@ -1,14 +1,16 @@
 #include "engine/time/time.h"
 
-#include "engine/app/engine.h"
-
 namespace eng {
+
+namespace {
+TimeState* g_state = nullptr;
+}  // namespace
 
 TimeState& Time::State() {
     static TimeState none;
-    Engine* e = Engine::Current();
-    return e ? e->clock() : none;
+    return g_state ? *g_state : none;
 }
+void Time::SetState(TimeState* state) { g_state = state; }
 
 float Time::deltaTime() { return static_cast<float>(State().inFixedStep ? State().fixedDeltaTime : State().deltaTime); }
 float Time::unscaledDeltaTime() { return static_cast<float>(State().unscaledDeltaTime); }

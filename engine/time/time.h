@@ -34,6 +34,8 @@ public:
     static void SetTimeScale(float scale);
     static int frameCount();
     static TimeState& State();
+    // The clock Time reads: the current world's, handed over by it (null: a still clock).
+    static void SetState(TimeState* state);
 };
 
 }  // namespace eng

@@ -18,7 +18,7 @@ constexpr double kEps = 1e-6;
 std::uint64_t g_nextId = 0;  // never reset: a stale handle of an old engine matches nothing
 
 const bool kRegistered =
-    RegisterSystem(400, [](Engine& engine) { return std::make_unique<TweenSystem>(engine); });
+    RegisterSystem("tween", [](World& world) { return std::make_unique<TweenSystem>(world); });
 
 }  // namespace
 
@@ -229,18 +229,18 @@ void SequenceCore::OnKilled(bool silent) {
 
 // --- system --------------------------------------------------------------------------
 
-TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {}
+TweenSystem::TweenSystem(World& world) : world_(world) {}
 TweenSystem::~TweenSystem() = default;
 
 TweenSystem* TweenSystem::Get() {
-    Engine* e = Engine::Current();
-    TweenSystem* s = e ? e->GetSystem<TweenSystem>() : nullptr;
+    World* w = World::Current();
+    TweenSystem* s = w ? w->GetSystem<TweenSystem>() : nullptr;
     return s;
 }
 
 Tween TweenSystem::Add(std::unique_ptr<Core> core) {
     core->id = ++g_nextId;
-    core->createdFrame = engine_.clock().frameCount;
+    core->createdFrame = world_.clock().frameCount;
     byId_[core->id] = core.get();
     Tween handle(core->id);
     tweens_.push_back(std::move(core));
@@ -273,7 +273,7 @@ std::vector<Core*> TweenSystem::LiveTweens() {
 }
 
 void TweenSystem::OnAnimate() {
-    const TimeState& clock = engine_.clock();
+    const TimeState& clock = world_.clock();
     const std::size_t n = tweens_.size();  // tweens made by callbacks wait for the next frame
     for (std::size_t i = 0; i < n; ++i) {
         Core* c = tweens_[i].get();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/app/engine.h"
+#include "engine/core/world.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/ui/internal/draw_util.h"
@@ -342,18 +342,9 @@ void RunGuiPass() {
     g.touched = true;
     g.inPass = true;
 
-    const std::vector<GameObject*> objects = AllObjects();
-    // One buffer for every object's snapshot: this walk runs each frame.
-    std::vector<Ptr<Component>> comps;
-    for (GameObject* go : objects) {
-        Ptr<GameObject> alive(go);
-        if (!go->activeInHierarchy() || go->destroyQueued()) continue;
-        comps.clear();
-        for (auto& c : go->components()) comps.emplace_back(c.get());
-        for (auto& pc : comps) {
-            Component* c = pc.get();
-            if (!c || !alive || !go->activeInHierarchy()) continue;
-            if (c->state().destroyed || !c->enabled() || !c->state().started) continue;
+    World* world = World::Current();
+    if (world)
+        world->ForEachWithHook(Hook::GUI, [&g](Component* c) {
             if (g.touched) {
                 *g.working = PristineSkin();
                 g.touched = false;
@@ -365,8 +356,7 @@ void RunGuiPass() {
             g.component = c;
             g.controlIndex = 0;
             c->OnGUI();
-        }
-    }
+        });
     g.inPass = false;
     g.component = nullptr;
     GUI::matrix = glm::mat4(1.0f);

@@ -1,6 +1,5 @@
 #include "engine/ui/ui_input.h"
 
-#include "engine/app/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/ui/internal/ui_state.h"
@@ -77,9 +76,7 @@ void UIInput::UpdateLabel() {
 
 void UIInput::OnUpdate() {
     if (!isSelected()) return;
-    Engine* e = Engine::Current();
-    if (!e) return;
-    const auto& down = e->input().keysDown;
+    const auto& down = InputSystem::Current().keysDown;
     const bool shift = Input::GetKey("left shift") || Input::GetKey("right shift") || Input::GetKey("shift");
     std::string next = value_;
     bool submit = false;

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/app/engine.h"
+#include "engine/core/world.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/overlay.h"
@@ -245,9 +245,7 @@ private:
     int guiPass_ = 0;
 };
 
-// Before the render system (higher orders), so the GUI pass of a frame is
-// recorded before that frame is drawn.
-const bool g_registered = RegisterSystem(50, [](Engine&) { return std::make_unique<UiSystem>(); });
+const bool g_registered = RegisterSystem("ui", [](World&) { return std::make_unique<UiSystem>(); });
 
 }  // namespace
 }  // namespace eng

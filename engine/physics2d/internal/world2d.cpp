@@ -1070,15 +1070,15 @@ struct World2D::Impl : b2ContactListener, b2ContactFilter {
 
 namespace {
 const bool kRegistered =
-    RegisterSystem(100, [](Engine& e) -> std::unique_ptr<System> { return std::make_unique<World2D>(e); });
+    RegisterSystem("physics2d", [](World&) -> std::unique_ptr<System> { return std::make_unique<World2D>(); });
 }  // namespace
 
-World2D::World2D(Engine&) : impl_(std::make_unique<Impl>()) {}
+World2D::World2D() : impl_(std::make_unique<Impl>()) {}
 World2D::~World2D() = default;
 
 World2D* World2D::Current() {
-    Engine* e = Engine::Current();
-    return e ? e->GetSystem<World2D>() : nullptr;
+    World* w = World::Current();
+    return w ? w->GetSystem<World2D>() : nullptr;
 }
 
 void World2D::Add(Rigidbody2D* rb) {

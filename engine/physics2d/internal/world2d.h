@@ -10,7 +10,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/app/engine.h"
+#include "engine/core/world.h"
 #include "engine/render/bounds.h"
 #include "engine/physics2d/physics2d.h"
 
@@ -24,7 +24,7 @@ namespace eng::physics2d_internal {
 
 class World2D final : public System {
 public:
-    explicit World2D(Engine& engine);
+    World2D();
     ~World2D() override;
 
     // The system of the running engine, or null.

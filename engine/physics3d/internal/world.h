@@ -12,10 +12,6 @@
 #include "engine/core/ptr.h"
 #include "engine/physics3d/physics.h"
 
-namespace eng {
-class Engine;
-}
-
 namespace eng::physics3d {
 
 // What a collider looks like to Bullet; a change of any field rebuilds it.
@@ -60,7 +56,7 @@ struct Entry {
 
 class World {
 public:
-    explicit World(Engine& engine);
+    World();
     ~World();
 
     // The running engine's world; made on first use when `create`.

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/app/engine.h"
+#include "engine/core/world.h"
 #include "engine/core/ptr.h"
 #include "engine/tween/tween.h"
 
@@ -112,7 +112,7 @@ private:
 
 class TweenSystem : public System {
 public:
-    explicit TweenSystem(Engine& engine);
+    explicit TweenSystem(World& world);
     ~TweenSystem() override;
 
     // The system of the current engine, or nullptr (logged) when there is none.
@@ -130,7 +130,7 @@ public:
 private:
     void Sweep();
 
-    Engine& engine_;
+    World& world_;
     std::vector<std::unique_ptr<Core>> tweens_;
     std::unordered_map<std::uint64_t, Core*> byId_;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/app/engine.h"
+#include "engine/core/world.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
@@ -225,7 +225,7 @@ const Tree& BuildTree() {
     Tree& tree = Stored();
     tree.items.clear();
     tree.frame = Time::frameCount();
-    tree.engine = Engine::Current();
+    tree.engine = World::Current();
     const int sw = Screen::width(), sh = Screen::height();
     auto& st = State();
     std::vector<Ptr<UIRoot>> roots = st.roots;
@@ -241,7 +241,7 @@ const Tree& BuildTree() {
 
 const Tree& CurrentTree() {
     Tree& tree = Stored();
-    if (tree.frame != Time::frameCount() || tree.engine != Engine::Current()) return BuildTree();
+    if (tree.frame != Time::frameCount() || tree.engine != World::Current()) return BuildTree();
     return tree;
 }
 

@@ -14,7 +14,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "scenes/editions/build_settings.h"
+#include "game/build_settings.h"
 
 class StartScreen : public eng::Component {
     PG_COMPONENT(StartScreen, eng::Component)

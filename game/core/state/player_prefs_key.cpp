@@ -13,7 +13,7 @@
 #include "game/core/state/exit_stamp.h"
 #include "game/core/state/food_entry.h"
 #include "game/core/state/state_links.h"
-#include "scenes/editions/build_settings.h"
+#include "game/build_settings.h"
 
 using eng::Prefs;
 

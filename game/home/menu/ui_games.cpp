@@ -9,7 +9,7 @@
 #include "engine/time/time.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/services/ads/mobile_ads_manager.h"
-#include "scenes/editions/build_settings.h"
+#include "game/build_settings.h"
 
 PG_METHODS(UIGames) {
     PG_METHOD(UIGames, SelectGames);

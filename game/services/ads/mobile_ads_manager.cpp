@@ -8,7 +8,7 @@
 #include "engine/scenes/scenes.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
-#include "scenes/editions/build_settings.h"
+#include "game/build_settings.h"
 
 eng::Ptr<MobileAdsManager> MobileAdsManager::Instance;
 

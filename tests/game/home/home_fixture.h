@@ -20,7 +20,7 @@
 #include "game/core/state/player_prefs_key.h"
 #include "game/home/hud/hud_links.h"
 #include "game/home/hud/ui_hud.h"
-#include "scenes/editions/build_settings.h"
+#include "game/build_settings.h"
 #include "tests/support/simulated_ads_fixture.h"
 #include "tests/support/widget_press.h"
 

@@ -2,7 +2,7 @@
 // fixed local date, and the default edition restored afterwards.
 #pragma once
 
-#include "scenes/editions/build_settings.h"
+#include "game/build_settings.h"
 #include "tests/support/simulated_ads_fixture.h"
 
 class FrontDoorTest : public SimulatedAdsTest {

@@ -12,7 +12,7 @@
 #include "engine/store/store.h"
 #include "game/core/state/player_prefs_key.h"
 #include "scenes/desktop_permissions.h"
-#include "scenes/editions/build_settings.h"
+#include "game/build_settings.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

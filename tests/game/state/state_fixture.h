@@ -9,7 +9,7 @@
 #include "engine/time/clock.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/core/state/state_links.h"
-#include "scenes/editions/build_settings.h"
+#include "game/build_settings.h"
 #include "tests/support/engine_fixture.h"
 
 class RecordingHud : public HudRefresh {

@@ -1,16 +1,12 @@
-#include "scenes/editions/build_settings.h"
-
-#include <array>
+// The editions of the app family: what each build names, and the family's
+// analytics keys. Handed to BuildSettings at start-up.
 #include <string>
+#include <vector>
 
 #include "engine/app/runner.h"
+#include "game/build_settings.h"
 
 namespace {
-
-struct Edition {
-    const char* name;
-    BuildSettings settings;
-};
 
 // An edition differs from the default only in what it names; every other
 // per-build setting keeps its default.
@@ -34,9 +30,9 @@ Edition PacedMiniGameAds(Edition e) {
 }
 
 // Editions without a HUD word of their own use "Dog".
-const std::array<Edition, 21>& Editions() {
+std::vector<Edition> Editions() {
     using P = PlayerType;
-    static const std::array<Edition, 21> editions{
+    return {
         Make("monkey", P::Monkey, "Monkey"),
         SecondBedroomCamera(Make("puppy", P::Puppy, "Dog")),
         Make("chick", P::Chick, "Chick"),
@@ -59,14 +55,13 @@ const std::array<Edition, 21>& Editions() {
         Make("basset", P::Basset, "Dog"),
         PacedMiniGameAds(Make("unicorn", P::Unicorn, "Dog")),
     };
-    return editions;
 }
 
 // The analytics keys of the family. The unicorn edition has none of its own
 // and starts its session with the start screen's own (empty) key. These are
 // placeholders: each app's real key comes from the analytics service.
-const std::vector<AnalyticsKeyRow>& KeyTable() {
-    static const std::vector<AnalyticsKeyRow> rows{
+std::vector<AnalyticsKeyRow> KeyTable() {
+    return {
         {"com.petgame.monkey", "PLACEHOLDERKEY000000"},
         {"com.petgame.puppy", "PLACEHOLDERKEY000001"},
         {"com.petgame.chick", "PLACEHOLDERKEY000002"},
@@ -88,36 +83,15 @@ const std::vector<AnalyticsKeyRow>& KeyTable() {
         {"com.petgame.dog", "PLACEHOLDERKEY000018"},
         {"com.petgame.basset", "PLACEHOLDERKEY000019"},
     };
-    return rows;
 }
 
 // Until --edition says otherwise, the build is the default (puppy) edition.
-BuildSettings& Selected() {
-    static BuildSettings current = [] {
-        for (const Edition& e : Editions())
-            if (std::string(e.name) == "puppy") return e.settings;
-        return BuildSettings{};
-    }();
-    return current;
-}
-
 // The program selects the edition named by --edition before the engine starts.
-[[maybe_unused]] const bool g_hooked = [] {
+[[maybe_unused]] const bool g_editions = [] {
+    static const EditionTables tables{Editions(), "puppy", KeyTable()};
+    BuildSettings::UseEditions(tables);
     eng::GetProgramHooks().selectEdition = &BuildSettings::Select;
     return true;
 }();
 
 }  // namespace
-
-const BuildSettings& BuildSettings::Current() { return Selected(); }
-
-bool BuildSettings::Select(const std::string& edition) {
-    for (const Edition& e : Editions())
-        if (edition == e.name) {
-            Selected() = e.settings;
-            return true;
-        }
-    return false;
-}
-
-const std::vector<AnalyticsKeyRow>& BuildSettings::AnalyticsKeys() { return KeyTable(); }

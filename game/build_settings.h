@@ -1,7 +1,8 @@
 // Per-build settings of the app family. Each build is one edition, chosen at
 // start with --edition NAME (the pet kind's name in lower case, "puppy" by
 // default); everything that differs between editions and is not carried by
-// the scenes' models lives here.
+// the scenes' models lives here. The editions themselves are build data
+// (scenes/editions/), handed over at start-up.
 #pragma once
 
 #include <string>
@@ -46,4 +47,18 @@ struct BuildSettings {
     // The family's analytics keys, one row per edition that has a key of its
     // own; the start screen takes the first row matching AppIdentifier.
     static const std::vector<AnalyticsKeyRow>& AnalyticsKeys();
+
+    // The family's editions (kept, not copied); selects the default one.
+    static void UseEditions(const struct EditionTables& tables);
+};
+
+struct Edition {
+    std::string name;
+    BuildSettings settings;
+};
+
+struct EditionTables {
+    std::vector<Edition> editions;
+    std::string defaultEdition;
+    std::vector<AnalyticsKeyRow> analyticsKeys;
 };

@@ -1,5 +1,6 @@
 // The program's screenshot writer: the frame as the main camera and the
 // interface show it, as PNG.
+#include "engine/app/engine.h"
 #include "engine/app/runner.h"
 #include "engine/log/log.h"
 #include "engine/render/canvas2d.h"
