@@ -10,7 +10,7 @@
 #include "engine/ui/widget.h"
 #include "game/core/state/player_prefs_key.h"
 #include "scenes/mini_game_scenes.h"
-#include "tests/game/start/front_door_fixture.h"
+#include "tests/game/core/start/front_door_fixture.h"
 #include "tests/support/widget_press.h"
 
 namespace {

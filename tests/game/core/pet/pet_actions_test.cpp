@@ -7,7 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/pet/player_sound_control.h"
 #include "scenes/pet_model.h"
-#include "tests/game/pet/pet_yard_fixture.h"
+#include "tests/game/core/pet/pet_yard_fixture.h"
 
 namespace {
 

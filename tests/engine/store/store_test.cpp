@@ -83,6 +83,8 @@ struct StoreKind {
     const char* name;
     std::function<std::unique_ptr<Store>(const TempDir&)> make;
 };
+// Test listings show the kind's name, not its bytes.
+void PrintTo(const StoreKind& k, std::ostream* os) { *os << k.name; }
 
 class StoreContract : public testing::TestWithParam<StoreKind> {
 protected:
@@ -250,6 +252,7 @@ struct BrokenCase {
     const char* name;
     void (*write)(const std::string& path);
 };
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class BrokenStoreFile : public testing::TestWithParam<BrokenCase> {};
 

@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "game/core/pet/player_ani_controller.h"
 #include "game/core/state/player_state_manager.h"
-#include "tests/game/home/home_fixture.h"
+#include "tests/game/home/hud/home_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/store/store.h"
 #include "engine/time/random.h"
 #include "game/core/voice/repeat_state_machine.h"
-#include "tests/game/home/home_fixture.h"
+#include "tests/game/home/hud/home_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/scenes/scenes.h"
 #include "engine/ui/widget.h"
 #include "game/core/state/player_prefs_key.h"
-#include "tests/game/start/front_door_fixture.h"
+#include "tests/game/core/start/front_door_fixture.h"
 #include "tests/support/widget_press.h"
 
 namespace {

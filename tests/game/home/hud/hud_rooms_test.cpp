@@ -4,7 +4,7 @@
 
 #include "engine/log/log.h"
 #include "scenes/home_hud.h"
-#include "tests/game/home/home_fixture.h"
+#include "tests/game/home/hud/home_fixture.h"
 
 namespace {
 

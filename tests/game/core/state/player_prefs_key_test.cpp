@@ -13,7 +13,7 @@
 #include "engine/time/time.h"
 #include "game/core/state/exit_stamp.h"
 #include "game/core/state/food_entry.h"
-#include "tests/game/state/state_fixture.h"
+#include "tests/game/core/state/state_fixture.h"
 
 namespace {
 

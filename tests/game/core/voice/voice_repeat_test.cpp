@@ -10,7 +10,7 @@
 #include "engine/audio/microphone.h"
 #include "engine/log/log.h"
 #include "engine/services/permissions.h"
-#include "tests/game/pet/pet_yard_fixture.h"
+#include "tests/game/core/pet/pet_yard_fixture.h"
 
 namespace {
 

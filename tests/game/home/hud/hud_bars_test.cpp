@@ -4,7 +4,7 @@
 // run after a trip to the menu.
 #include <gtest/gtest.h>
 
-#include "tests/game/home/home_fixture.h"
+#include "tests/game/home/hud/home_fixture.h"
 
 namespace {
 

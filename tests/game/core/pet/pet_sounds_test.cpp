@@ -5,7 +5,7 @@
 #include "game/core/pet/cat_audio_set.h"
 #include "game/core/pet/player_sound_control.h"
 #include "game/core/pet/touch_sound_control.h"
-#include "tests/game/pet/pet_yard_fixture.h"
+#include "tests/game/core/pet/pet_yard_fixture.h"
 
 namespace {
 

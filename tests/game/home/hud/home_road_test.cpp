@@ -4,7 +4,7 @@
 
 #include "engine/app/runner.h"
 #include "engine/store/store.h"
-#include "tests/game/home/home_fixture.h"
+#include "tests/game/home/hud/home_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/time/time.h"
 #include "game/core/state/exit_stamp.h"
 #include "game/core/state/needs_rules.h"
-#include "tests/game/state/state_fixture.h"
+#include "tests/game/core/state/state_fixture.h"
 
 namespace {
 

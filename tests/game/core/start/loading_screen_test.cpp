@@ -8,7 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "game/core/start/loading_scene_manager.h"
 #include "game/core/state/player_prefs_key.h"
-#include "tests/game/start/front_door_fixture.h"
+#include "tests/game/core/start/front_door_fixture.h"
 
 namespace {
 

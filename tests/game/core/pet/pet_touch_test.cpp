@@ -5,7 +5,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/particle_system.h"
 #include "engine/services/permissions.h"
-#include "tests/game/pet/pet_yard_fixture.h"
+#include "tests/game/core/pet/pet_yard_fixture.h"
 
 namespace {
 

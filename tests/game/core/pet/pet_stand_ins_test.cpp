@@ -8,7 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/rig/eye_blink.h"
 #include "game/core/pet/pet_links.h"
-#include "tests/game/pet/pet_yard_fixture.h"
+#include "tests/game/core/pet/pet_yard_fixture.h"
 
 namespace {
 
