@@ -1,5 +1,7 @@
 // Fixed-step cost of the 3D physics world: many static colliders with
-// nothing changing, and the same with one collider moved every step.
+// nothing changing, and the same with one collider moved every step. Every
+// frame runs one fixed step; the baseline is the same frame without
+// colliders, so the difference is the physics step.
 #include <benchmark/benchmark.h>
 
 #include "engine/app/engine.h"
@@ -16,15 +18,15 @@ eng::EngineConfig OneStepFrames() {
     return c;
 }
 
-// A grid of unit boxes, far enough apart that none touch.
-std::vector<eng::BoxCollider*> BuildGrid(int count) {
+// A grid of objects with a unit box each (or none), far enough apart that none touch.
+std::vector<eng::BoxCollider*> BuildGrid(int count, bool withColliders = true) {
     std::vector<eng::BoxCollider*> out;
     eng::BuildBatch([&] {
         const int side = 100;
         for (int i = 0; i < count; ++i) {
             auto* g = eng::GameObject::Create("box");
             g->transform()->SetPosition({float(i % side) * 3.0f, 0.0f, float(i / side) * 3.0f});
-            out.push_back(g->AddComponent<eng::BoxCollider>());
+            if (withColliders) out.push_back(g->AddComponent<eng::BoxCollider>());
         }
     });
     return out;
@@ -35,6 +37,17 @@ void SetPerCollider(benchmark::State& state, int count) {
         benchmark::Counter(double(count) * double(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// The same frames without colliders: what the frame costs apart from physics.
+void BM_Physics3DBaselineNoColliders(benchmark::State& state) {
+    eng::Engine engine(OneStepFrames());
+    const int count = int(state.range(0));
+    BuildGrid(count, false);
+    engine.Step();
+    for (auto _ : state) engine.Step();
+    SetPerCollider(state, count);
+}
+BENCHMARK(BM_Physics3DBaselineNoColliders)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_Physics3DStepStaticColliders(benchmark::State& state) {
     eng::Engine engine(OneStepFrames());

@@ -184,6 +184,9 @@ World::World(Engine&) {
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(Bt(S().gravity));
+    // Only moving objects get their bounds refreshed by the step; a static
+    // collider's bounds are refreshed when its Transform moves.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 World::~World() {
@@ -345,7 +348,7 @@ void World::Place(ColliderReg& reg) {
         // Parts stay in order of enabling, as compound child indexes.
         auto at = std::find_if(body->parts.begin(), body->parts.end(),
                                [&](const Entry::Part& p) { return p.order > reg.order; });
-        body->parts.insert(at, Entry::Part{c, reg.id, key, version, reg.order});
+        body->parts.insert(at, Entry::Part{c, reg.id, c->transform(), key, version, reg.order});
         reg.entry = body;
         QueueBuild(*body);
         return;
@@ -367,7 +370,7 @@ void World::Place(ColliderReg& reg) {
     e->trigger = c->isTrigger;
     e->kinematic = kinematic;
     e->body = rb;
-    e->parts.push_back(Entry::Part{c, reg.id, key, version, reg.order});
+    e->parts.push_back(Entry::Part{c, reg.id, c->transform(), key, version, reg.order});
     reg.entry = e;
     QueueBuild(*e);
 }
@@ -411,12 +414,10 @@ void World::Watch() {
         }
     }
     for (auto& e : entries_)
-        for (auto& p : e->parts) {
-            const Collider* c = p.collider.get();
-            if (c && (c->isTrigger != e->trigger || c->transform()->version() != p.version ||
-                      !(SettingsOf(c) == p.key.settings)))
+        for (auto& p : e->parts)
+            if (p.transform->version() != p.version || p.id->isTrigger != e->trigger ||
+                !(SettingsOf(p.id) == p.key.settings))
                 Queue(p.id);
-        }
 }
 
 void World::Unbuild(Entry& e) {
@@ -528,6 +529,8 @@ void World::Build(Entry& e) {
             e.object->setCollisionShape(e.compound.get());
             e.object->setWorldTransform(pose);
             e.object->setCollisionFlags(e.object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+            // Never simulated: kept out of the step's bounds refresh (contacts and queries still see it).
+            e.object->forceActivationState(ISLAND_SLEEPING);
         }
         if (e.trigger)
             e.object->setCollisionFlags(e.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -563,7 +566,7 @@ void World::ApplyPending() {
 
 void World::FollowTransforms() {
     for (auto& e : entries_) {
-        Transform* t = e->followed.get();
+        Transform* t = e->followed;
         if (!t || !e->object || t->version() == e->version) continue;
         btTransform pose = WorldPose(t);
         if (e->dynamic) {  // moved by code: a teleport that keeps the motion
@@ -592,10 +595,11 @@ void World::Sync(bool applyPending) {
 }
 
 void World::WriteBack() {
-    for (auto& e : entries_) {
-        if (!e->dynamic) continue;
+    for (auto& r : bodies_) {
+        Entry* e = EntryOf(r.body.get());
+        if (!e) continue;
         Rigidbody* rb = e->body.get();
-        Transform* t = e->followed.get();
+        Transform* t = e->followed;
         if (!rb || !t || !e->object || !e->object->isActive()) continue;
         const btTransform& pose = e->object->getWorldTransform();
         t->SetPosition(Glm(pose.getOrigin()));
@@ -749,8 +753,8 @@ void World::Contacts() {
 void World::Step(float dt) {
     Sync(true);
     if (Glm(world_->getGravity()) != S().gravity) world_->setGravity(Bt(S().gravity));
-    for (auto& e : entries_)
-        if (btRigidBody* body = e->dynamic ? e->rigid() : nullptr) {
+    for (auto& r : bodies_)
+        if (Entry* e = EntryOf(r.body.get()); btRigidBody* body = e ? e->rigid() : nullptr) {
             // Frozen axes hold even against a velocity set directly.
             body->setLinearVelocity(body->getLinearVelocity() * body->getLinearFactor());
             body->setAngularVelocity(body->getAngularVelocity() * body->getAngularFactor());

@@ -50,7 +50,10 @@ struct Entry {
     // One collider of the entry; a compound child index is an index here.
     struct Part {
         Ptr<Collider> collider;
-        const Collider* id = nullptr;  // the same, valid while it is being destroyed
+        // The same and its Transform, valid while it is registered (the world
+        // forgets a collider before it is destroyed).
+        const Collider* id = nullptr;
+        const Transform* transform = nullptr;
         ShapeKey key;
         unsigned version = 0;  // its Transform version the key was taken at
         unsigned long long order = 0;
@@ -66,7 +69,7 @@ struct Entry {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btCollisionObject> object;  // btRigidBody when dynamic or kinematic
     unsigned version = 0;                        // Transform version last synced
-    Ptr<Transform> followed;
+    Transform* followed = nullptr;  // valid while the entry exists, as the parts' pointers
     glm::vec3 preStepVelocity{0.0f};
     unsigned long long order = 0;  // enabling order of its collider or body
     size_t slot = 0;               // index in World::entries_
