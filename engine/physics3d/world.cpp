@@ -85,31 +85,36 @@ private:
 const bool g_registered =
     RegisterSystem("physics3d", [](eng::World& w) { return std::unique_ptr<System>(new PhysicsSystem(w)); });
 
-Rigidbody* AttachedBody(const Collider* c) {
-    for (Transform* t = c->transform(); t; t = t->parent())
-        for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
-            if (rb->isActiveAndEnabled()) return rb;
-    return nullptr;
-}
-
 glm::mat4 LocalMatrix(const Transform* t) {
     return glm::translate(glm::mat4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
            glm::scale(glm::mat4(1.0f), t->localScale());
+}
+
+ShapeSettings SettingsOf(const Collider* c) {
+    ShapeSettings s;
+    const Collider::Shape shape = c->shape();
+    s.shape = static_cast<int>(shape);
+    s.center = c->center;
+    // shape() names the concrete class, so no cast by type lookup is needed.
+    switch (shape) {
+        case Collider::Shape::Box: s.size = static_cast<const BoxCollider*>(c)->size; break;
+        case Collider::Shape::Sphere: s.radius = static_cast<const SphereCollider*>(c)->radius; break;
+        case Collider::Shape::Capsule: {
+            auto* p = static_cast<const CapsuleCollider*>(c);
+            s.radius = p->radius;
+            s.height = p->height;
+            s.direction = p->direction;
+            break;
+        }
+    }
+    return s;
 }
 
 // The collider's settings and, inside a dynamic body, its pose in the body's
 // frame from the local chain (stable while only the body moves).
 ShapeKey KeyOf(const Collider* c, const Rigidbody* dynamicBody) {
     ShapeKey k;
-    k.shape = static_cast<int>(c->shape());
-    k.center = c->center;
-    if (auto* b = dynamic_cast<const BoxCollider*>(c)) k.size = b->size;
-    if (auto* s = dynamic_cast<const SphereCollider*>(c)) k.radius = s->radius;
-    if (auto* p = dynamic_cast<const CapsuleCollider*>(c)) {
-        k.radius = p->radius;
-        k.height = p->height;
-        k.direction = p->direction;
-    }
+    k.settings = SettingsOf(c);
     if (!dynamicBody) {
         k.scale = c->transform()->lossyScale();
         return k;
@@ -131,8 +136,9 @@ BodyKey BodyKeyOf(const Rigidbody* rb) {
     return BodyKey{rb->mass, rb->drag, rb->angularDrag, rb->useGravity, rb->constraints};
 }
 
-std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& k) {
-    glm::vec3 s = glm::abs(k.scale);
+std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& key) {
+    const ShapeSettings& k = key.settings;
+    glm::vec3 s = glm::abs(key.scale);
     switch (static_cast<Collider::Shape>(k.shape)) {
         case Collider::Shape::Box: {
             glm::vec3 half = glm::max(glm::abs(k.size) * s * 0.5f, glm::vec3(kMinSize));
@@ -168,7 +174,7 @@ float DampingOf(float drag) { return drag > 0 ? 1.0f - std::exp(-drag) : 0.0f; }
 
 Collider* Entry::ColliderAt(int index) const {
     if (index < 0) index = 0;
-    return index < static_cast<int>(children.size()) ? children[size_t(index)].get() : nullptr;
+    return index < static_cast<int>(parts.size()) ? parts[size_t(index)].collider.get() : nullptr;
 }
 
 World::World() {
@@ -178,10 +184,13 @@ World::World() {
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(Bt(S().gravity));
+    // Only moving objects get their bounds refreshed by the step; a static
+    // collider's bounds are refreshed when its Transform moves.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 World::~World() {
-    for (auto& e : entries_) Destroy(e);
+    for (auto& e : entries_) Unbuild(*e);
     entries_.clear();
 }
 
@@ -200,43 +209,59 @@ bool World::HitsTriggers(QueryTriggerInteraction q) const {
     return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && S().hitTriggers);
 }
 
+// --- registration ------------------------------------------------------------------
+//
+// Components tell the world when they are enabled, disabled or destroyed.
+// A sync places again only the colliders queued since the last one and those
+// whose Transform version or settings moved (one cheap look per collider).
+
 void World::Add(Collider* c) {
-    for (auto& p : colliders_)
-        if (p.get() == c) return;
-    colliders_.emplace_back(c);
+    auto [it, added] = colliders_.try_emplace(c);
+    if (added) {
+        it->second.collider = c;
+        it->second.id = c;
+        it->second.order = ++nextOrder_;
+    }
+    Queue(c);
 }
+
 void World::Remove(Collider* c) {
-    std::erase_if(colliders_, [c](const Ptr<Collider>& p) { return !p || p.get() == c; });
+    auto it = colliders_.find(c);
+    if (it == colliders_.end()) return;
+    Detach(it->second);
+    colliders_.erase(it);
 }
+
 void World::Add(Rigidbody* b) {
-    for (auto& p : bodies_)
-        if (p.get() == b) return;
-    bodies_.emplace_back(b);
+    for (auto& r : bodies_)
+        if (r.body.get() == b) return;
+    bodies_.push_back(BodyReg{b, ++nextOrder_});
+    QueueUnder(b);
 }
+
 void World::Remove(Rigidbody* b) {
-    std::erase_if(bodies_, [b](const Ptr<Rigidbody>& p) { return !p || p.get() == b; });
+    std::erase_if(bodies_, [b](const BodyReg& r) { return !r.body || r.body.get() == b; });
+    if (Entry* e = EntryOf(b)) RemoveEntry(e);
+    QueueUnder(b);  // its colliders become static or join an outer body
 }
 
 void World::Forget(Component* c) {
-    auto* col = dynamic_cast<Collider*>(c);
-    auto* rb = dynamic_cast<Rigidbody*>(c);
-    if (!col && !rb) return;
-    if (col) {
-        Remove(col);
-        byCollider_.erase(col);
-        std::erase_if(touching_, [col](const Touch& t) { return t.a.get() == col || t.b.get() == col || !t.a || !t.b; });
-    }
-    if (rb) {
-        std::erase_if(bodies_, [rb](const Ptr<Rigidbody>& p) { return !p || p.get() == rb; });
-        byBody_.erase(rb);
-    }
     // Drop its Bullet object now, so nothing of it is left for a query.
-    for (auto& e : entries_)
-        if (e && ((col && std::any_of(e->children.begin(), e->children.end(),
-                                      [col](const Ptr<Collider>& p) { return p.get() == col || !p; })) ||
-                  (rb && e->dynamic && (!e->body || e->body.get() == rb))))
-            Destroy(e);
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e; });
+    if (auto it = colliders_.find(c); it != colliders_.end()) {
+        Detach(it->second);
+        colliders_.erase(it);
+    }
+    if (!touching_.empty())
+        std::erase_if(touching_, [c](const Touch& t) {
+            return !t.a || !t.b || static_cast<const Component*>(t.a.get()) == c ||
+                   static_cast<const Component*>(t.b.get()) == c;
+        });
+    auto body = std::find_if(bodies_.begin(), bodies_.end(),
+                             [c](const BodyReg& r) { return static_cast<const Component*>(r.body.get()) == c; });
+    Rigidbody* rb = body != bodies_.end() ? body->body.get() : nullptr;
+    if (rb) bodies_.erase(body);
+    if (auto it = byBody_.find(c); it != byBody_.end()) RemoveEntry(it->second);
+    if (rb) QueueUnder(rb);
 }
 
 Entry* World::EntryOf(const Rigidbody* b) const {
@@ -244,35 +269,221 @@ Entry* World::EntryOf(const Rigidbody* b) const {
     return it == byBody_.end() ? nullptr : it->second;
 }
 
-void World::Destroy(std::unique_ptr<Entry>& e) {
-    if (!e) return;
-    // A body rebuilt, made kinematic or disabled keeps its motion for later.
-    if (Rigidbody* rb = e->body.get(); rb && e->dynamic && e->rigid()) {
-        rb->velocity_ = Glm(e->rigid()->getLinearVelocity());
-        rb->angularVelocity_ = Glm(e->rigid()->getAngularVelocity());
-    }
-    if (e->object) {
-        if (auto* rb = e->rigid()) world_->removeRigidBody(rb);
-        else world_->removeCollisionObject(e->object.get());
-    }
-    for (auto& c : e->children)
-        if (Collider* col = c.get(); col && byCollider_.count(col) && byCollider_[col] == e.get()) byCollider_.erase(col);
+void World::Queue(const Collider* c) {
+    auto it = colliders_.find(c);
+    if (it == colliders_.end() || it->second.queued) return;
+    it->second.queued = true;
+    queued_.push_back(it->second.collider);
+}
+
+void World::QueueUnder(const Rigidbody* b) {
+    if (GameObject* go = b->gameObject())
+        for (Collider* c : go->GetComponentsInChildren<Collider>(true)) Queue(c);
+}
+
+Entry* World::NewEntry(unsigned long long order) {
+    auto e = std::make_unique<Entry>();
+    e->order = order;
+    e->slot = entries_.size();
+    entries_.push_back(std::move(e));
+    return entries_.back().get();
+}
+
+void World::RemoveEntry(Entry* e) {
+    Unbuild(*e);
+    // Colliders still counted in it look for a new place.
+    for (auto& p : e->parts)
+        if (auto it = colliders_.find(p.id); it != colliders_.end() && it->second.entry == e) {
+            it->second.entry = nullptr;
+            Queue(p.id);
+        }
     if (e->dynamic)
-        if (auto it = byBody_.find(e->body.get()); it != byBody_.end() && it->second == e.get()) byBody_.erase(it);
-    e->object.reset();
-    e->shapes.clear();
-    e->compound.reset();
-    e.reset();
+        if (auto it = byBody_.find(e->bodyId); it != byBody_.end() && it->second == e) byBody_.erase(it);
+    if (e->buildQueued) std::erase(buildQueue_, e);
+    const size_t slot = e->slot;
+    if (slot + 1 != entries_.size()) {
+        std::swap(entries_[slot], entries_.back());
+        entries_[slot]->slot = slot;
+    }
+    entries_.pop_back();
+}
+
+void World::Detach(ColliderReg& reg) {
+    Entry* e = reg.entry;
+    if (!e) return;
+    reg.entry = nullptr;
+    if (!e->dynamic) {
+        RemoveEntry(e);
+        return;
+    }
+    std::erase_if(e->parts, [&](const Entry::Part& p) { return p.id == reg.id; });
+    QueueBuild(*e);
+}
+
+// Puts a collider where it belongs now: a part of its dynamic body, or an
+// entry of its own. Kept as it is when nothing that matters changed.
+void World::Place(ColliderReg& reg) {
+    Collider* c = reg.collider.get();
+    if (!c) return;
+    if (!c->isActiveAndEnabled()) {
+        Detach(reg);
+        return;
+    }
+    Rigidbody* rb = c->attachedRigidbody();
+    const unsigned version = c->transform()->version();
+    if (Entry* body = rb && !rb->isKinematic && !c->isTrigger ? EntryOf(rb) : nullptr) {
+        ShapeKey key = KeyOf(c, rb);
+        if (reg.entry == body) {
+            for (auto& p : body->parts)
+                if (p.id == reg.id) {
+                    p.version = version;
+                    if (!(p.key == key)) {
+                        p.key = key;
+                        QueueBuild(*body);
+                    }
+                }
+            return;
+        }
+        Detach(reg);
+        // Parts stay in order of enabling, as compound child indexes.
+        auto at = std::find_if(body->parts.begin(), body->parts.end(),
+                               [&](const Entry::Part& p) { return p.order > reg.order; });
+        body->parts.insert(at, Entry::Part{c, reg.id, c->transform(), key, version, reg.order});
+        reg.entry = body;
+        QueueBuild(*body);
+        return;
+    }
+    const bool kinematic = rb != nullptr;
+    ShapeKey key = KeyOf(c, nullptr);
+    if (Entry* e = reg.entry;
+        e && !e->dynamic && e->trigger == c->isTrigger && e->kinematic == kinematic && e->body.get() == rb) {
+        Entry::Part& p = e->parts.front();
+        p.version = version;
+        if (!(p.key == key)) {
+            p.key = key;
+            QueueBuild(*e);
+        }
+        return;
+    }
+    Detach(reg);
+    Entry* e = NewEntry(reg.order);
+    e->trigger = c->isTrigger;
+    e->kinematic = kinematic;
+    e->body = rb;
+    e->parts.push_back(Entry::Part{c, reg.id, c->transform(), key, version, reg.order});
+    reg.entry = e;
+    QueueBuild(*e);
+}
+
+void World::PlaceQueued() {
+    while (!queued_.empty()) {
+        std::vector<Ptr<Collider>> batch;
+        batch.swap(queued_);
+        for (auto& p : batch) {
+            auto it = colliders_.find(p.get());
+            if (!p || it == colliders_.end() || !it->second.queued) continue;
+            it->second.queued = false;
+            Place(it->second);
+        }
+    }
+}
+
+// Bodies that turned dynamic or kinematic or changed settings, and colliders
+// whose Transform or settings changed since they were placed.
+void World::Watch() {
+    for (auto& r : bodies_) {
+        Rigidbody* rb = r.body.get();
+        if (!rb) continue;
+        const bool dynamic = rb->isActiveAndEnabled() && !rb->isKinematic;
+        Entry* e = EntryOf(rb);
+        if (dynamic && !e) {
+            e = NewEntry(r.order);
+            e->dynamic = true;
+            e->body = rb;
+            e->bodyId = rb;
+            e->bodyKey = BodyKeyOf(rb);
+            byBody_[rb] = e;
+            QueueBuild(*e);
+            QueueUnder(rb);
+        } else if (!dynamic && e) {
+            RemoveEntry(e);
+            QueueUnder(rb);
+        } else if (e && !(e->bodyKey == BodyKeyOf(rb))) {
+            e->bodyKey = BodyKeyOf(rb);
+            QueueBuild(*e);
+        }
+    }
+    for (auto& e : entries_)
+        for (auto& p : e->parts)
+            if (p.transform->version() != p.version || p.id->isTrigger != e->trigger ||
+                !(SettingsOf(p.id) == p.key.settings))
+                Queue(p.id);
+}
+
+void World::Unbuild(Entry& e) {
+    // A body rebuilt, made kinematic or disabled keeps its motion for later.
+    if (Rigidbody* rb = e.body.get(); rb && e.dynamic && e.rigid()) {
+        rb->velocity_ = Glm(e.rigid()->getLinearVelocity());
+        rb->angularVelocity_ = Glm(e.rigid()->getAngularVelocity());
+    }
+    if (e.object) {
+        WakeNear(*e.object);  // what rested on it must not hang in the air
+        if (auto* rb = e.rigid()) world_->removeRigidBody(rb);
+        else world_->removeCollisionObject(e.object.get());
+    }
+    e.object.reset();
+    e.shapes.clear();
+    e.compound.reset();
+}
+
+// Sleeping bodies do not notice a static object vanish, change or move:
+// wake those whose bounds meet its bounds.
+void World::WakeNear(const btCollisionObject& o) {
+    const btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+    if (!proxy) return;
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* p) override {
+            if (auto* rb = btRigidBody::upcast(static_cast<btCollisionObject*>(p->m_clientObject));
+                rb && !rb->isStaticOrKinematicObject() && !rb->isActive())
+                rb->activate(true);
+            return true;
+        }
+    } waker;
+    const btVector3 margin(kTouch, kTouch, kTouch);
+    broadphase_->aabbTest(proxy->m_aabbMin - margin, proxy->m_aabbMax + margin, waker);
+}
+
+// Drops the Bullet object at once (so it never disagrees with the parts) and
+// builds it again at the end of the sync.
+void World::QueueBuild(Entry& e) {
+    if (e.buildQueued) return;
+    Unbuild(e);
+    e.buildQueued = true;
+    buildQueue_.push_back(&e);
+}
+
+void World::BuildQueued() {
+    if (buildQueue_.empty()) return;
+    // Bodies first, then colliders, each in order of enabling.
+    std::sort(buildQueue_.begin(), buildQueue_.end(), [](const Entry* a, const Entry* b) {
+        return a->dynamic != b->dynamic ? a->dynamic : a->order < b->order;
+    });
+    for (Entry* e : buildQueue_) {
+        e->buildQueued = false;
+        Build(*e);
+    }
+    buildQueue_.clear();
 }
 
 void World::Build(Entry& e) {
-    e.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(e.children.size()));
-    for (size_t i = 0; i < e.children.size(); ++i) {
-        const ShapeKey& k = e.keys[i];
+    e.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(e.parts.size()));
+    for (const Entry::Part& part : e.parts) {
+        const ShapeKey& k = part.key;
+        const glm::vec3 center = k.settings.center;
         auto shape = MakeShape(k);
         btTransform local;
-        if (e.dynamic) local = btTransform(Bt(k.rot), Bt(k.pos + k.rot * (k.scale * k.center)));
-        else local = btTransform(btQuaternion::getIdentity(), Bt(k.scale * k.center));
+        if (e.dynamic) local = btTransform(Bt(k.rot), Bt(k.pos + k.rot * (k.scale * center)));
+        else local = btTransform(btQuaternion::getIdentity(), Bt(k.scale * center));
         e.compound->addChildShape(local, shape.get());
         e.shapes.push_back(std::move(shape));
     }
@@ -283,7 +494,7 @@ void World::Build(Entry& e) {
         e.followed = rb->transform();
         float mass = std::max(rb->mass, 1e-4f);
         btVector3 inertia(mass, mass, mass);
-        if (!e.children.empty()) e.compound->calculateLocalInertia(mass, inertia);
+        if (!e.parts.empty()) e.compound->calculateLocalInertia(mass, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, e.compound.get(), inertia);
         info.m_startWorldTransform = WorldPose(rb->transform());
         info.m_linearDamping = DampingOf(rb->drag);
@@ -295,7 +506,7 @@ void World::Build(Entry& e) {
         using namespace RigidbodyConstraints;
         body->setLinearFactor(btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1, c & FreezePositionZ ? 0 : 1));
         body->setAngularFactor(btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1, c & FreezeRotationZ ? 0 : 1));
-        if (e.children.empty()) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        if (e.parts.empty()) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         world_->addRigidBody(body.get(), group, mask);
         if (!rb->useGravity) body->setGravity(btVector3(0, 0, 0));
         body->setLinearVelocity(Bt(rb->velocity_));
@@ -303,7 +514,7 @@ void World::Build(Entry& e) {
         body->activate(true);
         e.object = std::move(body);
     } else {
-        Collider* col = e.children.front().get();
+        Collider* col = e.parts.front().collider.get();
         e.followed = col->transform();
         btTransform pose = WorldPose(col->transform());
         if (e.kinematic) {
@@ -318,6 +529,8 @@ void World::Build(Entry& e) {
             e.object->setCollisionShape(e.compound.get());
             e.object->setWorldTransform(pose);
             e.object->setCollisionFlags(e.object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+            // Never simulated: kept out of the step's bounds refresh (contacts and queries still see it).
+            e.object->forceActivationState(ISLAND_SLEEPING);
         }
         if (e.trigger)
             e.object->setCollisionFlags(e.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -329,89 +542,9 @@ void World::Build(Entry& e) {
     e.version = e.followed ? e.followed->version() : 0;
 }
 
-void World::Reconcile() {
-    std::erase_if(colliders_, [](const Ptr<Collider>& p) { return !p; });
-    std::erase_if(bodies_, [](const Ptr<Rigidbody>& p) { return !p; });
-
-    // What should exist now.
-    struct Want {
-        Rigidbody* body = nullptr;
-        std::vector<Collider*> children;
-        std::vector<ShapeKey> keys;
-        bool dynamic = false, trigger = false, kinematic = false;
-    };
-    std::vector<Want> want;
-    std::unordered_map<const Rigidbody*, size_t> dynamicIndex;
-    for (auto& p : bodies_) {
-        Rigidbody* rb = p.get();
-        if (!rb->isActiveAndEnabled() || rb->isKinematic) continue;
-        dynamicIndex[rb] = want.size();
-        want.push_back(Want{rb, {}, {}, true, false, false});
-    }
-    for (auto& p : colliders_) {
-        Collider* c = p.get();
-        if (!c->isActiveAndEnabled()) continue;
-        Rigidbody* rb = AttachedBody(c);
-        if (rb && !rb->isKinematic && !c->isTrigger) {
-            Want& w = want[dynamicIndex.at(rb)];
-            w.children.push_back(c);
-            w.keys.push_back(KeyOf(c, rb));
-        } else {
-            want.push_back(Want{rb, {c}, {KeyOf(c, nullptr)}, false, c->isTrigger, rb != nullptr});
-        }
-    }
-
-    // Keep what matches, rebuild the rest.
-    std::vector<std::unique_ptr<Entry>> next;
-    auto take = [&](Entry* e) -> std::unique_ptr<Entry> {
-        for (auto& u : entries_)
-            if (u.get() == e) return std::move(u);
-        return nullptr;
-    };
-    for (Want& w : want) {
-        Entry* old = nullptr;
-        if (w.dynamic) {
-            old = EntryOf(w.body);
-        } else if (auto it = byCollider_.find(w.children.front()); it != byCollider_.end()) {
-            old = it->second;
-        }
-        bool same = old && old->dynamic == w.dynamic && old->trigger == w.trigger && old->kinematic == w.kinematic &&
-                    old->body.get() == w.body && old->keys == w.keys && old->children.size() == w.children.size() &&
-                    std::equal(old->children.begin(), old->children.end(), w.children.begin(),
-                               [](const Ptr<Collider>& a, Collider* b) { return a.get() == b; }) &&
-                    (!w.dynamic || old->bodyKey == BodyKeyOf(w.body));
-        if (same) {
-            if (auto u = take(old)) {
-                next.push_back(std::move(u));
-                continue;
-            }
-        }
-        if (auto u = take(old)) Destroy(u);  // its motion passes to the new one
-        auto e = std::make_unique<Entry>();
-        e->dynamic = w.dynamic;
-        e->trigger = w.trigger;
-        e->kinematic = w.kinematic;
-        e->body = w.body;
-        for (Collider* c : w.children) e->children.emplace_back(c);
-        e->keys = w.keys;
-        if (w.dynamic) e->bodyKey = BodyKeyOf(w.body);
-        Build(*e);
-        next.push_back(std::move(e));
-    }
-    for (auto& u : entries_) Destroy(u);
-    entries_ = std::move(next);
-    byCollider_.clear();
-    byBody_.clear();
-    for (auto& e : entries_) {
-        for (auto& c : e->children)
-            if (Collider* col = c.get()) byCollider_[col] = e.get();
-        if (e->dynamic) byBody_[e->body.get()] = e.get();
-    }
-}
-
 void World::ApplyPending() {
-    for (auto& p : bodies_) {
-        Rigidbody* rb = p.get();
+    for (auto& r : bodies_) {
+        Rigidbody* rb = r.body.get();
         if (!rb) continue;
         Rigidbody::Pending& q = rb->pending_;
         if (q.move) rb->transform()->SetPosition(q.movePosition);
@@ -433,8 +566,8 @@ void World::ApplyPending() {
 
 void World::FollowTransforms() {
     for (auto& e : entries_) {
-        Transform* t = e->followed.get();
-        if (!t || t->version() == e->version) continue;
+        Transform* t = e->followed;
+        if (!t || !e->object || t->version() == e->version) continue;
         btTransform pose = WorldPose(t);
         if (e->dynamic) {  // moved by code: a teleport that keeps the motion
             e->object->setWorldTransform(pose);
@@ -443,26 +576,31 @@ void World::FollowTransforms() {
         } else if (e->kinematic) {
             e->object->setWorldTransform(pose);  // the step derives its velocity from the move
         } else {
+            WakeNear(*e->object);
             e->object->setWorldTransform(pose);
             e->object->setInterpolationWorldTransform(pose);
         }
         world_->updateSingleAabb(e->object.get());
+        if (!e->dynamic && !e->kinematic) WakeNear(*e->object);
         e->version = t->version();
     }
 }
 
 void World::Sync(bool applyPending) {
-    Reconcile();
+    Watch();
+    PlaceQueued();
+    BuildQueued();
     if (applyPending) ApplyPending();
     FollowTransforms();
 }
 
 void World::WriteBack() {
-    for (auto& e : entries_) {
-        if (!e->dynamic) continue;
+    for (auto& r : bodies_) {
+        Entry* e = EntryOf(r.body.get());
+        if (!e) continue;
         Rigidbody* rb = e->body.get();
-        Transform* t = e->followed.get();
-        if (!rb || !t || !e->object->isActive()) continue;
+        Transform* t = e->followed;
+        if (!rb || !t || !e->object || !e->object->isActive()) continue;
         const btTransform& pose = e->object->getWorldTransform();
         t->SetPosition(Glm(pose.getOrigin()));
         t->SetRotation(Glm(pose.getRotation()));
@@ -615,8 +753,8 @@ void World::Contacts() {
 void World::Step(float dt) {
     Sync(true);
     if (Glm(world_->getGravity()) != S().gravity) world_->setGravity(Bt(S().gravity));
-    for (auto& e : entries_)
-        if (btRigidBody* body = e->dynamic ? e->rigid() : nullptr) {
+    for (auto& r : bodies_)
+        if (Entry* e = EntryOf(r.body.get()); btRigidBody* body = e ? e->rigid() : nullptr) {
             // Frozen axes hold even against a velocity set directly.
             body->setLinearVelocity(body->getLinearVelocity() * body->getLinearFactor());
             body->setAngularVelocity(body->getAngularVelocity() * body->getAngularFactor());

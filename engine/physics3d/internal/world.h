@@ -4,7 +4,6 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -14,12 +13,18 @@
 
 namespace eng::physics3d {
 
-// What a collider looks like to Bullet; a change of any field rebuilds it.
-struct ShapeKey {
+// A collider's own settings, as set on the component.
+struct ShapeSettings {
     int shape = 0;
     glm::vec3 center{0.0f}, size{0.0f};
     float radius = 0, height = 0;
     int direction = 0;
+    bool operator==(const ShapeSettings&) const = default;
+};
+
+// What a collider looks like to Bullet; a change of any field rebuilds it.
+struct ShapeKey {
+    ShapeSettings settings;
     glm::vec3 scale{1.0f};
     glm::vec3 pos{0.0f};  // pose in the body's frame (dynamic bodies)
     glm::quat rot{1.0f, 0.0f, 0.0f, 0.0f};
@@ -34,24 +39,40 @@ struct BodyKey {
 };
 
 // One Bullet object: a collider on its own (static, kinematic or a trigger)
-// or a dynamic body with its solid colliders as compound children.
+// or a dynamic body with its solid colliders as compound children. An entry
+// lives as long as its collider or dynamic body is registered; its Bullet
+// object is rebuilt when what it is made of changes.
 struct Entry {
+    // One collider of the entry; a compound child index is an index here.
+    struct Part {
+        Ptr<Collider> collider;
+        // The same and its Transform, valid while it is registered (the world
+        // forgets a collider before it is destroyed).
+        const Collider* id = nullptr;
+        const Transform* transform = nullptr;
+        ShapeKey key;
+        unsigned version = 0;  // its Transform version the key was taken at
+        unsigned long long order = 0;
+    };
     bool dynamic = false;
     bool trigger = false;
     Ptr<Rigidbody> body;  // the dynamic body, or the body a collider hangs on
-    std::vector<Ptr<Collider>> children;  // compound child index -> collider
-    std::vector<ShapeKey> keys;
+    const Rigidbody* bodyId = nullptr;  // the dynamic body, valid while it is being destroyed
+    std::vector<Part> parts;
     BodyKey bodyKey;
     bool kinematic = false;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btCollisionObject> object;  // btRigidBody when dynamic or kinematic
     unsigned version = 0;                        // Transform version last synced
-    Ptr<Transform> followed;
+    Transform* followed = nullptr;  // valid while the entry exists, as the parts' pointers
     glm::vec3 preStepVelocity{0.0f};
+    unsigned long long order = 0;  // enabling order of its collider or body
+    size_t slot = 0;               // index in World::entries_
+    bool buildQueued = false;
 
     Collider* ColliderAt(int index) const;
-    btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
+    btRigidBody* rigid() const { return object ? btRigidBody::upcast(object.get()) : nullptr; }
 };
 
 class World {
@@ -84,9 +105,32 @@ public:
     static bool LayersCollide(int a, int b);
 
 private:
-    void Reconcile();
+    // A registered (enabled) collider and the entry it is part of.
+    struct ColliderReg {
+        Ptr<Collider> collider;
+        const Collider* id = nullptr;
+        unsigned long long order = 0;
+        Entry* entry = nullptr;
+        bool queued = false;
+    };
+    struct BodyReg {
+        Ptr<Rigidbody> body;
+        unsigned long long order = 0;
+    };
+
+    void Queue(const Collider* c);
+    void QueueUnder(const Rigidbody* b);
+    void Watch();
+    void PlaceQueued();
+    void Place(ColliderReg& reg);
+    void Detach(ColliderReg& reg);
+    Entry* NewEntry(unsigned long long order);
+    void RemoveEntry(Entry* e);
+    void Unbuild(Entry& e);
+    void WakeNear(const btCollisionObject& o);
+    void QueueBuild(Entry& e);
+    void BuildQueued();
     void Build(Entry& e);
-    void Destroy(std::unique_ptr<Entry>& e);
     void FollowTransforms();
     void ApplyPending();
     void WriteBack();
@@ -98,11 +142,13 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
-    std::vector<Ptr<Collider>> colliders_;  // enabled, in order of enabling
-    std::vector<Ptr<Rigidbody>> bodies_;
+    unsigned long long nextOrder_ = 0;
+    std::unordered_map<const Component*, ColliderReg> colliders_;  // enabled colliders
+    std::vector<Ptr<Collider>> queued_;  // to be placed again at the next sync
+    std::vector<BodyReg> bodies_;        // enabled bodies, in order of enabling
     std::vector<std::unique_ptr<Entry>> entries_;
-    std::unordered_map<const Collider*, Entry*> byCollider_;
-    std::unordered_map<const Rigidbody*, Entry*> byBody_;  // dynamic entries only
+    std::vector<Entry*> buildQueue_;
+    std::unordered_map<const Component*, Entry*> byBody_;  // dynamic entries only
 
     struct Touch {
         Ptr<Collider> a, b;
