@@ -471,9 +471,21 @@ namespace {
 bool ExitTimeCrossed(double e, double from, double to, bool loop, bool inclusive) {
     auto crossed = [&](double x) { return inclusive ? (from <= x && x <= to) : (from < x && x <= to); };
     if (e >= 1 || !loop) return crossed(e);
-    for (double k = std::max(0.0, std::floor(from)); k <= std::floor(to); k += 1)
-        if (crossed(k + e)) return true;
+    double first = std::max(0.0, std::floor(from));
+    // Two whole passes apart, some pass's exit time lies between.
+    if (std::floor(to) - first >= 2) return true;
+    for (int n = 0; n <= 2; ++n)
+        if (crossed(first + n + e)) return true;
     return false;
+}
+
+// Keeps a state's time far below where a double stops counting single loops;
+// the whole-loop count restarts at 1 so "played through once" stays true.
+constexpr double kTimeWrap = 1 << 20;
+double WrapStateTime(double t) {
+    if (std::fabs(t) < kTimeWrap) return t;
+    if (!std::isfinite(t)) return 0;
+    return 1 + (t - std::floor(t));
 }
 }  // namespace
 
@@ -513,6 +525,9 @@ void Animator::StepLayer(int li, double dt) {
         const StateDef& s = l.states[size_t(state)];
         return t + dt * s.speed / s.clip.length;
     };
+    // Times set by Play or a transition offset may be anything.
+    L.time = WrapStateTime(L.time);
+    if (L.next >= 0) L.nextTime = WrapStateTime(L.nextTime);
     // Current state (and the next one, while blending): time and events.
     int cur = L.current;
     double from = L.time;
@@ -568,6 +583,8 @@ void Animator::StepLayer(int li, double dt) {
             if (dest >= 0) StartTransition(li, dest, fire->offset, seconds, any, entered);
         }
     }
+    L.time = WrapStateTime(L.time);
+    if (L.next >= 0) L.nextTime = WrapStateTime(L.nextTime);
     if (L.current >= 0) {
         AnimatorStateInfo info = InfoFor(li, L.current, L.time);
         ForBehaviours(li, L.current, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, li); });

@@ -77,6 +77,11 @@ private:
     std::string source_;
 };
 
+// Beyond these a state's time races ahead by thousands of loops a frame.
+constexpr float kMinClipLength = 0.001f;
+constexpr float kMaxClipLength = 100000.0f;
+constexpr float kMaxStateSpeed = 100.0f;
+
 // File numbers are doubles; out-of-range values must not reach a narrowing cast.
 int ToInt(double v) { return static_cast<int>(std::clamp(v, -2147483648.0, 2147483647.0)); }
 float ToFloat(double v) { return static_cast<float>(std::clamp(v, -3.0e38, 3.0e38)); }
@@ -389,12 +394,16 @@ void ReadLayer(const Reader& r, Graph& g, const json& lj, size_t li) {
         s.tagHash = Animator::StringToHash(s.tag);
         s.clip.name = r.String(sj, "clip", "", w);
         s.clip.length = ToFloat(r.Number(sj, "length", 1.0, w));
-        if (!(s.clip.length > 0)) {
-            r.Problem(w, "a clip length must be above 0; 1 s used");
+        if (!(s.clip.length >= kMinClipLength && s.clip.length <= kMaxClipLength)) {
+            r.Problem(w, "a clip length must be above 0 (0.001 to 100000 s); 1 s used");
             s.clip.length = 1;
         }
         s.clip.loop = r.Bool(sj, "loop", false, w);
         s.speed = ToFloat(r.Number(sj, "speed", 1.0, w));
+        if (!(std::fabs(s.speed) <= kMaxStateSpeed)) {
+            r.Problem(w, "a state speed must be within -100..100; 1 used");
+            s.speed = 1;
+        }
         ReadEvents(r, sj, w, s.clip);
         ReadCurves(r, g, sj, w, s);
         ReadBehaviours(r, sj, w, s.behaviours);
@@ -565,11 +574,15 @@ void FireClipEvents(GameObject* go, const AnimationClip& clip, double from, doub
     };
     std::vector<Due> due;
     if (clip.loop) {
+        // Counted in whole passes: at large times k + 1 == k, so a loop over
+        // doubles would never end.
         double first = std::floor(from);
-        double last = std::min(std::floor(to), first + kMaxLoops);
-        for (double k = first; k <= last; k += 1)
+        int passes = static_cast<int>(std::min(std::floor(to) - first, double{kMaxLoops}));
+        for (int n = 0; n <= passes; ++n) {
+            double k = first + n;
             for (auto& ev : clip.events)
                 if (crossed(k + ev.time)) due.push_back({k + ev.time, &ev});
+        }
     } else {
         for (auto& ev : clip.events)
             if (crossed(ev.time)) due.push_back({ev.time, &ev});

@@ -50,6 +50,10 @@ ScreenshotWriter& TheScreenshotWriter() {
 // An empty scene so the program runs even before any game scene exists.
 const bool g_emptyScene = (SceneManager::Register("Empty", [] {}), true);
 
+// A screen side far above any display; a frame of it still fits every
+// buffer the renderer and the PNG writer size in int.
+constexpr int kMaxSide = 8192;
+
 bool ParseInt(const char* s, int& out) {
     auto end = s + std::strlen(s);
     auto r = std::from_chars(s, end, out);
@@ -98,6 +102,11 @@ std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv) {
         } else if (a == "--data-dir") {
             const char* v = next("--data-dir");
             if (!v) return std::nullopt;
+            // An empty folder name would fall back to the player's real data.
+            if (!*v) {
+                std::fprintf(stderr, "petgame: --data-dir needs a folder name\n");
+                return std::nullopt;
+            }
             o.dataDir = v;
         } else if (a == "--edition") {
             const char* v = next("--edition");
@@ -111,6 +120,10 @@ std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv) {
             if (x == std::string::npos || !ParseInt(s.substr(0, x).c_str(), o.width) ||
                 !ParseInt(s.substr(x + 1).c_str(), o.height) || o.width <= 0 || o.height <= 0) {
                 std::fprintf(stderr, "petgame: --size wants WxH, e.g. 540x960\n");
+                return std::nullopt;
+            }
+            if (o.width > kMaxSide || o.height > kMaxSide) {
+                std::fprintf(stderr, "petgame: --size is at most %dx%d\n", kMaxSide, kMaxSide);
                 return std::nullopt;
             }
         } else if (a == "--screenshot") {
@@ -146,7 +159,13 @@ int RunScreenshots(const ProgramOptions& o, EngineConfig cfg) {
         Log::Error("no renderer in this build: cannot write screenshots");
         return 1;
     }
-    std::filesystem::create_directories(o.screenshotDir);
+    std::error_code ec;
+    std::filesystem::create_directories(o.screenshotDir, ec);
+    if (ec || !std::filesystem::is_directory(o.screenshotDir, ec)) {
+        std::fprintf(stderr, "petgame: cannot make the folder \"%s\" for --screenshots: %s\n",
+                     o.screenshotDir.c_str(), ec ? ec.message().c_str() : "a file is in the way");
+        return 2;
+    }
     int frames = o.frames >= 0 ? o.frames : 60;
     int failures = 0;
     for (const std::string& name : SceneManager::Names()) {

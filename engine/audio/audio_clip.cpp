@@ -2,7 +2,9 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -35,6 +37,71 @@ std::uint32_t Fnv1a(const std::string& s) {
 
 std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
+// libsndfile's reader over a span of bytes.
+struct MemoryFile {
+    std::span<const std::byte> bytes;
+    sf_count_t at = 0;
+
+    static sf_count_t Length(void* self) { return static_cast<sf_count_t>(Of(self).bytes.size()); }
+    static sf_count_t Seek(sf_count_t offset, int whence, void* self) {
+        MemoryFile& f = Of(self);
+        sf_count_t base = whence == SEEK_CUR ? f.at : whence == SEEK_END ? Length(self) : 0;
+        sf_count_t to = base + offset;
+        if (to < 0 || to > Length(self)) return -1;
+        return f.at = to;
+    }
+    static sf_count_t Read(void* ptr, sf_count_t count, void* self) {
+        MemoryFile& f = Of(self);
+        sf_count_t n = std::clamp<sf_count_t>(count, 0, Length(self) - f.at);
+        if (n > 0) std::memcpy(ptr, f.bytes.data() + f.at, static_cast<std::size_t>(n));
+        f.at += n;
+        return n;
+    }
+    static sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
+    static sf_count_t Tell(void* self) { return Of(self).at; }
+    static MemoryFile& Of(void* self) { return *static_cast<MemoryFile*>(self); }
+};
+
+// Reads the samples of an opened file and closes it.
+std::shared_ptr<AudioClip> ReadOpened(SNDFILE* file, const SF_INFO& info, const std::string& name,
+                                      const std::string& clipName) {
+    std::shared_ptr<AudioClip> clip;
+    if (info.channels < 1 || info.channels > 2) {
+        Log::Error("Audio file '" + name + "' has " + std::to_string(info.channels) +
+                   " channels; only mono and stereo are played");
+    } else if (info.frames <= 0 || info.samplerate <= 0 ||
+               static_cast<std::uint64_t>(info.frames) * info.channels > kMaxTotalSamples) {
+        Log::Error("Audio file '" + name + "' has no usable length or rate");
+    } else {
+        clip = AudioClip::Create(clipName, static_cast<int>(info.frames), info.channels,
+                                 info.samplerate);
+        if (clip) {
+            std::vector<float> samples(static_cast<std::size_t>(info.frames) * info.channels);
+            sf_count_t got = sf_readf_float(file, samples.data(), info.frames);
+            if (got <= 0) {
+                Log::Error("Audio file '" + name + "' could not be read: " + sf_strerror(file));
+                clip.reset();
+            } else {
+                // A short read (truncated file) keeps what was read; the rest stays silent.
+                samples.resize(static_cast<std::size_t>(got) * info.channels);
+                // One NaN or infinity would turn every mixed block it joins into noise.
+                std::size_t bad = 0;
+                for (float& v : samples)
+                    if (!std::isfinite(v)) {
+                        v = 0;
+                        ++bad;
+                    }
+                if (bad > 0)
+                    Log::Warning("Audio file '" + name + "': " + std::to_string(bad) +
+                                 " samples that are not numbers read as silence");
+                clip->SetData(samples, 0);
+            }
+        }
+    }
+    sf_close(file);
+    return clip;
+}
+
 std::shared_ptr<AudioClip> Load(const std::string& path, bool quietIfMissing) {
     std::error_code ec;
     if (quietIfMissing && !std::filesystem::exists(path, ec)) return nullptr;
@@ -45,31 +112,7 @@ std::shared_ptr<AudioClip> Load(const std::string& path, bool quietIfMissing) {
         Log::Error("Cannot open audio file '" + path + "': " + sf_strerror(nullptr));
         return nullptr;
     }
-    std::shared_ptr<AudioClip> clip;
-    if (info.channels < 1 || info.channels > 2) {
-        Log::Error("Audio file '" + path + "' has " + std::to_string(info.channels) +
-                   " channels; only mono and stereo are played");
-    } else if (info.frames <= 0 || info.samplerate <= 0 ||
-               static_cast<std::uint64_t>(info.frames) * info.channels > kMaxTotalSamples) {
-        Log::Error("Audio file '" + path + "' has no usable length or rate");
-    } else {
-        clip = AudioClip::Create(StemOf(path), static_cast<int>(info.frames), info.channels,
-                                 info.samplerate);
-        if (clip) {
-            std::vector<float> samples(static_cast<std::size_t>(info.frames) * info.channels);
-            sf_count_t got = sf_readf_float(file, samples.data(), info.frames);
-            if (got <= 0) {
-                Log::Error("Audio file '" + path + "' could not be read: " + sf_strerror(file));
-                clip.reset();
-            } else {
-                // A short read (truncated file) keeps what was read; the rest stays silent.
-                samples.resize(static_cast<std::size_t>(got) * info.channels);
-                clip->SetData(samples, 0);
-            }
-        }
-    }
-    sf_close(file);
-    return clip;
+    return ReadOpened(file, info, path, StemOf(path));
 }
 
 }  // namespace
@@ -126,6 +169,19 @@ bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
 }
 
 std::shared_ptr<AudioClip> LoadAudioClip(const std::string& path) { return Load(path, false); }
+
+std::shared_ptr<AudioClip> DecodeAudioClip(std::span<const std::byte> bytes, const std::string& name) {
+    MemoryFile memory{bytes};
+    SF_VIRTUAL_IO io{&MemoryFile::Length, &MemoryFile::Seek, &MemoryFile::Read, &MemoryFile::Write,
+                     &MemoryFile::Tell};
+    SF_INFO info{};
+    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
+    if (!file) {
+        Log::Error("Cannot open audio file '" + name + "': " + sf_strerror(nullptr));
+        return nullptr;
+    }
+    return ReadOpened(file, info, name, StemOf(name));
+}
 
 std::shared_ptr<AudioClip> MissingClipTone(const std::string& name) {
     {

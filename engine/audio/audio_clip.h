@@ -51,6 +51,10 @@ private:
 // the file's stem. Returns null and logs the file and reason on failure.
 std::shared_ptr<AudioClip> LoadAudioClip(const std::string& path);
 
+// The same reading of a whole file already in memory; `name` names the clip
+// and the log lines.
+std::shared_ptr<AudioClip> DecodeAudioClip(std::span<const std::byte> bytes, const std::string& name);
+
 // A short soft tone that stands in for a clip that could not be had. Its pitch
 // comes from a hash of `name`, so different missing clips stay tellable apart.
 // The first call for each name logs a warning.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -486,6 +487,13 @@ std::vector<std::uint8_t> Canvas2D::ReadPixels() const {
 bool Canvas2D::WritePng(const std::string& path) const {
     const Impl& m = *impl_;
     if (!m.surface) return false;
+    // The encoder counts bytes in int; past this its buffers overflow.
+    constexpr long long kMaxPngBytes = std::numeric_limits<int>::max() / 4;
+    if ((static_cast<long long>(m.width) * 4 + 1) * m.height > kMaxPngBytes) {
+        Log::Error("canvas: " + std::to_string(m.width) + "x" + std::to_string(m.height) +
+                   " is too large for a PNG; " + path + " not written");
+        return false;
+    }
     m.Flush();
     if (!stbi_write_png(path.c_str(), m.width, m.height, 4, m.surface->pixels, m.surface->pitch)) {
         Log::Error("canvas: cannot write " + path);

@@ -42,4 +42,16 @@ bool Prefs::HasKey(const std::string& key) { return Current().HasKey(key); }
 void Prefs::DeleteKey(const std::string& key) { Current().DeleteKey(key); }
 void Prefs::DeleteAll() { Current().DeleteAll(); }
 
+StoreTransaction::StoreTransaction(Store* store) : store_(store) { store_->BeginTransaction(); }
+StoreTransaction::StoreTransaction() : StoreTransaction(Prefs::GetStore()) {}
+StoreTransaction::~StoreTransaction() {
+    if (open_) store_->RollbackTransaction();
+}
+bool StoreTransaction::Commit() {
+    if (!open_) return false;
+    open_ = false;
+    return store_->CommitTransaction();
+}
+
+
 }  // namespace eng

@@ -106,9 +106,9 @@ public:
     }
     bool HasKey(const std::string& key) const override { return cache_->HasKey(key); }
 
-    // Writes run in autocommit mode, so each one is its own committed
-    // transaction. The cache is updated even when the write fails, so the run
-    // stays consistent; the failure is logged.
+    // Outside a transaction each write is its own committed transaction.
+    // The cache is updated even when the write fails, so the run stays
+    // consistent; the failure is logged (and fails a transaction it is in).
     void SetInt(const std::string& key, int value) override {
         cache_->SetInt(key, value);
         BindKey(upsert_, key, kKindInt);
@@ -138,6 +138,16 @@ public:
         Run(deleteAll_, "");
     }
 
+    void BeginTransaction() override {
+        cache_->BeginTransaction();
+        if (depth_++ > 0) return;
+        failed_ = false;
+        int rc = Exec(db_, "BEGIN IMMEDIATE");
+        if (rc != SQLITE_OK) Failed("could not start a transaction", rc);
+    }
+    bool CommitTransaction() override { return End(false); }
+    void RollbackTransaction() override { End(true); }
+
 private:
     OpenResult Fail(int rc, const std::string& what, std::string* reason) {
         *reason = what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
@@ -152,13 +162,41 @@ private:
     }
 
     void Run(sqlite3_stmt* stmt, const std::string& key) {
-        int rc = sqlite3_step(stmt);
-        if (rc != SQLITE_DONE)
-            Log::Error("Store " + path_ + ": could not save key '" + key + "': " +
-                       sqlite3_errmsg(db_));
+        // After a failure SQLite may have ended the transaction itself; later
+        // writes of the set would then commit one by one, so none is sent.
+        if (depth_ == 0 || !failed_) {
+            int rc = sqlite3_step(stmt);
+            if (rc != SQLITE_DONE) Failed("could not save key '" + key + "'", rc);
+        }
         sqlite3_reset(stmt);
         // Bound texts point into the caller's strings; drop them now.
         sqlite3_clear_bindings(stmt);
+    }
+
+    void Failed(const std::string& what, int rc) {
+        Log::Error("Store " + path_ + ": " + what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
+        if (depth_ > 0) failed_ = true;
+    }
+
+    bool End(bool rollback) {
+        if (depth_ == 0) return false;
+        bool inMemory = rollback ? (cache_->RollbackTransaction(), false) : cache_->CommitTransaction();
+        failed_ = failed_ || rollback;
+        if (--depth_ > 0) return true;
+        bool saved = !failed_;
+        if (saved) {
+            int rc = Exec(db_, "COMMIT");
+            if (rc != SQLITE_OK) {
+                Failed("could not commit", rc);
+                saved = false;
+            }
+        }
+        if (!saved) {
+            if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+            if (!rollback) Log::Error("Store " + path_ + ": a set of writes was not saved");
+        }
+        failed_ = false;
+        return saved && inMemory;
     }
 
     std::string path_;
@@ -168,6 +206,8 @@ private:
     sqlite3_stmt* deleteKey_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     bool opened_ = false;
+    int depth_ = 0;
+    bool failed_ = false;  // a write or the start of the open transaction failed
 };
 
 OpenResult SqliteStore::Open(std::string* reason) {

@@ -1,7 +1,10 @@
 // Persistent key-value store of ints, floats and strings.
 //
-// Every Set is committed before it returns, so a crash or kill loses nothing
-// that was written. Reads take a default for a missing key. A key holds one
+// A Set outside a transaction is committed before it returns, so a crash or
+// kill loses nothing that was written. Writes inside a transaction (see
+// StoreTransaction) are committed together at its end: a kill, or a failed
+// write, in between keeps none of them. Reads take a default for a missing
+// key and always see the latest writes, committed or not. A key holds one
 // value; setting it with another type replaces it (reads of the other types
 // then answer their defaults).
 #pragma once
@@ -24,6 +27,36 @@ public:
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
+
+    // Transactions nest: only the outermost commit saves. A rollback, at any
+    // depth, fails the whole outermost transaction: at its end every write
+    // since it began is undone in memory too. Prefer StoreTransaction.
+    virtual void BeginTransaction() = 0;
+    // False when the outermost transaction ended without saving (rolled back,
+    // or a write or the commit failed; logged). Inner commits answer true.
+    virtual bool CommitTransaction() = 0;
+    virtual void RollbackTransaction() = 0;
+};
+
+// One committed set of writes: every write from construction to Commit() is
+// saved in one commit, or none is. Leaving the scope without Commit() rolls
+// the writes back (in memory too), so an early return or an exception
+// changes nothing.
+class StoreTransaction {
+public:
+    explicit StoreTransaction(Store* store);
+    // On the store the game reads and writes (Prefs).
+    StoreTransaction();
+    ~StoreTransaction();
+    StoreTransaction(const StoreTransaction&) = delete;
+    StoreTransaction& operator=(const StoreTransaction&) = delete;
+
+    // Ends the set; true when it was saved (always true when nested).
+    bool Commit();
+
+private:
+    Store* store_;
+    bool open_ = true;
 };
 
 // A store that lives in memory only (tests, and a fallback when no file can be opened).

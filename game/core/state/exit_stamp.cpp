@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/log/log.h"
+#include "game/core/state/saved_value.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ int MinutesSinceStamp(const std::string& stamp, const eng::LocalDateTime& now) {
     auto month = ParseInt(monthText);
     auto seconds = ParseInt(secondsText);
     if (!month || !seconds) {
-        eng::Log::Warning("GameExitTime: unreadable exit stamp \"" + stamp + "\", counted as 0 minutes");
+        eng::Log::Warning("GameExitTime: unreadable exit stamp " + SavedTextForLog(stamp) + ", counted as 0 minutes");
         return 0;
     }
     if (*month != now.month) return kMonthGapMinutes;

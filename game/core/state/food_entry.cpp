@@ -1,6 +1,7 @@
 #include "game/core/state/food_entry.h"
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "engine/data/number_text.h"
@@ -19,6 +20,8 @@ std::optional<FoodEntry> ParseFoodEntry(const std::string& text) {
     if (c.ec != std::errc{} || c.ptr != count.data() + count.size()) return std::nullopt;
     auto v = std::from_chars(value.data(), value.data() + value.size(), e.value);
     if (v.ec != std::errc{} || v.ptr != value.data() + value.size()) return std::nullopt;
+    // A saved entry holds at least one portion of a real number of points.
+    if (e.count < 1 || !std::isfinite(e.value)) return std::nullopt;
     e.name = name;
     e.valueText = value;
     return e;

@@ -13,7 +13,8 @@ struct FoodEntry {
     float value = 0;        // valueText read back
 };
 
-// Null for text that is not three fields with a whole count and a number value.
+// Null for text that is not three fields with a whole count of at least 1 and
+// a finite number value.
 std::optional<FoodEntry> ParseFoodEntry(const std::string& text);
 std::string FoodEntryText(const std::string& name, int count, const std::string& valueText);
 // Shortest plain decimal that reads back to the same float ("5", "2.5").

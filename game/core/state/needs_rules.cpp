@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace needs {
 namespace {
@@ -20,6 +21,10 @@ float LevelExp(int level) { return kLevelExp[static_cast<size_t>(LevelIndex(leve
 int LevelReward(int level) { return 50 + 5 * LevelIndex(level); }
 
 NeedChange ChangeNeed(float old, float add) {
+    // A need from outside the range (a damaged save) counts from the nearest
+    // bound, so clamping it is never a rise that earns experience.
+    old = std::isnan(old) ? kNeedMin : std::clamp(old, kNeedMin, kNeedMax);
+    if (std::isnan(add)) add = 0;
     float value = std::clamp(old + add, kNeedMin, kNeedMax);
     return {value, value - old};
 }
@@ -27,7 +32,7 @@ NeedChange ChangeNeed(float old, float add) {
 ExpChange AddExperience(int level, float exp, float rise) {
     exp += rise;
     float need = LevelExp(level);
-    if (exp > need) return {level + 1, exp - need, true};
+    if (exp > need && level < kMaxLevel) return {level + 1, exp - need, true};
     return {level, exp, false};
 }
 

@@ -14,6 +14,8 @@ constexpr float kIntelligenceReduce = 0.3f;
 constexpr float kSleepReduce = 3.0f;  // per minute awake
 constexpr float kSleepAdd = 1.0f;     // per minute asleep
 constexpr int kLevelCount = 26;
+// Levels past the table go on with its last entry, up to this one.
+constexpr int kMaxLevel = 10000;
 
 // Experience needed to leave a level; levels above 26 use the last entry.
 float LevelExp(int level);
@@ -27,7 +29,8 @@ struct NeedChange {
 };
 NeedChange ChangeNeed(float old, float add);
 
-// Experience after a rise: at most one level per rise, the surplus stays.
+// Experience after a rise: at most one level per rise, the surplus stays;
+// no level past kMaxLevel.
 struct ExpChange {
     int level;
     float exp;

@@ -12,6 +12,8 @@
 #include "engine/time/time.h"
 #include "game/core/state/exit_stamp.h"
 #include "game/core/state/food_entry.h"
+#include "game/core/state/needs_rules.h"
+#include "game/core/state/saved_value.h"
 #include "game/core/state/state_links.h"
 #include "game/build_settings.h"
 
@@ -87,11 +89,19 @@ void SaveNeed(const char* key, float value, int state) {
 
 std::string FoodKey(int index) { return kFood + eng::IntText(index); }
 
+// Far above the kinds of food there are, and low enough that a hostile count
+// cannot make every stock read walk millions of keys.
+constexpr int kMaxFoodEntries = 1024;
+
+float ReadNeed(const char* key, float defaultValue) {
+    return ReadSavedFloat(key, defaultValue, needs::kNeedMin, needs::kNeedMax);
+}
+
 // Parses a stock entry; an entry that does not parse is logged and skipped
 // by the stock's lookups (it is kept in place, never rewritten).
 std::optional<FoodEntry> ReadEntry(const std::string& text, int index) {
     auto e = ParseFoodEntry(text);
-    if (!e) eng::Log::Warning(FoodKey(index) + ": malformed food entry \"" + text + "\" skipped");
+    if (!e) eng::Log::Warning(FoodKey(index) + ": malformed food entry " + SavedTextForLog(text) + " skipped");
     return e;
 }
 
@@ -106,15 +116,15 @@ void PlayerPrefsKey::AddGameCoins(int Coins) {
     if (HudRefresh* hud = StateLinks::Hud()) hud->ChangeCurrentCoin();
 }
 
-int PlayerPrefsKey::GetGameCoins() { return Prefs::GetInt(kCoins, 200); }
+int PlayerPrefsKey::GetGameCoins() { return ReadSavedInt(kCoins, 200, 0, std::numeric_limits<int>::max()); }
 
 // --- needs, level, experience -----------------------------------------------------
 
-float PlayerPrefsKey::GetStateHappyData() { return Prefs::GetFloat(kHappy, 65); }
-float PlayerPrefsKey::GetStateCleanData() { return Prefs::GetFloat(kClean, 30); }
-float PlayerPrefsKey::GetStateHungerData() { return Prefs::GetFloat(kHunger, 30); }
-float PlayerPrefsKey::GetStateSleepData() { return Prefs::GetFloat(kSleep, 55); }
-float PlayerPrefsKey::GetStateIntelligenceData() { return Prefs::GetFloat(kIntelligence, 55); }
+float PlayerPrefsKey::GetStateHappyData() { return ReadNeed(kHappy, 65); }
+float PlayerPrefsKey::GetStateCleanData() { return ReadNeed(kClean, 30); }
+float PlayerPrefsKey::GetStateHungerData() { return ReadNeed(kHunger, 30); }
+float PlayerPrefsKey::GetStateSleepData() { return ReadNeed(kSleep, 55); }
+float PlayerPrefsKey::GetStateIntelligenceData() { return ReadNeed(kIntelligence, 55); }
 void PlayerPrefsKey::SetStateHappyData(float value) { SaveNeed(kHappy, value, 0); }
 void PlayerPrefsKey::SetStateCleanData(float value) { SaveNeed(kClean, value, 1); }
 void PlayerPrefsKey::SetStateHungerData(float value) { SaveNeed(kHunger, value, 2); }
@@ -123,9 +133,12 @@ void PlayerPrefsKey::SetStateIntelligenceData(float value) { Prefs::SetFloat(kIn
 
 bool PlayerPrefsKey::GetStatePLayerIsSleepData() { return Prefs::GetInt(kIsSleep, 0) == 1; }
 void PlayerPrefsKey::SetStatePLayerIsSleepData(bool value) { Prefs::SetInt(kIsSleep, value ? 1 : 0); }
-int PlayerPrefsKey::GetGameCurrentLevelData() { return Prefs::GetInt(kLevel, 1); }
+int PlayerPrefsKey::GetGameCurrentLevelData() { return ReadSavedInt(kLevel, 1, 1, needs::kMaxLevel); }
 void PlayerPrefsKey::SetGameCurrentLevelData(int value) { Prefs::SetInt(kLevel, value); }
-float PlayerPrefsKey::GetGameCurrentExpData() { return Prefs::GetFloat(kExp, 0); }
+float PlayerPrefsKey::GetGameCurrentExpData() {
+    // What one level can hold: its own need plus the largest single rise.
+    return ReadSavedFloat(kExp, 0, 0, needs::LevelExp(GetGameCurrentLevelData()) + needs::kNeedMax);
+}
 void PlayerPrefsKey::SetGameCurrentExpData(float value) { Prefs::SetFloat(kExp, value); }
 
 // --- exit stamp -------------------------------------------------------------------
@@ -147,10 +160,9 @@ void PlayerPrefsKey::SetPlayerCurrentDress(int value) { Prefs::SetInt(kDress, va
 // --- food stock ---------------------------------------------------------------------
 
 std::vector<std::string> PlayerPrefsKey::GetCurrentFood() {
-    int n = Prefs::GetInt(kFoodCount, 0);
+    int n = ReadSavedInt(kFoodCount, 0, 0, kMaxFoodEntries);
     std::vector<std::string> entries;
-    if (n <= 0) return entries;
-    entries.reserve(static_cast<size_t>(std::min(n, 1024)));
+    entries.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) entries.push_back(Prefs::GetString(FoodKey(i), ""));
     return entries;
 }
@@ -172,10 +184,18 @@ void PlayerPrefsKey::AddCurrentFood(const std::string& name, int num, float valu
     }
     if (!found) {
         if (num <= 0) return;
+        if (entries.size() >= static_cast<size_t>(kMaxFoodEntries)) {
+            eng::Log::Warning("food stock is full; " + name + " not added");
+            return;
+        }
         entries.push_back(FoodEntryText(name, num, FoodValueText(value)));
     }
+    // Removing an entry shifts the ones after it: a kill half-way must not
+    // leave one of them twice.
+    SavedSet set;
     for (size_t i = 0; i < entries.size(); ++i) Prefs::SetString(FoodKey(static_cast<int>(i)), entries[i]);
     Prefs::SetInt(kFoodCount, static_cast<int>(entries.size()));
+    set.Commit();
 }
 
 int PlayerPrefsKey::GetCurrentFoodNum(const std::string& name) {

@@ -3,9 +3,31 @@
 // into, the food stock, the exit stamp, the counters of one app run, the two
 // pointer-over tests of world-touch handlers and the build's pet kind.
 //
-// All static. Saved keys are written at once; a key never written reads its
-// default. The run statics start at their initial values with every engine
-// run and survive scene loads.
+// All static. A key never written reads its default. The run statics start at
+// their initial values with every engine run and survive scene loads.
+//
+// Saving: a single setter commits its key at once. A game action that changes
+// more than one saved key (a purchase: coins and stock; a snack: stock, need
+// and experience) must make all of them one committed set, so a kill or a
+// failed write between two of them can neither take coins without the goods
+// nor hand out goods twice:
+//
+//     PlayerPrefsKey::SavedSet set;      // opens the set
+//     PlayerPrefsKey::AddGameCoins(-price);
+//     PlayerPrefsKey::AddCurrentFood(name, 1, value);
+//     set.Commit();                      // saves both, or neither
+//
+// Returning before Commit() rolls every write of the set back, the values in
+// memory included, so a check that refuses the action may sit anywhere in it.
+// Sets nest: helpers that open their own set (AddCurrentFood, the needs
+// model's changes) join the caller's, and only the outermost Commit() saves.
+// Open the set where the action starts (the button handler, the reward
+// callback), not in each setter. Tests check an action with a store that is
+// killed or fails between writes (tests/support/killable_store.h).
+//
+// Saved values are checked when read: a value outside its range (a need
+// outside 0..100 or not a number, a level outside the level table, a stock
+// beyond its cap) is logged once and read as the nearest sound value.
 #pragma once
 
 #include <string>
@@ -13,12 +35,16 @@
 
 #include "engine/events/event.h"
 #include "engine/input/input.h"
+#include "engine/store/store.h"
 #include "game/core/pet/player_type.h"
 #include "game/core/state/home_room.h"
 
 class PlayerPrefsKey {
 public:
     PlayerPrefsKey() = delete;
+
+    // One game action's saved changes, committed together (see above).
+    using SavedSet = eng::StoreTransaction;
 
     // Raised right after a need is saved: 0 happy, 1 clean, 2 hunger, 3 sleep.
     using ValueChange = eng::Event<int>;

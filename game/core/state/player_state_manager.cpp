@@ -18,9 +18,12 @@ constexpr float kStepSeconds = 60;
 
 void PlayerStateManager::OnCreate() {
     instance = this;
+    // Waking the pet, the sleep flag with the fall it decides, is one saved change.
+    PlayerPrefsKey::SavedSet set;
     InitPlayerState();
     // The fall for the time away; the HUD draws every bar itself when it starts.
     CountPlayerStateValue(false);
+    set.Commit();
     CurrentRoom = Room::OutDoor;
 }
 
@@ -46,6 +49,9 @@ void PlayerStateManager::InitPlayerState() {
 }
 
 void PlayerStateManager::CountPlayerStateValue(bool _ischange_ui) {
+    // Every need, the experience and the new stamp together: a kill half-way
+    // must not count the same minutes twice at the next start.
+    PlayerPrefsKey::SavedSet set;
     float m = static_cast<float>(PlayerPrefsKey::getSurplusTimeCount());
     ChangeValueClean(-needs::kCleanReduce * m, _ischange_ui);
     ChangeValueHappy(-needs::kHappyReduce * m, _ischange_ui);
@@ -53,6 +59,7 @@ void PlayerStateManager::CountPlayerStateValue(bool _ischange_ui) {
     ChangeValueIntelligence(-needs::kIntelligenceReduce * m, _ischange_ui);
     ChangeValueSleep(is_sleep ? needs::kSleepAdd * m : -needs::kSleepReduce * m, _ischange_ui);
     PlayerPrefsKey::SaveExitTime();
+    set.Commit();
 }
 
 void PlayerStateManager::ChangeValueHappy(float v, bool ui) { ChangeValue(Need::Happy, v, ui); }
@@ -72,6 +79,8 @@ void PlayerStateManager::ChangeValue(Need need, float _addvalue, bool _ischange_
     }
     needs::NeedChange change = needs::ChangeNeed(*field, _addvalue);
     *field = change.value;
+    // The need and the experience it earns are one saved change.
+    PlayerPrefsKey::SavedSet set;
     // Only the rise that happened counts, never the amount asked for.
     if (change.rise > 0) ChangeCurrentExp(change.rise);
 
@@ -82,6 +91,7 @@ void PlayerStateManager::ChangeValue(Need need, float _addvalue, bool _ischange_
         case Need::Sleep: PlayerPrefsKey::SetStateSleepData(change.value); break;
         case Need::Intelligence: PlayerPrefsKey::SetStateIntelligenceData(change.value); break;
     }
+    set.Commit();
 
     if (!_ischange_ui) return;
     HudRefresh* hud = StateLinks::Hud();
@@ -100,8 +110,10 @@ void PlayerStateManager::ChangeCurrentExp(float rise) {
     current_level = change.level;
     current_exp = change.exp;
     if (change.levelUp) {
+        PlayerPrefsKey::SavedSet set;
         PlayerPrefsKey::SetGameCurrentLevelData(current_level);
         PlayerPrefsKey::SetGameCurrentExpData(current_exp);
+        set.Commit();
         PlayerPrefsKey::IsUpGrade = true;
         if (PetUpgrade* upgrade = StateLinks::PetUpgrader()) upgrade->UpGrade();
     } else {

@@ -602,8 +602,12 @@ void UIHUD::WalkScene() {
 // --- bedroom -----------------------------------------------------------------------------------
 
 void UIHUD::ButtonSnapSleepFood() {
-    PlayerPrefsKey::AddCurrentFood(kSleepSnack, -1, 5);
-    if (playerstatemanager) playerstatemanager->ChangeValueSleep(100, true);
+    {
+        PlayerPrefsKey::SavedSet set;  // the snack eaten and the sleep it gives
+        PlayerPrefsKey::AddCurrentFood(kSleepSnack, -1, 5);
+        if (playerstatemanager) playerstatemanager->ChangeValueSleep(100, true);
+        set.Commit();
+    }
     if (FoodCarousel* carousel = HudLinks::Carousel()) carousel->Rebuild();
     if (SnackOffered()) {
         SetShown(_buttonsnapsleepfood, true);

@@ -89,9 +89,13 @@ void UIGames::AdsFishedCall() {
 
 void UIGames::BuyEnergy() {
     if (PlayerPrefsKey::GetGameCoins() < kSleepPrice) return;
-    PlayerPrefsKey::AddGameCoins(-kSleepPrice);
+    {
+        PlayerPrefsKey::SavedSet set;  // the price and the sleep it buys
+        PlayerPrefsKey::AddGameCoins(-kSleepPrice);
+        AddSleep();
+        set.Commit();
+    }
     CloseEnergy();
-    AddSleep();
     SelectGames(SmallGameIndex);
 }
 

@@ -1,6 +1,7 @@
 #include "game/bubble/board/model/level_files.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -276,9 +277,28 @@ std::string Levels::LevelFilePath(std::string_view stem, int n) {
 }
 
 std::optional<std::string> Levels::ReadLevelFile(const std::string& path) {
+    // The largest level is a few kilobytes; a file far past that is not one.
+    constexpr std::uintmax_t kMaxLevelFileBytes = 1 << 20;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return std::nullopt;
+    // Reading a folder as a file throws from inside the stream.
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        eng::Log::Warning("Level file " + path + " is not a file; skipped");
+        return std::nullopt;
+    }
+    if (std::filesystem::file_size(path, ec) > kMaxLevelFileBytes) {
+        eng::Log::Warning("Level file " + path + " is larger than 1 MB; skipped");
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception& e) {
+        eng::Log::Warning("Level file " + path + " cannot be read: " + e.what());
+        return std::nullopt;
+    }
     if (in.bad()) return std::nullopt;
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // UTF-8 byte-order mark
     return text;

@@ -1,12 +1,14 @@
 #include "game/bubble/board/model/saved_progress.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/store/store.h"
 #include "game/bubble/board/model/constants.h"
 #include "game/bubble/board/model/game_state.h"
 #include "game/core/state/player_prefs_key.h"
+#include "game/core/state/saved_value.h"
 
 namespace bubble {
 
@@ -15,16 +17,24 @@ namespace {
 int PetCoins() { return PlayerPrefsKey::GetGameCoins(); }
 void AddPetCoins(int amount) { PlayerPrefsKey::AddGameCoins(amount); }
 
-void AddOne(const char* key) { eng::Prefs::SetInt(key, eng::Prefs::GetInt(key, 0) + 1); }
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+// A task counter stops at the largest int rather than wrapping negative.
+void AddOne(const char* key) {
+    int n = ReadSavedInt(key, 0, 0, kIntMax);
+    if (n < kIntMax) eng::Prefs::SetInt(key, n + 1);
+}
 
 // Reads the saved stock rather than the mirror, so a change made before any
 // read still adds to what is saved.
 bool ChangeStock(const char* key, int& mirror, int n, int price) {
     if (price < 0 && PetCoins() < -price) return false;
+    GameDataManager::SavedSet set;  // the coins paid and the balls bought
     if (price != 0) AddPetCoins(price);
-    long long stock = static_cast<long long>(eng::Prefs::GetInt(key, 0)) + n;
-    mirror = static_cast<int>(std::clamp<long long>(stock, 0, INT32_MAX));
+    long long stock = static_cast<long long>(ReadSavedInt(key, 0, 0, kIntMax)) + n;
+    mirror = static_cast<int>(std::clamp<long long>(stock, 0, kIntMax));
     eng::Prefs::SetInt(key, mirror);
+    set.Commit();
     return true;
 }
 
@@ -35,13 +45,13 @@ int GameDataManager::getCoinCountNumber() const { return PetCoins(); }
 void GameDataManager::AddCoinNumber(int amount) { AddPetCoins(amount); }
 
 int GameDataManager::getLevelStar(int level) const {
-    return std::clamp(eng::Prefs::GetInt(G::level_star + std::to_string(level), 0), 0, 3);
+    return ReadSavedInt(G::level_star + std::to_string(level), 0, 0, 3);
 }
 void GameDataManager::setLevelStar(int level, int stars) {
     eng::Prefs::SetInt(G::level_star + std::to_string(level), stars);
 }
 
-int GameDataManager::getLevelNumber() const { return eng::Prefs::GetInt(G::level_name, 0); }
+int GameDataManager::getLevelNumber() const { return ReadSavedInt(G::level_name, 0, 0, G::GameMaxLevel); }
 void GameDataManager::setLevelNumber(int level) {
     if (level > getLevelNumber() && level <= G::GameMaxLevel) eng::Prefs::SetInt(G::level_name, level);
 }
@@ -59,10 +69,10 @@ int GameDataManager::getCanAddCoin(int newStars, int oldStars) {
 }
 
 int GameDataManager::getNumClourBull() const {
-    return CommonDataBubble::current_clourbull_num = eng::Prefs::GetInt(G::bull_clour_num, 0);
+    return CommonDataBubble::current_clourbull_num = ReadSavedInt(G::bull_clour_num, 0, 0, kIntMax);
 }
 int GameDataManager::getNumCleanBull() const {
-    return CommonDataBubble::current_cleanbull_num = eng::Prefs::GetInt(G::bull_clean_num, 0);
+    return CommonDataBubble::current_cleanbull_num = ReadSavedInt(G::bull_clean_num, 0, 0, kIntMax);
 }
 bool GameDataManager::setNumClourBull(int n, int price) {
     return ChangeStock(G::bull_clour_num, CommonDataBubble::current_clourbull_num, n, price);

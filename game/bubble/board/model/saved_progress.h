@@ -1,9 +1,15 @@
 // GameDataManager: the bubble shooter's saved progress (stars per level, the
 // highest level, the clean- and colour-ball stocks, lives and task counters)
 // over the persistent store. Coins are the pet's: they are charged and paid
-// through the pet's coin count.
+// through the pet's coin count. Saved values are range-checked when read.
+//
+// A game action that changes more than one of these keys, or one of them and
+// the coins (a purchase, a level's result: stars, highest level and star
+// coins), saves them as one committed set: open a SavedSet where the action
+// starts and Commit() it at the end (see PlayerPrefsKey for the rules).
 #pragma once
 
+#include "engine/store/store.h"
 #include "game/bubble/board/model/singleton.h"
 
 namespace bubble {
@@ -12,6 +18,8 @@ class GameDataManager : public Singleton<GameDataManager> {
     PG_COMPONENT(GameDataManager, Singleton<GameDataManager>)
 
 public:
+    using SavedSet = eng::StoreTransaction;
+
     int getCoinCountNumber() const;
     // Signed; the count never goes below 0.
     void AddCoinNumber(int amount);

@@ -1,6 +1,7 @@
 #include "game/minigames/puzzle/game2048/game.h"
 
 #include <charconv>
+#include <limits>
 
 #include <glm/gtc/constants.hpp>
 
@@ -12,6 +13,7 @@
 #include "engine/time/random.h"
 #include "engine/time/time.h"
 #include "game/core/state/player_prefs_key.h"
+#include "game/core/state/saved_value.h"
 #include "game/minigames/puzzle/game2048/scoring.h"
 #include "game/minigames/puzzle/game2048/swipe.h"
 #include "game/minigames/puzzle/game2048/tile.h"
@@ -49,7 +51,7 @@ glm::vec3 Game::worldPosition(int x, int y, float z) const {
 std::string Game::tileName(int x, int y) { return eng::IntText(x) + "_" + eng::IntText(y); }
 
 void Game::OnStart() {
-    best = eng::Prefs::GetInt(kBestScoreKey, kBestScoreDefault);
+    best = ReadSavedInt(kBestScoreKey, kBestScoreDefault, 0, std::numeric_limits<int>::max());
     board.score = 0;
     board.coin = 0;
     board.clear();
@@ -201,7 +203,7 @@ void Game::ChangeLabel() {
         setText(_text_over_coin, board.coin);
     }
     if (_text_Best) {
-        const int saved = eng::Prefs::GetInt(kBestScoreKey, kBestScoreDefault);
+        const int saved = ReadSavedInt(kBestScoreKey, kBestScoreDefault, 0, std::numeric_limits<int>::max());
         setText(_text_Best, saved);
         setText(_text_over_bestscore, saved);
     }
@@ -251,11 +253,15 @@ void Game::ExitLittleGame() {
     // another ad or load under the running one.
     if (leaving_) return;
     leaving_ = true;
-    if (board.score > best) {
-        eng::Prefs::SetInt(kBestScoreKey, board.score);
-        best = board.score;
+    {
+        PlayerPrefsKey::SavedSet set;  // the best score and the round's coins
+        if (board.score > best) {
+            eng::Prefs::SetInt(kBestScoreKey, board.score);
+            best = board.score;
+        }
+        PlayerPrefsKey::AddGameCoins(board.coin);
+        set.Commit();
     }
-    PlayerPrefsKey::AddGameCoins(board.coin);
     board.coin = 0;
     if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) {
         ads->ShowInterstitialAds(kExitScene);

@@ -296,6 +296,18 @@ TEST_F(LevelsOnDisk, MissingFilesKeepThePreviousHeaderAndGiveAnEmptyBoard) {
     EXPECT_TRUE(log.Contains("leveldata2.txt"));
 }
 
+TEST_F(LevelsOnDisk, AFolderOrAHugeFileInPlaceOfALevelIsLoggedAndSkipped) {
+    Levels::SetLevelDir(dir.string());
+    fs::create_directories(dir / "leveldatashoot3.txt");
+    Write("leveldata3.txt", std::string((1 << 20) + 1, '1'));
+    eng::LogCapture log;
+    Levels levels;
+    EXPECT_TRUE(levels.LoadLevelData(3));
+    EXPECT_EQ(levels.GetLevel(0), nullptr);
+    EXPECT_TRUE(log.Contains("leveldatashoot3.txt is not a file"));
+    EXPECT_TRUE(log.Contains("leveldata3.txt is larger than 1 MB"));
+}
+
 TEST_F(LevelsOnDisk, RefusedHeaderLoadsNoGrid) {
     Levels::SetLevelDir(dir.string());
     Write("leveldatashoot3.txt", "\xEF\xBB\xBF" "9\ntype\n");

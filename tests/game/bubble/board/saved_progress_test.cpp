@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/store/store.h"
 #include "game/bubble/board/model/constants.h"
 #include "game/bubble/board/model/game_state.h"
 #include "game/bubble/board/model/saved_progress.h"
 #include "game/core/state/player_prefs_key.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/killable_store.h"
 
 namespace bubble {
 namespace {
@@ -107,6 +110,21 @@ TEST_F(SavedProgressTest, LivesAndTaskCounters) {
     EXPECT_EQ(eng::Prefs::GetInt("TaskBatterNumber"), 2);
     for (const char* key : {"TaskShootNumber", "TaskRainNumber", "TaskCleanNumber", "TaskExchangeNumber"})
         EXPECT_EQ(eng::Prefs::GetInt(key), 1) << key;
+}
+
+TEST_F(SavedProgressTest, ABallPurchaseSavesTheCoinsAndTheStockAsOneSet) {
+    ExpectAllOrNothing([](KillableStore& s) { s.Seed("GameCoins", 500); },
+                       [&] { EXPECT_TRUE(data().setNumClourBull(1, -G::price_props)); });
+}
+
+TEST_F(SavedProgressTest, HostileSavedNumbersReadInRangeAndCountersStopAtTheTop) {
+    eng::Prefs::SetInt(G::level_name, 1 << 30);
+    EXPECT_EQ(data().getLevelNumber(), G::GameMaxLevel);
+    eng::Prefs::SetInt(G::bull_clour_num, -4);
+    EXPECT_EQ(data().getNumClourBull(), 0);
+    eng::Prefs::SetInt(G::taskShootNumber, INT_MAX);
+    data().setShootNumber();
+    EXPECT_EQ(eng::Prefs::GetInt(G::taskShootNumber, 0), INT_MAX);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/time/random.h"
 #include "game/core/voice/repeat_state_machine.h"
 #include "tests/game/home/hud/home_fixture.h"
+#include "tests/support/killable_store.h"
 
 namespace {
 
@@ -318,3 +319,17 @@ TEST_F(HudButtonsTest, TheShopSubPanelTogglesAndItsButtonsWaitForTheirPanels) {
 }
 
 }  // namespace
+
+TEST_F(HudButtonsTest, TheSnackSavesStockSleepAndExperienceAsOneSet) {
+    UIHUD* hud = nullptr;
+    ExpectAllOrNothing(
+        [&](KillableStore& s) {
+            s.Seed("CurrentFoodCount", 2);
+            s.Seed("CurrentFood0", std::string("SyrupEnergy+1+5"));
+            s.Seed("CurrentFood1", std::string("Cake+3+5"));
+            s.Seed("State_Sleep", 20.0f);
+            hud = OpenHome();
+            hud->OpenBedRoomScene();
+        },
+        [&] { hud->ButtonSnapSleepFood(); });
+}

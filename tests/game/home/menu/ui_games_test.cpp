@@ -11,6 +11,7 @@
 #include "game/core/state/player_prefs_key.h"
 #include "scenes/mini_game_scenes.h"
 #include "tests/game/core/start/front_door_fixture.h"
+#include "tests/support/killable_store.h"
 #include "tests/support/widget_press.h"
 
 namespace {
@@ -208,3 +209,14 @@ TEST_F(MenuTest, ThePacedEditionSpacesExitAdsOneThreeSix) {
 }
 
 }  // namespace
+
+TEST_F(MenuTest, BuyingSleepSavesThePriceAndTheSleepAsOneSet) {
+    UIGames* menu = nullptr;
+    ExpectAllOrNothing(
+        [&](KillableStore& s) {
+            s.Seed("GameCoins", 150);
+            s.Seed("State_Sleep", 10.0f);
+            menu = OpenMenu();
+        },
+        [&] { menu->BuyEnergy(); });
+}

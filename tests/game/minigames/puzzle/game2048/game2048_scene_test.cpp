@@ -23,6 +23,7 @@
 #include "game/minigames/puzzle/game2048/tile.h"
 #include "game/minigames/puzzle/game2048/tile_materials.h"
 #include "game/services/ads/mobile_ads_manager.h"
+#include "tests/support/killable_store.h"
 #include "tests/support/simulated_ads_fixture.h"
 
 namespace Game2048 {
@@ -364,6 +365,16 @@ TEST_F(Game2048SceneTest, LeavingPaysOnceAndReachesGames) {
         EXPECT_TRUE(reached);
         EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 212);
     }
+}
+
+TEST_F(Game2048SceneTest, LeavingSavesTheBestScoreAndTheCoinsAsOneSet) {
+    ExpectAllOrNothing(
+        [&](KillableStore&) {
+            Start();
+            game->board.score = 5000;
+            game->board.coin = 12;
+        },
+        [&] { game->ExitGame(); });
 }
 
 TEST_F(Game2048SceneTest, RestartDiscardsTheUnpaidCoins) {
