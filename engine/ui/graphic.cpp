@@ -12,7 +12,11 @@ namespace eng {
 
 using namespace ui_internal;
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    if (RectTransform* rt = rect_.get()) return rt;
+    rect_ = GetComponent<RectTransform>();
+    return rect_.get();
+}
 
 Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
 
