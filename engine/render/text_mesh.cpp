@@ -41,6 +41,16 @@ Bounds TextMesh::bounds() const {
     return Bounds(centre, glm::vec3(size.x, size.y, h * 0.1f) + glm::vec3(h * 0.5f));
 }
 
+SizeI TextMesh::Measure(Canvas2D& canvas, int size, bool bold) {
+    if (measuredSize_ != size || measuredBold_ != bold || measuredText_ != text) {
+        measured_ = canvas.MeasureText(text, size, bold);
+        measuredText_ = text;
+        measuredSize_ = size;
+        measuredBold_ = bold;
+    }
+    return measured_;
+}
+
 void TextMesh::Collect(render_internal::DrawList& list) {
     if (text.empty() || color.a <= 0) return;
     const auto& view = list.view;
@@ -55,7 +65,7 @@ void TextMesh::Collect(render_internal::DrawList& list) {
     Color tint = color;
     if (const auto& m = sharedMaterial()) tint = tint * m->color;
     style.color = render_internal::ToRgba(tint);
-    const SizeI size = view.canvas->MeasureText(text, style.size, style.bold);
+    const SizeI size = Measure(*view.canvas, style.size, style.bold);
     const PointF p = view.ToCanvas(c);
     const glm::vec2 f = AnchorFraction(anchor);
     const float left = p.x - f.x * size.w, top = p.y - f.y * size.h;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/render/canvas2d.h"
 #include "engine/render/color.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text_style.h"
@@ -28,6 +29,14 @@ public:
     float lineHeight() const;
     Bounds bounds() const override;
     void Collect(render_internal::DrawList& list) override;
+
+private:
+    // The text's measured size, kept until the text or its pixel size changes.
+    SizeI Measure(Canvas2D& canvas, int size, bool bold);
+    std::string measuredText_;
+    int measuredSize_ = 0;
+    bool measuredBold_ = false;
+    SizeI measured_{};
 };
 
 }  // namespace eng

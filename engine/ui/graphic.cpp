@@ -12,7 +12,11 @@ namespace eng {
 
 using namespace ui_internal;
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    if (RectTransform* rt = rect_.get()) return rt;
+    rect_ = GetComponent<RectTransform>();
+    return rect_.get();
+}
 
 Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
 
@@ -45,7 +49,7 @@ void Image::Draw(Canvas2D& canvas, const WidgetPaint& paint) {
     }
     const int kind = fillMethod == FillMethod::Horizontal ? 0 : fillMethod == FillMethod::Vertical ? 1 : 2;
     DrawSpriteQuad(canvas, paint.toScreen, r, sprite.get(), c, paint.pixelsPerUnit, type == Type::Filled, kind,
-                   fillAmount, fillOrigin == 1, fillClockwise);
+                   fillAmount, fillOrigin == 1, fillClockwise, &textLayout());
 }
 
 void RawImage::Draw(Canvas2D& canvas, const WidgetPaint& paint) {
@@ -88,7 +92,7 @@ void Text::Draw(Canvas2D& canvas, const WidgetPaint& paint) {
     tb.dropOverflowLines = verticalOverflow == VerticalWrapMode::Truncate;
     tb.shrinkToFit = resizeTextForBestFit;
     tb.minSize = std::max(1, static_cast<int>(std::lround(resizeTextMinSize * ppu)));
-    DrawTextBlock(canvas, ScreenBounds(paint.toScreen, localRect()), text, tb);
+    DrawTextBlock(canvas, ScreenBounds(paint.toScreen, localRect()), text, tb, textLayout());
 }
 
 }  // namespace eng

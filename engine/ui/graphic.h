@@ -27,6 +27,9 @@ public:
 
     // Colour drawn: colour times the selectable's state tint.
     Color drawColor() const { return color * stateTint; }
+
+private:
+    mutable Ptr<RectTransform> rect_;  // found once: hit tests and drawing ask each frame
 };
 
 class Image : public Graphic {

@@ -49,6 +49,9 @@ struct GuiState {
     bool touched = true;  // GUI state may have changed since the last reset
     std::shared_ptr<GUISkin> working;
     std::vector<Command> recording, shown;
+    // The layouts of the shown texts by their place among them: a GUI that
+    // draws the same labels each frame lays each out once.
+    std::vector<TextLayoutCache> textLayouts;
 };
 
 GuiState& G() {
@@ -368,10 +371,15 @@ void RunGuiPass() {
 
 void DrawGuiPass(Canvas2D& canvas) {
     ReleaseTextures(canvas);
-    for (const Command& c : G().shown) {
+    GuiState& g = G();
+    std::size_t texts = 0;
+    for (const Command& c : g.shown) {
         switch (c.kind) {
             case Command::Kind::Texture: DrawLocalTexture(canvas, c.m, c.local, *c.texture, c.source, c.tint); break;
-            case Command::Kind::Text: DrawTextBlock(canvas, ScreenBounds(c.m, c.local), c.text, c.style); break;
+            case Command::Kind::Text:
+                if (texts == g.textLayouts.size()) g.textLayouts.emplace_back();
+                DrawTextBlock(canvas, ScreenBounds(c.m, c.local), c.text, c.style, g.textLayouts[texts++]);
+                break;
         }
     }
 }
@@ -380,6 +388,7 @@ void ResetGuiPass() {
     GuiState& g = G();
     g.recording.clear();
     g.shown.clear();
+    g.textLayouts.clear();
     ClearHot();
     g.component = nullptr;
     g.inPass = false;

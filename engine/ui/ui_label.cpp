@@ -43,19 +43,19 @@ void UILabel::Draw(Canvas2D& canvas, const WidgetPaint& paint) {
             break;
         case Overflow::ResizeFreely: {
             // The widget takes the text's size; the layout shows it from the next frame.
-            const glm::vec2 m = MeasureBlock(canvas, text, tb.size, bold, 0.0f);
+            const glm::vec2 m = textLayout().Get(canvas, text, tb, box).extent;
             width = m.x / ppu;
             height = m.y / ppu;
             break;
         }
         case Overflow::ResizeHeight: {
             tb.wrap = true;
-            const glm::vec2 m = MeasureBlock(canvas, text, tb.size, bold, box.w);
+            const glm::vec2 m = textLayout().Get(canvas, text, tb, box).extent;
             height = m.y / ppu;
             break;
         }
     }
-    DrawTextBlock(canvas, box, text, tb);
+    DrawTextBlock(canvas, box, text, tb, textLayout());
 }
 
 }  // namespace eng

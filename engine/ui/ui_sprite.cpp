@@ -12,7 +12,8 @@ namespace eng {
 using namespace ui_internal;
 
 void DrawSpriteQuad(Canvas2D& canvas, const glm::mat4& m, const Rect& local, const Sprite* sprite, Color color,
-                    float pixelsPerUnit, bool filled, int fillKind, float fillAmount, bool fromEnd, bool clockwise) {
+                    float pixelsPerUnit, bool filled, int fillKind, float fillAmount, bool fromEnd, bool clockwise,
+                    TextLayoutCache* labelLayout) {
     if (sprite) color = color * Color(sprite->color.r, sprite->color.g, sprite->color.b, sprite->color.a);
     if (!(color.a > 0.0f) || !(local.width > 0.0f) || !(local.height > 0.0f)) return;
     const Rgba rgba = ToRgba(color);
@@ -64,7 +65,9 @@ void DrawSpriteQuad(Canvas2D& canvas, const glm::mat4& m, const Rect& local, con
         tb.hAlign = 1;
         tb.vAlign = 1;
         tb.shrinkToFit = true;
-        DrawTextBlock(canvas, {box.x + 2, box.y, box.w - 4, box.h}, sprite->label, tb);
+        const RectF labelBox{box.x + 2, box.y, box.w - 4, box.h};
+        if (labelLayout) DrawTextBlock(canvas, labelBox, sprite->label, tb, *labelLayout);
+        else DrawTextBlock(canvas, labelBox, sprite->label, tb);
     }
 }
 
@@ -85,7 +88,7 @@ void UISprite::Draw(Canvas2D& canvas, const WidgetPaint& paint) {
     c.a *= paint.alpha;
     const int kind = fillDirection == FillDirection::Horizontal ? 0 : fillDirection == FillDirection::Vertical ? 1 : 2;
     DrawSpriteQuad(canvas, paint.toScreen, localRect(), s, c, paint.pixelsPerUnit, type == Type::Filled, kind, fillAmount,
-                   invert, !invert);
+                   invert, !invert, &textLayout());
 }
 
 }  // namespace eng

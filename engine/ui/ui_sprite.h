@@ -33,6 +33,6 @@ public:
 // rules of both toolkits. Shared by UISprite and Image.
 void DrawSpriteQuad(Canvas2D& canvas, const glm::mat4& toScreen, const Rect& local, const Sprite* sprite,
                     Color color, float pixelsPerUnit, bool filled, int fillKind, float fillAmount,
-                    bool fromEnd, bool clockwise);
+                    bool fromEnd, bool clockwise, ui_internal::TextLayoutCache* labelLayout = nullptr);
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 // out, draws them in order and answers which one is under the pointer.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <glm/glm.hpp>
@@ -14,6 +15,10 @@
 #include "engine/render/color.h"
 
 namespace eng {
+
+namespace ui_internal {
+class TextLayoutCache;
+}
 
 // What the tree walk hands a widget to draw with.
 struct WidgetPaint {
@@ -26,6 +31,8 @@ struct WidgetPaint {
 class Widget : public Component {
     PG_COMPONENT(Widget, Component)
 public:
+    Widget();
+    ~Widget() override;
     Color color = Color::white;
     // Takes the pointer. Canvas graphics do by default; retained-mode widgets
     // do when set (a collider) or when their object carries a pointer handler.
@@ -51,8 +58,11 @@ public:
         laidOut_ = true;
     }
     const WidgetPaint& paint() const { return paint_; }
+    // The kept layout of the text the widget draws (engine use).
+    ui_internal::TextLayoutCache& textLayout();
 
 private:
+    std::unique_ptr<ui_internal::TextLayoutCache> textLayout_;
     WidgetPaint paint_;
     bool laidOut_ = false;
 };

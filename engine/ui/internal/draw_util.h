@@ -1,5 +1,5 @@
 // Drawing helpers of the interface: shapes and textures through a widget's
-// local-to-screen matrix, and boxes of wrapped, aligned text.
+// local-to-screen matrix (text boxes are in text_layout.h).
 #pragma once
 
 #include <optional>
@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/render/canvas2d.h"
 #include "engine/render/color.h"
+#include "engine/ui/internal/text_layout.h"
 #include "engine/ui/text_style.h"
 
 namespace eng {
@@ -36,29 +37,6 @@ void DrawLocalTexture(Canvas2D& c, const glm::mat4& m, const Rect& local, const 
                       std::optional<RectI> source, Rgba tint);
 // A pie of `amount` (0..1) of a local rect, clockwise from the top.
 void FillLocalRadial(Canvas2D& c, const glm::mat4& m, const Rect& local, float amount, bool clockwise, Rgba color);
-
-struct TextBlock {
-    int size = 16;  // pixels
-    Rgba color{255, 255, 255, 255};
-    bool bold = false;
-    int hAlign = 0;  // 0 left, 1 centre, 2 right
-    int vAlign = 0;  // 0 top, 1 middle, 2 bottom
-    bool wrap = false;
-    bool shrinkToFit = false;  // make the size smaller until the text fits the box
-    int minSize = 4;
-    bool dropOverflowLines = false;  // lines below the box are not drawn
-};
-
-int HAlignOf(TextAnchor a);
-int VAlignOf(TextAnchor a);
-
-// Lines of `text` at `size`, wrapped at `maxWidth` when it is above 0.
-std::vector<std::string> LayoutLines(Canvas2D& c, std::string_view text, int size, bool bold, float maxWidth);
-int LineHeight(Canvas2D& c, int size, bool bold);
-// Width and height of the laid-out text.
-glm::vec2 MeasureBlock(Canvas2D& c, std::string_view text, int size, bool bold, float maxWidth);
-// Draws text in a screen box (pixels, y down).
-void DrawTextBlock(Canvas2D& c, const RectF& box, std::string_view text, const TextBlock& style);
 
 // A small surface used only to measure text when no drawing surface is at hand.
 Canvas2D& MeasureCanvas();

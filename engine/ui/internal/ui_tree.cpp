@@ -1,6 +1,7 @@
 #include "engine/ui/internal/ui_tree.h"
 
 #include <algorithm>
+#include <memory>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/world.h"
@@ -51,16 +52,161 @@ Rect Bounds(const glm::mat4& m, const Rect& r) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-template <class T>
-T* Enabled(GameObject* go) {
-    for (T* c : go->GetComponents<T>())
-        if (c->enabled()) return c;
-    return nullptr;
-}
-
 float PixelsPerUnit(const glm::mat4& m) {
     const float l = glm::length(glm::vec3(m[0]));
     return l > 0.0f ? l : 1.0f;
+}
+
+// --- the kept tree -----------------------------------------------------------------
+//
+// Every object under a root has a node that remembers the object's
+// components (by identity) and the interface parts among them, and its
+// children. A layout pass checks each node it visits against its object and
+// reads it again only when the components or the children changed, so a
+// frame without changes walks the kept nodes without looking up a type.
+
+struct Node {
+    std::shared_ptr<LifeToken> token;  // the object's transform
+    GameObject* go = nullptr;
+    std::vector<std::shared_ptr<LifeToken>> parts;  // the object's components when they were read
+    std::vector<UIWidget*> widgets;
+    std::vector<UIPanel*> panels;
+    std::vector<bool> panelIsRoot;
+    std::vector<std::pair<Component*, PointerHandler*>> handlers;
+    std::vector<Graphic*> graphics;
+    std::vector<CanvasGroup*> groups;
+    std::vector<RectMask2D*> masks;
+    std::vector<RectTransform*> rects;
+    std::vector<std::unique_ptr<Node>> kids;
+};
+
+long long& PartReads() {
+    static long long n = 0;
+    return n;
+}
+
+bool Live(const Component* c) { return !c->state().destroyed && c->enabled(); }
+
+template <class T>
+T* FirstLive(const std::vector<T*>& list) {
+    for (T* c : list)
+        if (Live(c)) return c;
+    return nullptr;
+}
+
+void ReadParts(Node& n) {
+    ++PartReads();
+    n.parts.clear();
+    n.widgets.clear();
+    n.panels.clear();
+    n.panelIsRoot.clear();
+    n.handlers.clear();
+    n.graphics.clear();
+    n.groups.clear();
+    n.masks.clear();
+    n.rects.clear();
+    for (const auto& owned : n.go->components()) {
+        Component* c = owned.get();
+        n.parts.push_back(c->Life());
+        if (auto* w = dynamic_cast<UIWidget*>(c)) n.widgets.push_back(w);
+        if (auto* p = dynamic_cast<UIPanel*>(c)) {
+            n.panels.push_back(p);
+            n.panelIsRoot.push_back(dynamic_cast<UIRoot*>(c) != nullptr);
+        }
+        if (auto* h = dynamic_cast<PointerHandler*>(c)) n.handlers.emplace_back(c, h);
+        if (auto* g = dynamic_cast<Graphic*>(c)) n.graphics.push_back(g);
+        if (auto* g = dynamic_cast<CanvasGroup*>(c)) n.groups.push_back(g);
+        if (auto* m = dynamic_cast<RectMask2D*>(c)) n.masks.push_back(m);
+        if (auto* r = dynamic_cast<RectTransform*>(c)) n.rects.push_back(r);
+    }
+}
+
+std::unique_ptr<Node> MakeNode(Transform* t) {
+    auto n = std::make_unique<Node>();
+    n->token = t->Life();
+    n->go = t->gameObject();
+    ReadParts(*n);
+    return n;
+}
+
+bool SameParts(const Node& n) {
+    const auto& comps = n.go->components();
+    if (comps.size() != n.parts.size()) return false;
+    for (std::size_t i = 0; i < comps.size(); ++i)
+        if (comps[i]->Life().get() != n.parts[i].get()) return false;
+    return true;
+}
+
+bool SameKids(const Node& n, const std::vector<Transform*>& children) {
+    if (children.size() != n.kids.size()) return false;
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i]->Life().get() != n.kids[i]->token.get()) return false;
+    return true;
+}
+
+// Brings a node up to date with its object before the pass uses it: kept
+// children are reused, new ones read.
+void Refresh(Node& n) {
+    if (!SameParts(n)) ReadParts(n);
+    const std::vector<Transform*>& children = n.go->transform()->children();
+    if (SameKids(n, children)) return;
+    std::vector<std::unique_ptr<Node>> old = std::move(n.kids);
+    n.kids.clear();
+    n.kids.reserve(children.size());
+    for (Transform* k : children) {
+        auto it = std::find_if(old.begin(), old.end(),
+                               [k](const std::unique_ptr<Node>& o) { return o && o->token.get() == k->Life().get(); });
+        n.kids.push_back(it != old.end() ? std::move(*it) : MakeNode(k));
+    }
+}
+
+bool HandlesAny(const Node& n) {
+    for (const auto& [c, h] : n.handlers)
+        if (Live(c) && (h->HandlesPress() || h->HandlesDrag())) return true;
+    return false;
+}
+
+// The kept nodes of every root of the last pass, by the root's object.
+struct Kept {
+    std::vector<std::unique_ptr<Node>> roots;
+    std::vector<std::unique_ptr<Node>> previous;
+    // Scratch of the retained walk, kept to avoid allocating each pass.
+    struct Keyed {
+        int panelDepth, panelIndex, depth, order;
+        Widget* widget;
+        WidgetPaint paint;
+        bool raycast;
+    };
+    std::vector<Keyed> keyed;
+    std::vector<int> sorted;
+    std::size_t used = 0;  // items written by this pass
+};
+
+Kept& KeptTree() {
+    static Kept k;
+    return k;
+}
+
+Node& RootNode(GameObject* go) {
+    Kept& k = KeptTree();
+    Transform* t = go->transform();
+    for (auto& n : k.previous)
+        if (n && n->token.get() == t->Life().get()) {
+            k.roots.push_back(std::move(n));
+            return *k.roots.back();
+        }
+    k.roots.push_back(MakeNode(t));
+    return *k.roots.back();
+}
+
+void Put(std::vector<Item>& items, Widget* w, const WidgetPaint& p, Toolkit toolkit, bool raycast) {
+    Kept& k = KeptTree();
+    if (k.used == items.size()) items.emplace_back();
+    Item& item = items[k.used++];
+    if (item.widget.get() != w) item.widget = Ptr<Widget>(w);
+    item.paint = p;
+    item.toolkit = toolkit;
+    item.raycast = raycast;
 }
 
 // --- retained mode -------------------------------------------------------------
@@ -72,16 +218,11 @@ struct RetainedCtx {
     std::optional<RectI> clip;
 };
 
-struct Keyed {
-    int panelDepth, panelIndex, depth, order;
-    Item item;
-};
-
 struct RetainedWalk {
     glm::mat4 base{1.0f};      // root-relative world -> screen
     glm::mat4 toRoot{1.0f};    // world -> root units
     Rect screenInRoot{};
-    std::vector<Keyed> out;
+    std::vector<Kept::Keyed>* out = nullptr;
     int order = 0;
     int panels = 0;
 
@@ -92,31 +233,34 @@ struct RetainedWalk {
         return Bounds(inv, screenInRoot);
     }
 
-    void Visit(GameObject* go, RetainedCtx ctx, const Rect& parentRect) {
+    void Visit(Node& n, RetainedCtx ctx, const Rect& parentRect) {
+        GameObject* go = n.go;
         if (!go->activeInHierarchy()) return;
+        Refresh(n);
         Transform* t = go->transform();
-        UIWidget* first = Enabled<UIWidget>(go);
+        UIWidget* first = FirstLive(n.widgets);
         if (first && first->anchorTarget != UIWidget::AnchorTarget::None)
             first->ApplyAnchors(first->anchorTarget == UIWidget::AnchorTarget::Parent ? parentRect : ScreenIn(t->parent()));
         const glm::mat4 m = base * t->localToWorldMatrix();
-        UIPanel* panel = Enabled<UIPanel>(go);
-        if (panel) {
+        UIPanel* panel = nullptr;
+        for (std::size_t i = 0; i < n.panels.size() && !panel; ++i) {
+            if (!Live(n.panels[i])) continue;
+            panel = n.panels[i];
             panel->SetScreenMatrix(m);
-            if (!dynamic_cast<UIRoot*>(panel)) {
+            if (!n.panelIsRoot[i]) {
                 ctx.panelDepth = panel->depth;
                 ctx.panelIndex = ++panels;
             }
             ctx.alpha *= panel->alpha;
             if (panel->clipping) IntersectClip(ctx.clip, ToRectI(ScreenBounds(m, panel->clipRect())));
         }
-        const bool handler = HasHandler(go, false) || HasHandler(go, true);
+        const bool handler = HandlesAny(n);
         const float ppu = PixelsPerUnit(m);
-        for (UIWidget* w : go->GetComponents<UIWidget>()) {
-            if (!w->enabled()) continue;
+        for (UIWidget* w : n.widgets) {
+            if (!Live(w)) continue;
             WidgetPaint p{m, ctx.alpha, ppu, ctx.clip};
             w->SetPaint(p);
-            out.push_back({ctx.panelDepth, ctx.panelIndex, w->depth, order++,
-                           Item{Ptr<Widget>(w), p, Toolkit::Retained, w->raycastTarget || handler}});
+            out->push_back({ctx.panelDepth, ctx.panelIndex, w->depth, order++, w, p, w->raycastTarget || handler});
         }
         RetainedCtx child = ctx;
         Rect childRect;
@@ -128,29 +272,42 @@ struct RetainedWalk {
         } else {
             childRect = ScreenIn(t);
         }
-        const std::vector<Transform*> kids = t->children();
-        for (Transform* k : kids) Visit(k->gameObject(), child, childRect);
+        for (auto& k : n.kids) Visit(*k, child, childRect);
     }
 };
 
 void WalkRetained(UIRoot* root, int sw, int sh, std::vector<Item>& items) {
+    Kept& kept = KeptTree();
     RetainedWalk w;
     const float s = root->pixelScale();
     w.toRoot = glm::inverse(root->transform()->localToWorldMatrix());
     w.base = glm::translate(glm::mat4(1.0f), glm::vec3(sw / 2.0f, sh / 2.0f, 0.0f)) *
              glm::scale(glm::mat4(1.0f), glm::vec3(s, -s, 1.0f)) * w.toRoot;
     w.screenInRoot = {-sw / 2.0f / s, -sh / 2.0f / s, sw / s, sh / s};
+    kept.keyed.clear();
+    w.out = &kept.keyed;
     RetainedCtx ctx;
     ctx.panelDepth = root->depth;
     GameObject* go = root->gameObject();
-    w.Visit(go, ctx, w.ScreenIn(go->transform()->parent()));
-    std::stable_sort(w.out.begin(), w.out.end(), [](const Keyed& a, const Keyed& b) {
+    w.Visit(RootNode(go), ctx, w.ScreenIn(go->transform()->parent()));
+    // Panels by depth, then the widgets of a panel by depth, then in hierarchy
+    // order; usually the order is already right.
+    const auto& keyed = kept.keyed;
+    auto before = [&keyed](int ia, int ib) {
+        const Kept::Keyed &a = keyed[ia], &b = keyed[ib];
         if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
         if (a.panelIndex != b.panelIndex) return a.panelIndex < b.panelIndex;
         if (a.depth != b.depth) return a.depth < b.depth;
         return a.order < b.order;
-    });
-    for (auto& k : w.out) items.push_back(std::move(k.item));
+    };
+    auto& sorted = kept.sorted;
+    sorted.resize(keyed.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = static_cast<int>(i);
+    if (!std::is_sorted(sorted.begin(), sorted.end(), before)) std::sort(sorted.begin(), sorted.end(), before);
+    for (int i : sorted) {
+        const Kept::Keyed& k = keyed[i];
+        Put(items, k.widget, k.paint, Toolkit::Retained, k.raycast);
+    }
 }
 
 // --- canvas ----------------------------------------------------------------------
@@ -161,32 +318,39 @@ struct CanvasCtx {
     std::optional<RectI> clip;
 };
 
+RectTransform* FirstRect(const Node& n) {
+    for (RectTransform* r : n.rects)
+        if (!r->state().destroyed) return r;
+    return nullptr;
+}
+
 struct CanvasWalk {
     glm::mat4 flip{1.0f};
     GameObject* rootObject = nullptr;
     std::vector<Item>* items = nullptr;
 
-    void Visit(GameObject* go, CanvasCtx ctx, const Rect& parentRect) {
+    void Visit(Node& n, CanvasCtx ctx, const Rect& parentRect) {
+        GameObject* go = n.go;
         if (!go->activeInHierarchy()) return;
+        Refresh(n);
         Transform* t = go->transform();
-        RectTransform* rt = go->GetComponent<RectTransform>();
+        RectTransform* rt = FirstRect(n);
         if (rt && go != rootObject) rt->Apply(parentRect);
         const glm::mat4 m = flip * t->localToWorldMatrix();
-        if (auto* g = Enabled<CanvasGroup>(go)) {
+        if (auto* g = FirstLive(n.groups)) {
             ctx.alpha = g->ignoreParentGroups ? g->alpha : ctx.alpha * g->alpha;
             ctx.blocks = ctx.blocks && g->blocksRaycasts;
         }
-        if (rt && Enabled<RectMask2D>(go)) IntersectClip(ctx.clip, ToRectI(ScreenBounds(m, rt->rect())));
+        if (rt && FirstLive(n.masks)) IntersectClip(ctx.clip, ToRectI(ScreenBounds(m, rt->rect())));
         const float ppu = PixelsPerUnit(m);
-        for (Graphic* g : go->GetComponents<Graphic>()) {
-            if (!g->enabled()) continue;
+        for (Graphic* g : n.graphics) {
+            if (!Live(g)) continue;
             WidgetPaint p{m, ctx.alpha, ppu, ctx.clip};
             g->SetPaint(p);
-            items->push_back(Item{Ptr<Widget>(g), p, Toolkit::Canvas, g->raycastTarget && ctx.blocks});
+            Put(*items, g, p, Toolkit::Canvas, g->raycastTarget && ctx.blocks);
         }
         const Rect childRect = rt ? rt->rect() : parentRect;
-        const std::vector<Transform*> kids = t->children();
-        for (Transform* k : kids) Visit(k->gameObject(), ctx, childRect);
+        for (auto& k : n.kids) Visit(*k, ctx, childRect);
     }
 };
 
@@ -205,7 +369,7 @@ void WalkCanvas(Canvas* canvas, int sw, int sh, std::vector<Item>& items) {
              glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f));
     w.rootObject = canvas->gameObject();
     w.items = &items;
-    w.Visit(canvas->gameObject(), CanvasCtx{}, rt->rect());
+    w.Visit(RootNode(canvas->gameObject()), CanvasCtx{}, rt->rect());
 }
 
 bool UnderAnotherRoot(UIRoot* r) {
@@ -223,11 +387,14 @@ bool UnderAnotherCanvas(Canvas* c) {
 
 const Tree& BuildTree() {
     Tree& tree = Stored();
-    tree.items.clear();
     tree.frame = Time::frameCount();
     tree.engine = World::Current();
     const int sw = Screen::width(), sh = Screen::height();
     auto& st = State();
+    Kept& kept = KeptTree();
+    kept.previous.swap(kept.roots);
+    kept.roots.clear();
+    kept.used = 0;
     std::vector<Ptr<UIRoot>> roots = st.roots;
     for (auto& r : roots)
         if (r && r->isActiveAndEnabled() && !UnderAnotherRoot(r.get())) WalkRetained(r.get(), sw, sh, tree.items);
@@ -236,6 +403,9 @@ const Tree& BuildTree() {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Ptr<Canvas>& a, const Ptr<Canvas>& b) { return a->sortingOrder < b->sortingOrder; });
     for (auto& c : canvases) WalkCanvas(c.get(), sw, sh, tree.items);
+    tree.items.resize(kept.used);
+    // Roots not laid out in this pass let go of their nodes.
+    kept.previous.clear();
     return tree;
 }
 
@@ -245,6 +415,21 @@ const Tree& CurrentTree() {
     return tree;
 }
 
+namespace {
+// A screen point in a widget's local space. Flat, unturned widgets (nearly
+// all) skip the full inverse: the hover test runs every frame.
+glm::vec2 ToLocal(const glm::mat4& m, glm::vec2 p) {
+    const bool flat = m[0][1] == 0.0f && m[1][0] == 0.0f && m[0][2] == 0.0f && m[1][2] == 0.0f &&
+                      m[2][0] == 0.0f && m[2][1] == 0.0f && m[0][3] == 0.0f && m[1][3] == 0.0f &&
+                      m[2][3] == 0.0f && m[3][3] == 1.0f && m[0][0] != 0.0f && m[1][1] != 0.0f && m[2][2] != 0.0f;
+    if (flat) return {(p.x - m[3][0]) / m[0][0], (p.y - m[3][1]) / m[1][1]};
+    const glm::vec4 local = glm::inverse(m) * glm::vec4(p, 0.0f, 1.0f);
+    return {local.x, local.y};
+}
+}  // namespace
+
+long long TreePartReads() { return PartReads(); }
+
 const Item* HitTest(const Tree& tree, glm::vec2 p, std::optional<Toolkit> only) {
     for (auto it = tree.items.rbegin(); it != tree.items.rend(); ++it) {
         const Item& item = *it;
@@ -253,8 +438,7 @@ const Item* HitTest(const Tree& tree, glm::vec2 p, std::optional<Toolkit> only) 
         if (only && item.toolkit != *only) continue;
         if (item.toolkit == Toolkit::Retained && !(item.paint.alpha * w->color.a > 0.001f)) continue;
         if (!InClip(item.paint.clip, p)) continue;
-        const glm::vec4 local = glm::inverse(item.paint.toScreen) * glm::vec4(p, 0.0f, 1.0f);
-        if (w->localRect().Contains({local.x, local.y})) return &item;
+        if (w->localRect().Contains(ToLocal(item.paint.toScreen, p))) return &item;
     }
     return nullptr;
 }

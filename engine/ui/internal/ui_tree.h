@@ -33,10 +33,15 @@ struct Tree {
     const void* engine = nullptr;
 };
 
-// Lays out and lists everything now.
+// Lays out and lists everything now. The tree's nodes are kept between
+// passes and read again only where an object's components or children
+// changed.
 const Tree& BuildTree();
 // The tree of this frame, built when none was built in it yet.
 const Tree& CurrentTree();
+
+// How many times a node read its object's components (tests and benchmarks).
+long long TreePartReads();
 
 // The top-most raycast widget under a screen point (pixels, y down).
 const Item* HitTest(const Tree& tree, glm::vec2 pointYDown, std::optional<Toolkit> only = std::nullopt);

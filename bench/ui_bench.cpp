@@ -1,0 +1,111 @@
+// The interface's share of a frame with nothing changing: a retained-mode
+// root and a canvas with N widgets between them (buttons with captions,
+// anchored bars, a clipped list), at 540x960. UiFrameHeadless measures the
+// headless frame (the tree serves the pointer dispatch only); UiFrameDrawn
+// adds the drawing of the widget pass, text included.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/app/engine.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_sprite.h"
+
+namespace {
+
+using namespace eng;
+
+GameObject* Child(GameObject* parent, const std::string& name) { return GameObject::Create(name, parent->transform()); }
+
+// A quarter of the widgets: retained-mode buttons (sprite, button, caption).
+void RetainedButtons(GameObject* root, int n) {
+    for (int i = 0; i < n; ++i) {
+        GameObject* go = Child(root, "Button");
+        go->transform()->SetLocalPosition({-200.0f + (i % 8) * 55.0f, 350.0f - (i / 8 % 14) * 50.0f, 0.0f});
+        auto* face = go->AddComponent<UISprite>();
+        face->SetDimensions(50, 40);
+        face->color = Color(0.3f, 0.5f, 0.8f, 1.0f);
+        go->AddComponent<UIButton>();
+        auto* label = Child(go, "Label")->AddComponent<UILabel>();
+        label->SetDimensions(44, 30);
+        label->text = "Item " + std::to_string(i);
+        label->fontSize = 14;
+        label->depth = 1;
+    }
+}
+
+// A quarter: anchored bars with a value label, under a clipped panel.
+void RetainedList(GameObject* root, int n) {
+    GameObject* list = Child(root, "List");
+    auto* panel = list->AddComponent<UIPanel>();
+    panel->depth = 1;
+    panel->clipping = true;
+    panel->baseClipRegion = {0, -200, 460, 300};
+    for (int i = 0; i < n; ++i) {
+        GameObject* row = Child(list, "Row");
+        row->transform()->SetLocalPosition({0.0f, -60.0f - i * 30.0f, 0.0f});
+        auto* bar = row->AddComponent<UISprite>();
+        bar->SetDimensions(400, 26);
+        bar->color = Color(0.2f, 0.2f, 0.2f, 0.8f);
+        auto* value = Child(row, "Value")->AddComponent<UILabel>();
+        value->SetAnchor(UIWidget::AnchorTarget::Parent, 8, 2, -8, -2);
+        value->text = "Row " + std::to_string(i) + ": a longer line that has to wrap and shrink";
+        value->fontSize = 12;
+    }
+}
+
+// Half: canvas buttons (image, button, stretched caption) in a grid.
+void CanvasButtons(GameObject* canvas, int n) {
+    for (int i = 0; i < n; ++i) {
+        GameObject* go = Child(canvas, "Tile");
+        auto* rt = RectTransform::Of(go);
+        rt->sizeDelta = {60, 36};
+        rt->anchoredPosition = {-230.0f + (i % 8) * 64.0f, 440.0f - (i / 8 % 24) * 40.0f};
+        go->AddComponent<Image>()->color = Color(0.8f, 0.6f, 0.3f, 1.0f);
+        go->AddComponent<Button>();
+        GameObject* caption = Child(go, "Text");
+        RectTransform::Of(caption)->Stretch();
+        auto* t = caption->AddComponent<Text>();
+        t->text = "Tile " + std::to_string(i);
+        t->alignment = TextAnchor::MiddleCenter;
+        t->raycastTarget = false;
+    }
+}
+
+void Build(int widgets) {
+    GameObject* root = GameObject::Create("UI Root");
+    root->AddComponent<UIRoot>();
+    RetainedButtons(root, widgets / 4);
+    RetainedList(root, widgets / 4);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>()->sortingOrder = 1;
+    CanvasButtons(canvas, widgets / 2);
+}
+
+void RunFrames(benchmark::State& state, bool drawn) {
+    EngineConfig cfg;
+    cfg.width = 540;
+    cfg.height = 960;
+    Engine engine(cfg);
+    engine.GetSystem<RenderSystem>()->SetDrawEveryFrame(drawn);
+    Build(static_cast<int>(state.range(0)));
+    engine.Step();  // activation, fonts and text images
+    engine.Step();
+    for (auto _ : state) engine.Step();
+    state.counters["widgets"] = static_cast<double>(state.range(0));
+}
+
+void UiFrameHeadless(benchmark::State& state) { RunFrames(state, false); }
+void UiFrameDrawn(benchmark::State& state) { RunFrames(state, true); }
+
+BENCHMARK(UiFrameHeadless)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UiFrameDrawn)->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
