@@ -1,5 +1,6 @@
-// One decision of the 2048 automatic player. Depth 3 must fit in a 60 Hz
-// frame budget of 16 ms.
+// One decision of the 2048 automatic player. Goals: a depth-3 decision
+// under 0.5 ms, and at least 80 M boards a second, counting every board the
+// search visits (leaves included; boards answered by the memo are not).
 #include <benchmark/benchmark.h>
 
 #include "game/minigames/puzzle/game2048/auto_player.h"
@@ -33,5 +34,20 @@ void BM_Game2048AutoPlayerDecision(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(stats.nodes), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Game2048AutoPlayerDecision)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+// A late board the packed form cannot hold (65536 one merge away), which is
+// searched as plain values.
+void BM_Game2048AutoPlayerDecisionWide(benchmark::State& state) {
+    Game2048::Grid board = midGameBoard();
+    board[0][0] = 32768;
+    board[1][0] = 32768;
+    Game2048::AutoPlayer::SearchStats stats;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Game2048::AutoPlayer::bestDirection(board, 3, &stats));
+    }
+    state.counters["nodes"] =
+        benchmark::Counter(static_cast<double>(stats.nodes), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Game2048AutoPlayerDecisionWide)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

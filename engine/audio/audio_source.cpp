@@ -23,6 +23,7 @@ Mixer* AudioSource::mixer() const {
 }
 
 void AudioSource::ReleaseVoice() {
+    if (system_) system_->RemovePositionalSource(this);
     if (Mixer* m = mixer()) m->DestroyVoice(voice_);
     voice_ = {};
     sounding_.reset();
@@ -51,6 +52,29 @@ void AudioSource::SetLoop(bool loop) {
 void AudioSource::SetMute(bool mute) {
     mute_ = mute;
     if (Mixer* m = mixer()) m->SetMute(voice_, mute_);
+}
+
+namespace {
+float AtLeastZero(float v) { return std::isnan(v) ? 0.0f : std::max(v, 0.0f); }
+}  // namespace
+
+void AudioSource::SetSpatialBlend(float blend) {
+    spatial_.spatialBlend = std::isnan(blend) ? 0.0f : std::clamp(blend, 0.0f, 1.0f);
+    if (!system_ || !mixer()) return;
+    if (spatial_.spatialBlend > 0.0f) {
+        system_->AddPositionalSource(this);
+    } else {
+        system_->RemovePositionalSource(this);
+        mixer()->SetSpatialMix(voice_, SpatialMix{});
+    }
+}
+
+void AudioSource::SetMinDistance(float distance) { spatial_.minDistance = AtLeastZero(distance); }
+
+void AudioSource::SetMaxDistance(float distance) { spatial_.maxDistance = AtLeastZero(distance); }
+
+void AudioSource::SetDopplerLevel(float level) {
+    spatial_.dopplerLevel = std::min(AtLeastZero(level), kMaxDopplerLevel);
 }
 
 void AudioSource::Play() {

@@ -14,6 +14,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/frequency_bins.h"
+#include "engine/audio/spatial_audio.h"
 #include "engine/core/component.h"
 
 namespace eng {
@@ -42,6 +43,22 @@ public:
     void SetMute(bool mute);
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool value) { playOnAwake_ = value; }
+
+    // Positional sound, heard from AudioListener's pose and worked out once a
+    // frame from where the source's object is. At spatialBlend 0, the
+    // default, the source plays as plain stereo and the rest has no effect.
+    float spatialBlend() const { return spatial_.spatialBlend; }
+    void SetSpatialBlend(float blend);  // clamped to [0, 1]
+    AudioRolloffMode rolloffMode() const { return spatial_.rolloffMode; }
+    void SetRolloffMode(AudioRolloffMode mode) { spatial_.rolloffMode = mode; }
+    float minDistance() const { return spatial_.minDistance; }
+    void SetMinDistance(float distance);  // at least 0
+    // At least 0; one below the minimum distance acts as the minimum.
+    float maxDistance() const { return spatial_.maxDistance; }
+    void SetMaxDistance(float distance);
+    float dopplerLevel() const { return spatial_.dopplerLevel; }
+    void SetDopplerLevel(float level);  // clamped to [0, kMaxDopplerLevel]
+    const SpatialSettings& spatialSettings() const { return spatial_; }
 
     // Resumes a paused source, restarts a playing one from the start, else
     // starts the clip from the play position.
@@ -73,6 +90,8 @@ public:
     void OnDestroy() override;
 
 private:
+    friend class AudioSystem;  // moves the voice's spatial mix each frame
+
     Mixer* mixer() const;
     void ReleaseVoice();
 
@@ -86,6 +105,7 @@ private:
     bool mute_ = false;
     bool playOnAwake_ = true;
     bool paused_ = false;
+    SpatialSettings spatial_;
 };
 
 }  // namespace eng

@@ -6,8 +6,10 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/internal/microphone_recorder.h"
 #include "engine/audio/microphone.h"
+#include "engine/core/game_object.h"
 #include "engine/log/log.h"
 
 namespace eng {
@@ -80,12 +82,52 @@ void AudioSystem::SetMicrophoneBackend(std::unique_ptr<MicrophoneBackend> backen
     microphone_->SetBackend(std::move(backend));
 }
 
+void AudioSystem::AddPositionalSource(AudioSource* source) {
+    if (!source) return;
+    for (const Positional& p : positional_)
+        if (p.source == source) return;
+    positional_.push_back({source, glm::vec3(0.0f), false});
+}
+
+void AudioSystem::RemovePositionalSource(AudioSource* source) {
+    std::erase_if(positional_, [source](const Positional& p) { return p.source == source; });
+}
+
+namespace {
+
+// Speed from the move since the last frame; none on the first frame seen.
+glm::vec3 VelocityOf(const glm::vec3& now, glm::vec3& last, bool& moved, double dt) {
+    glm::vec3 velocity(0.0f);
+    if (moved && dt > 0.0) velocity = (now - last) / static_cast<float>(dt);
+    last = now;
+    moved = true;
+    return velocity;
+}
+
+}  // namespace
+
+void AudioSystem::UpdatePositional(double dt) {
+    SpatialPoint listener;
+    listener.position = listenerPosition_;
+    listener.velocity = VelocityOf(listenerPosition_, lastListenerPosition_, listenerMoved_, dt);
+    const glm::vec3 right = listenerRotation_ * glm::vec3(1.0f, 0.0f, 0.0f);
+    for (Positional& p : positional_) {
+        SpatialPoint source;
+        source.position = p.source->transform()->position();
+        source.velocity = VelocityOf(source.position, p.lastPosition, p.moved, dt);
+        mixer_.SetSpatialMix(p.source->voice_,
+                             ComputeSpatialMix(p.source->spatialSettings(), listener, right, source));
+    }
+}
+
 void AudioSystem::OnAudio() {
     const double dt = world_.clock().unscaledDeltaTime;
     // Capture runs on even while the listener is paused: the microphone is
     // not something the player hears.
     microphone_->Update(dt);
-    if (!listenerPaused_) mixer_.Advance(dt);
+    if (listenerPaused_) return;
+    UpdatePositional(dt);
+    mixer_.Advance(dt);
 }
 
 void AudioSystem::GetSpectrumData(std::span<float> out, int channel, FFTWindow window) const {
@@ -126,6 +168,24 @@ bool AudioListener::pause() {
 
 void AudioListener::SetPause(bool paused) {
     if (AudioSystem* audio = AudioSystem::Current()) audio->SetListenerPaused(paused);
+}
+
+glm::vec3 AudioListener::position() {
+    AudioSystem* audio = AudioSystem::Current();
+    return audio ? audio->listenerPosition() : glm::vec3(0.0f);
+}
+
+void AudioListener::SetPosition(const glm::vec3& position) {
+    if (AudioSystem* audio = AudioSystem::Current()) audio->SetListenerPosition(position);
+}
+
+glm::quat AudioListener::rotation() {
+    AudioSystem* audio = AudioSystem::Current();
+    return audio ? audio->listenerRotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
+
+void AudioListener::SetRotation(const glm::quat& rotation) {
+    if (AudioSystem* audio = AudioSystem::Current()) audio->SetListenerRotation(rotation);
 }
 
 void AudioListener::GetSpectrumData(std::span<float> out, int channel, FFTWindow window) {

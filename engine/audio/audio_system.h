@@ -8,6 +8,9 @@
 #include <span>
 #include <vector>
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/world.h"
 #include "engine/audio/audio_sink.h"
 #include "engine/audio/mixer.h"
@@ -15,6 +18,7 @@
 
 namespace eng {
 
+class AudioSource;
 class MicrophoneBackend;
 class MicrophoneRecorder;
 
@@ -36,6 +40,17 @@ public:
 
     bool listenerPaused() const { return listenerPaused_; }
     void SetListenerPaused(bool paused) { listenerPaused_ = paused; }
+    // Where positional sources are heard from; its right is +x turned by the rotation.
+    glm::vec3 listenerPosition() const { return listenerPosition_; }
+    void SetListenerPosition(const glm::vec3& position) { listenerPosition_ = position; }
+    glm::quat listenerRotation() const { return listenerRotation_; }
+    void SetListenerRotation(const glm::quat& rotation) { listenerRotation_ = rotation; }
+
+    // Sources whose spatial mix follows them each frame (AudioSource keeps
+    // itself listed while its spatial blend is above 0). Adding twice or
+    // removing one that is not listed does nothing.
+    void AddPositionalSource(AudioSource* source);
+    void RemovePositionalSource(AudioSource* source);
     // Spectrum of the last 2 * out.size() frames of the mix; silence while paused.
     void GetSpectrumData(std::span<float> out, int channel, FFTWindow window) const;
 
@@ -43,12 +58,26 @@ public:
 
 private:
     class Tap;
+    struct Positional {
+        AudioSource* source;
+        glm::vec3 lastPosition;
+        bool moved;  // lastPosition holds a position of an earlier frame
+    };
+
+    // Gives each positional voice its mix for this frame; speeds come from
+    // how far things moved since the last frame.
+    void UpdatePositional(double dt);
 
     World& world_;
     Mixer mixer_;
     Tap* tap_;  // the mixer's sink, which keeps the latest mix for the spectrum
     std::unique_ptr<MicrophoneRecorder> microphone_;
     bool listenerPaused_ = false;
+    glm::vec3 listenerPosition_{0.0f};
+    glm::quat listenerRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 lastListenerPosition_{0.0f};
+    bool listenerMoved_ = false;
+    std::vector<Positional> positional_;
 };
 
 // For the window: sends the engine's sound to the default output device and

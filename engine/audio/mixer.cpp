@@ -22,6 +22,7 @@ struct Mixer::Voice {
     float pitch = 1.0f;
     bool loop = false;
     bool mute = false;
+    SpatialMix spatial;
     bool playing = false;  // the voice's own clip sounds (or is paused)
     bool paused = false;
     int oneShots = 0;
@@ -42,18 +43,30 @@ constexpr std::size_t kHistoryFrames = 2 * kMaxSpectrumBins;
 
 float Clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
 
+// Gains of the two output channels.
+struct Gains {
+    float left;
+    float right;
+    bool silent() const { return left == 0.0f && right == 0.0f; }
+};
+
+// `gain` on both sides, less on the side away from `pan`.
+Gains Balance(float gain, float pan) {
+    return {pan > 0.0f ? gain * (1.0f - pan) : gain, pan < 0.0f ? gain * (1.0f + pan) : gain};
+}
+
 // Adds one interpolated frame between clip frames i and j to stereo `o`.
 template <int Channels>
-inline void MixFrame(const float* data, int i, int j, float frac, float gain, float* o) {
+inline void MixFrame(const float* data, int i, int j, float frac, Gains gain, float* o) {
     if constexpr (Channels == 1) {
-        float s = (data[i] + (data[j] - data[i]) * frac) * gain;
-        o[0] += s;
-        o[1] += s;
+        float s = data[i] + (data[j] - data[i]) * frac;
+        o[0] += s * gain.left;
+        o[1] += s * gain.right;
     } else {
         const float* a = data + 2 * i;
         const float* b = data + 2 * j;
-        o[0] += (a[0] + (b[0] - a[0]) * frac) * gain;
-        o[1] += (a[1] + (b[1] - a[1]) * frac) * gain;
+        o[0] += (a[0] + (b[0] - a[0]) * frac) * gain.left;
+        o[1] += (a[1] + (b[1] - a[1]) * frac) * gain.right;
     }
 }
 
@@ -63,7 +76,7 @@ inline void MixFrame(const float* data, int i, int j, float frac, float gain, fl
 // damped and muted voices cheap. Positions are p0 + k * step rather than a
 // running sum, so a silent voice lands exactly where an audible one would.
 template <int Channels>
-bool Render(const AudioClip& clip, double& pos, double step, bool loop, float gain, float* out,
+bool Render(const AudioClip& clip, double& pos, double step, bool loop, Gains gain, float* out,
             int frames) {
     const float* data = clip.Data();
     const int len = clip.Samples();
@@ -83,7 +96,7 @@ bool Render(const AudioClip& clip, double& pos, double step, bool loop, float ga
             double untilEnd = std::ceil((flen - p0) / step);
             if (untilEnd < run) run = std::max(1, static_cast<int>(untilEnd));
         }
-        if (gain != 0.0f) {
+        if (!gain.silent()) {
             float* o = out + static_cast<std::ptrdiff_t>(done) * 2;
             // Frames whose next sample lies inside the clip need no edge
             // handling; only the last frame or two of a pass do.
@@ -126,14 +139,15 @@ bool Render(const AudioClip& clip, double& pos, double step, bool loop, float ga
     return true;
 }
 
-bool RenderClip(const AudioClip& clip, double& pos, double step, bool loop, float gain, float* out,
+bool RenderClip(const AudioClip& clip, double& pos, double step, bool loop, Gains gain, float* out,
                 int frames) {
     return clip.Channels() == 2 ? Render<2>(clip, pos, step, loop, gain, out, frames)
                                 : Render<1>(clip, pos, step, loop, gain, out, frames);
 }
 
-double StepOf(const AudioClip& clip, float pitch) {
-    return static_cast<double>(pitch) * clip.Frequency() / Mixer::kOutputRate;
+double StepOf(const AudioClip& clip, float pitch, const SpatialMix& spatial) {
+    const float rate = std::min(pitch * spatial.pitch, Mixer::kMaxPitch);
+    return static_cast<double>(rate) * clip.Frequency() / Mixer::kOutputRate;
 }
 
 }  // namespace
@@ -235,6 +249,18 @@ bool Mixer::GetMute(VoiceId id) const {
     return v && v->mute;
 }
 
+void Mixer::SetSpatialMix(VoiceId id, const SpatialMix& mix) {
+    Voice* v = Find(id);
+    if (!v) return;
+    v->spatial.gain = Clamp01(mix.gain);
+    v->spatial.pan = std::isnan(mix.pan) ? 0.0f : std::clamp(mix.pan, -1.0f, 1.0f);
+    v->spatial.pitch = std::isnan(mix.pitch) ? 1.0f : std::clamp(mix.pitch, 0.0f, kMaxPitch);
+}
+SpatialMix Mixer::GetSpatialMix(VoiceId id) const {
+    const Voice* v = Find(id);
+    return v ? v->spatial : SpatialMix{};
+}
+
 void Mixer::Play(VoiceId id) {
     Voice* v = Find(id);
     if (!v) return;
@@ -321,9 +347,9 @@ void Mixer::Mix(float* out, int frames) {
 
     for (Voice& v : voices_) {
         if (!v.alive || !v.playing || v.paused || !v.sounding) continue;
-        float gain = v.mute ? 0.0f : v.volume * masterVolume_;
-        if (!RenderClip(*v.sounding, v.pos, StepOf(*v.sounding, v.pitch), v.loop, gain, out,
-                        frames)) {
+        const float gain = v.mute ? 0.0f : v.volume * v.spatial.gain * masterVolume_;
+        if (!RenderClip(*v.sounding, v.pos, StepOf(*v.sounding, v.pitch, v.spatial), v.loop,
+                        Balance(gain, v.spatial.pan), out, frames)) {
             v.playing = false;
             v.sounding.reset();
         }
@@ -335,8 +361,9 @@ void Mixer::Mix(float* out, int frames) {
             ++i;
             continue;
         }
-        float gain = v.mute ? 0.0f : v.volume * s.volumeScale * masterVolume_;
-        if (RenderClip(*s.clip, s.pos, StepOf(*s.clip, v.pitch), false, gain, out, frames)) {
+        const float gain = v.mute ? 0.0f : v.volume * v.spatial.gain * s.volumeScale * masterVolume_;
+        if (RenderClip(*s.clip, s.pos, StepOf(*s.clip, v.pitch, v.spatial), false,
+                       Balance(gain, v.spatial.pan), out, frames)) {
             ++i;
             continue;
         }

@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_sink.h"
+#include "engine/audio/spatial_audio.h"
 
 namespace eng {
 
@@ -53,6 +54,11 @@ public:
     // A muted voice keeps playing silently.
     void SetMute(VoiceId id, bool mute);
     bool GetMute(VoiceId id) const;
+    // Where the voice sits for the listener: a gain on top of the volume, a
+    // stereo balance (the far side fades, the near side stays whole) and a
+    // pitch factor on top of the pitch. Applies to the voice's one-shots too.
+    void SetSpatialMix(VoiceId id, const SpatialMix& mix);
+    SpatialMix GetSpatialMix(VoiceId id) const;
 
     // Resumes a paused voice; restarts a playing one from the start; otherwise
     // starts the clip from the play position (0 unless it was set).

@@ -69,9 +69,16 @@ void UIGames::WatchTv() {
                         }));
         }
     } else if (ads->IsRewardedAdReady()) {
+        // Once only: a second press before the ad closes would pay twice.
+        ads->RewardAdClosed.Remove(this, &UIGames::RewardAdCall);
         ads->RewardAdClosed.Add(this, &UIGames::RewardAdCall);
         ads->ShowRewardedAd();
     }
+}
+
+void UIGames::OnDestroy() {
+    if (MobileAdsManager* ads = MobileAdsManager::Instance.get())
+        ads->RewardAdClosed.Remove(this, &UIGames::RewardAdCall);
 }
 
 void UIGames::RewardAdCall() {

@@ -40,6 +40,7 @@ public:
     void ExitGames();
 
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     void ShowNoEnergy();

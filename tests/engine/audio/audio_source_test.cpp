@@ -13,19 +13,13 @@
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
+#include "tests/support/const_clip.h"
 #include "tests/support/engine_fixture.h"
 
 namespace eng {
 namespace {
 
 constexpr int kRate = Mixer::kOutputRate;
-
-std::shared_ptr<AudioClip> ConstClip(float value, int samples) {
-    auto clip = AudioClip::Create("const", samples, 1, kRate);
-    std::vector<float> data(samples, value);
-    clip->SetData(data, 0);
-    return clip;
-}
 
 // A sine on bin `bin` of a 64-bin spectrum (128 output frames), so its energy
 // falls on that bin alone.

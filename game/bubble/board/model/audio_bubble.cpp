@@ -56,6 +56,10 @@ eng::AudioSource* AudioBubble::Play(const Clip& clip, eng::Transform* emitter, f
     if (emitter) holder->transform()->SetPosition(emitter->position());
     eng::AudioSource* source = holder->AddComponent<eng::AudioSource>();
     source->SetPlayOnAwake(false);
+    source->SetRolloffMode(eng::AudioRolloffMode::Logarithmic);
+    source->SetDopplerLevel(0.2f);
+    source->SetMinDistance(150.0f);
+    source->SetMaxDistance(1500.0f);
     source->SetClip(clip);
     source->SetLoop(loop);
     source->SetVolume(volume);

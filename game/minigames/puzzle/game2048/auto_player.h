@@ -2,6 +2,10 @@
 // the player's four moves alternating with a new 2 or 4 on every empty
 // square, scored by a weighted-sum heuristic. Behind the flag `solver`, which
 // nothing switches on; while it runs it replaces the player's input.
+//
+// The search packs a board into 64 bits and slides whole lines through
+// lookup tables; boards whose tiles the packed form cannot hold are searched
+// as plain values, with the same result.
 #pragma once
 
 #include <array>

@@ -38,6 +38,11 @@ TEST_F(AudioBubbleTest, EffectsPlayOnceAndAreForgottenAfterTheyEnd) {
     EXPECT_TRUE(s->isPlaying());
     EXPECT_FALSE(s->loop());
     EXPECT_EQ(s->volume(), 1.0f);
+    EXPECT_EQ(s->rolloffMode(), eng::AudioRolloffMode::Logarithmic);
+    EXPECT_FLOAT_EQ(s->dopplerLevel(), 0.2f);
+    EXPECT_EQ(s->minDistance(), 150.0f);
+    EXPECT_EQ(s->maxDistance(), 1500.0f);
+    EXPECT_EQ(s->spatialBlend(), 0.0f);  // the holders ask for no positional blend
     EXPECT_EQ(Holders("boom1"), 1);
     EXPECT_EQ(audio->activeAudio().size(), 1u);
     engine->RunSeconds(0.7);  // the holder goes after the clip, the list at the next prune

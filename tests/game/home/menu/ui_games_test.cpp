@@ -123,6 +123,32 @@ TEST_F(MenuTest, ARewardedAdGivesSleepOnlyWhenItPaidOut) {
     }
 }
 
+// A second press while an ad shows must not add a second handler: both
+// would run at the close and pay the sleep twice.
+TEST_F(MenuTest, PressingTheAdButtonAgainSubscribesOnce) {
+    Configure([](auto& c) {
+        c.rewardedVideoReady = false;
+        c.adSeconds = 1000;
+    });
+    ReadyAds();
+    PlayerPrefsKey::SetStateSleepData(10.0f);
+    UIGames* menu = OpenMenu();
+    menu->SelectGames(kGame);
+    ASSERT_TRUE(Shown(menu->Video));
+    menu->WatchTv();
+    // Past the reload guard the next rewarded ad loads while the first still
+    // shows, so the button is live again.
+    engine->RunSeconds(MobileAdsManager::kReloadGuardSeconds + 1);
+    MobileAdsManager::Instance->RequestRewardedAd();
+    ads->Pump(0);
+    ASSERT_TRUE(MobileAdsManager::Instance->IsRewardedAdReady());
+    menu->WatchTv();
+    EXPECT_EQ(MobileAdsManager::Instance->RewardAdClosed.Count(), 1);
+    ads->Pump(1000);
+    SceneAfter();
+    EXPECT_EQ(MobileAdsManager::Instance->RewardAdClosed.Count(), 0);
+}
+
 TEST_F(MenuTest, TheRewardedVideoGivesSleepOnlyWhenFinished) {
     Configure([](auto& c) { c.adSeconds = 5; });
     ReadyAds();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -329,6 +330,28 @@ TEST(Game2048Swipe, Classification) {
 
 // ---- Automatic player ----
 
+// The plain definitions of the leaf score, for any tile values.
+bool plainHasMove(const Grid& g) {
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) {
+            if (g[x][y] == 0) return true;
+            if (y + 1 < 4 && g[x][y] == g[x][y + 1]) return true;
+            if (x + 1 < 4 && g[x][y] == g[x + 1][y]) return true;
+        }
+    return false;
+}
+
+int plainHeuristic(const Grid& g) {
+    int best = 0;
+    for (const auto& w : AutoPlayer::weight_matrices) {
+        int sum = 0;
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) sum += w[r][c] * g[c][r];
+        best = std::max(best, std::abs(sum));
+    }
+    return best;
+}
+
 // The search written out plainly from its definition, without a memo, on the
 // board's own slides: the optimised search must give the very same numbers.
 struct ReferenceSearch {
@@ -359,7 +382,7 @@ struct ReferenceSearch {
     }
 
     static double player(const Grid& g, int depth) {
-        if (depth == 0) return AutoPlayer::hasMove(g) ? AutoPlayer::evaluateHeuristic(g) : 0;
+        if (depth == 0) return plainHasMove(g) ? plainHeuristic(g) : 0;
         double result = 0;
         for (int d = 0; d < 4; ++d) {
             Grid copy = g;
@@ -381,6 +404,31 @@ struct ReferenceSearch {
         return {choice, values};
     }
 };
+
+void expectSameDecision(const Grid& g, int depth) {
+    const auto [choice, values] = ReferenceSearch::decide(g, depth);
+    EXPECT_EQ(AutoPlayer::bestDirection(g, depth), choice);
+    for (int d = 0; d < 4; ++d) {
+        if (values[d] < 0) continue;
+        Grid copy = g;
+        AutoPlayer::moveKI(copy, d);
+        EXPECT_EQ(AutoPlayer::computerMove(copy, 2 * depth - 1), values[d]) << "direction " << d;
+    }
+}
+
+// Boards of powers of two up to 2^maxExponent, each square empty one time in `emptyOneIn`.
+std::vector<Grid> randomBoards(int count, int maxExponent, int emptyOneIn, unsigned seed) {
+    std::mt19937 random(seed);
+    std::vector<Grid> boards;
+    for (int n = 0; n < count; ++n) {
+        Grid g{};
+        for (auto& column : g)
+            for (int& v : column)
+                v = random() % emptyOneIn == 0 ? 0 : 1 << (1 + random() % maxExponent);
+        boards.push_back(g);
+    }
+    return boards;
+}
 
 TEST(Game2048AutoPlayer, SwitchedOffByDefault) {
     AutoPlayer ai;
@@ -517,17 +565,63 @@ TEST(Game2048AutoPlayer, SearchMatchesThePlainDefinition) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases) << " depth " << c.depth);
-        const Grid g = fromRows(c.rows);
-        const auto [choice, values] = ReferenceSearch::decide(g, c.depth);
-        EXPECT_EQ(AutoPlayer::bestDirection(g, c.depth), choice);
-        for (int d = 0; d < 4; ++d) {
-            if (values[d] < 0) continue;
-            Grid copy = g;
-            AutoPlayer::moveKI(copy, d);
-            EXPECT_EQ(AutoPlayer::computerMove(copy, 2 * c.depth - 1), values[d])
-                << "direction " << d;
+        expectSameDecision(fromRows(c.rows), c.depth);
+    }
+}
+
+TEST(Game2048AutoPlayer, LeafScoreAndShiftsMatchTheDefinitionsOnRandomBoards) {
+    const Movement order[4] = {Movement::up, Movement::right, Movement::down, Movement::left};
+    // Exponent 15 is the packed form's largest value; 17 forces the wide form.
+    for (const int maxExponent : {3, 15, 17}) {
+        for (const Grid& g : randomBoards(2000, maxExponent, 3, 17u + maxExponent)) {
+            SCOPED_TRACE(testing::PrintToString(g));
+            EXPECT_EQ(AutoPlayer::hasMove(g), plainHasMove(g));
+            EXPECT_EQ(AutoPlayer::evaluateHeuristic(g), plainHeuristic(g));
+            for (int d = 0; d < 4; ++d) {
+                Grid shifted = g;
+                AutoPlayer::moveKI(shifted, d);
+                Board b;
+                b.grid = g;
+                b.move(order[d]);
+                ASSERT_EQ(shifted, b.grid) << "direction " << d;
+            }
         }
     }
+}
+
+TEST(Game2048AutoPlayer, SearchMatchesThePlainDefinitionOnRandomBoards) {
+    int n = 0;
+    for (const Grid& g : randomBoards(60, 7, 2, 5u)) {
+        SCOPED_TRACE(testing::Message() << "board " << n++ << " " << testing::PrintToString(g));
+        expectSameDecision(g, 1);
+        expectSameDecision(g, 2);
+    }
+    for (const Grid& g : randomBoards(3, 7, 3, 9u)) {
+        SCOPED_TRACE(testing::PrintToString(g));
+        expectSameDecision(g, 3);
+    }
+}
+
+// Tiles the search could merge past 32768, and values that are not powers of
+// two, are searched on the wide form with the same result.
+TEST(Game2048AutoPlayer, BoardsBeyondThePackedFormGetTheSameChoice) {
+    const Rows cases[] = {
+        // 65536 is one merge away.
+        {{{32768, 32768, 0, 0}, {2, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 2}}},
+        // Total 65532: the new tiles of the search could add up to 65536.
+        {{{32768, 16384, 8192, 4096}, {2048, 1024, 512, 256}, {128, 64, 32, 16}, {8, 4, 0, 0}}},
+        // Past the packed form already.
+        {{{65536, 2, 0, 0}, {4, 0, 0, 0}, {0, 0, 0, 2}, {0, 0, 0, 0}}},
+        // Not powers of two.
+        {{{3, 3, 0, 0}, {6, 0, 0, 0}, {0, 5, 0, 0}, {0, 0, 0, 2}}},
+    };
+    for (const auto& rows : cases) {
+        SCOPED_TRACE(testing::PrintToString(rows));
+        for (int depth : {1, 2}) expectSameDecision(fromRows(rows), depth);
+    }
+    Grid g = fromRows(cases[0]);
+    AutoPlayer::moveKI(g, AutoPlayer::kLeft);
+    EXPECT_EQ(g[0][0], 65536);
 }
 
 TEST(Game2048AutoPlayer, ShiftsMatchTheBoardsMoves) {
