@@ -83,6 +83,7 @@ struct StoreKind {
     const char* name;
     std::function<std::unique_ptr<Store>(const TempDir&)> make;
 };
+void PrintTo(const StoreKind& k, std::ostream* os) { *os << k.name; }
 
 class StoreContract : public testing::TestWithParam<StoreKind> {
 protected:
@@ -250,6 +251,7 @@ struct BrokenCase {
     const char* name;
     void (*write)(const std::string& path);
 };
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class BrokenStoreFile : public testing::TestWithParam<BrokenCase> {};
 
