@@ -1,5 +1,6 @@
-// Frame cost of the object model: per-component update, and the overhead of
-// many pending delayed calls and running routines.
+// Frame cost of the object model: per-component update at several world
+// sizes, what objects without per-frame hooks cost, and the overhead of many
+// pending delayed calls and running routines.
 #include <benchmark/benchmark.h>
 
 #include "engine/app/engine.h"
@@ -45,6 +46,45 @@ void BM_FrameWith1000ObjectsOf3Components(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWith1000ObjectsOf3Components)->Unit(benchmark::kMicrosecond);
+
+// One updating component on each of N objects: the frame's cost per update.
+void BM_ComponentUpdate(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    eng::Engine engine;
+    eng::BuildBatch([n] {
+        for (int i = 0; i < n; ++i) eng::GameObject::Create("obj")->AddComponent<Spinner>();
+    });
+    engine.Step();
+    for (auto _ : state) engine.Step();
+    state.counters["per_component_update"] =
+        benchmark::Counter(static_cast<double>(n) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ComponentUpdate)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A component that defines no per-frame hook.
+class Still : public eng::Component {
+public:
+    int value = 0;
+    void OnStart() override { ++value; }
+};
+
+// N objects with a hook-less component each, next to one updating object:
+// the frame should cost what the empty frame costs.
+void BM_ObjectsWithoutHooks(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    eng::Engine engine;
+    eng::BuildBatch([n] {
+        eng::GameObject::Create("ticking")->AddComponent<Spinner>();
+        for (int i = 0; i < n; ++i) eng::GameObject::Create("still")->AddComponent<Still>();
+    });
+    engine.Step();
+    for (auto _ : state) engine.Step();
+    state.counters["per_still_object"] =
+        benchmark::Counter(static_cast<double>(n) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ObjectsWithoutHooks)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithPendingCallsAndRoutines(benchmark::State& state) {
     eng::Engine engine;

@@ -31,11 +31,11 @@ public:
         out_->Write(samples, frames);
         const int keep = std::min<int>(frames, static_cast<int>(kFrames));
         const float* s = samples + static_cast<std::ptrdiff_t>(frames - keep) * Mixer::kOutputChannels;
-        for (int f = 0; f < keep; ++f) {
-            history_[at_ * 2] = s[2 * f];
-            history_[at_ * 2 + 1] = s[2 * f + 1];
-            if (++at_ == kFrames) at_ = 0;
-        }
+        // Whole frames into the ring, in at most two runs.
+        const std::size_t first = std::min<std::size_t>(keep, kFrames - at_);
+        std::copy_n(s, first * 2, history_.begin() + static_cast<std::ptrdiff_t>(at_ * 2));
+        std::copy_n(s + first * 2, (keep - first) * 2, history_.begin());
+        at_ = (at_ + static_cast<std::size_t>(keep)) % kFrames;
     }
     int QueuedFrames() const override { return out_->QueuedFrames(); }
 

@@ -344,9 +344,12 @@ void Mixer::SetSink(std::unique_ptr<AudioSink> sink) {
 void Mixer::Mix(float* out, int frames) {
     if (!out || frames <= 0) return;
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * kOutputChannels, 0.0f);
+    // Silence needs no clamping: most frames of a quiet scene mix nothing.
+    bool sounded = false;
 
     for (Voice& v : voices_) {
         if (!v.alive || !v.playing || v.paused || !v.sounding) continue;
+        sounded = true;
         const float gain = v.mute ? 0.0f : v.volume * v.spatial.gain * masterVolume_;
         if (!RenderClip(*v.sounding, v.pos, StepOf(*v.sounding, v.pitch, v.spatial), v.loop,
                         Balance(gain, v.spatial.pan), out, frames)) {
@@ -361,6 +364,7 @@ void Mixer::Mix(float* out, int frames) {
             ++i;
             continue;
         }
+        sounded = true;
         const float gain = v.mute ? 0.0f : v.volume * v.spatial.gain * s.volumeScale * masterVolume_;
         if (RenderClip(*s.clip, s.pos, StepOf(*s.clip, v.pitch, v.spatial), false,
                        Balance(gain, v.spatial.pan), out, frames)) {
@@ -374,9 +378,18 @@ void Mixer::Mix(float* out, int frames) {
     }
 
     const std::ptrdiff_t total = static_cast<std::ptrdiff_t>(frames) * kOutputChannels;
-    for (std::ptrdiff_t i = 0; i < total; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    if (sounded)
+        for (std::ptrdiff_t i = 0; i < total; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 
     int keep = std::min<int>(frames, static_cast<int>(kHistoryFrames));
+    if (!sounded) {
+        // The ring takes `keep` zeros, in at most two runs.
+        const std::size_t first = std::min<std::size_t>(keep, kHistoryFrames - historyAt_);
+        std::fill_n(history_.begin() + static_cast<std::ptrdiff_t>(historyAt_), first, 0.0f);
+        std::fill_n(history_.begin(), keep - first, 0.0f);
+        historyAt_ = (historyAt_ + static_cast<std::size_t>(keep)) % kHistoryFrames;
+        return;
+    }
     for (int f = frames - keep; f < frames; ++f) {
         history_[historyAt_] = out[static_cast<std::ptrdiff_t>(f) * kOutputChannels];
         if (++historyAt_ == kHistoryFrames) historyAt_ = 0;

@@ -1,6 +1,6 @@
 #include "game/core/pet/cat_audio_set.h"
 
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 #include "game/core/state/player_prefs_key.h"
 
 eng::Ptr<CatAudioSet> CatAudioSet::Instance;

@@ -1,6 +1,6 @@
 #include "game/core/start/fade_in.h"
 
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/data/number_text.h"
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 #include "engine/log/log.h"
 #include "engine/store/store.h"
 #include "engine/time/clock.h"

@@ -1,6 +1,6 @@
 #include "game/core/state/player_state_manager.h"
 
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 #include "engine/scenes/scenes.h"
 #include "engine/time/time.h"
 #include "game/core/state/needs_rules.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/data/number_text.h"
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 #include "engine/log/log.h"
 #include "engine/scenes/scenes.h"
 #include "engine/store/store.h"

@@ -1,6 +1,6 @@
 #include "game/home/menu/little_game_data.h"
 
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 
 float LittleGameData::Game_Start_Time = 0.0f;
 int LittleGameData::Game_Car_Ads_Num = 0;

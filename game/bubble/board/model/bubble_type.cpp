@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 #include "engine/time/random.h"
 
 namespace bubble {

@@ -1,6 +1,6 @@
 #include "game/bubble/board/model/game_state.h"
 
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 #include "game/bubble/board/model/constants.h"
 
 namespace bubble {

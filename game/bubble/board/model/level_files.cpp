@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "game/bubble/board/model/bubble_type.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 #include "engine/log/log.h"
 
 namespace Game2048 {
