@@ -1,6 +1,6 @@
 #include "engine/services/url_opener.h"
 
-#include "engine/app/engine.h"
+#include "engine/core/system.h"
 #include "engine/log/log.h"
 
 namespace eng {
