@@ -11,7 +11,6 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scenes/scenes.h"
 #include "engine/services/ads_provider.h"
 #include "engine/store/store.h"
 #include "engine/time/random.h"
@@ -340,15 +339,7 @@ void GameMemeoyController::CloseGameAds() {
 
 void GameMemeoyController::RestartGame() { InitData(); }
 
-void GameMemeoyController::BackTOSelectGameScene() {
-    if (leaving_) return;
-    leaving_ = true;
-    if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) {
-        ads->ShowInterstitialAds(kExitScene);
-    } else {
-        eng::SceneManager::LoadScene(kExitScene);
-    }
-}
+void GameMemeoyController::BackTOSelectGameScene() { exit_.Leave(kExitScene); }
 
 void GameMemeoyController::Play(const std::shared_ptr<eng::AudioClip>& clip) {
     if (!clip) return;

@@ -18,6 +18,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_progress_bar.h"
+#include "game/minigames/leave_game.h"
 #include "game/minigames/puzzle/memory/memory_round.h"
 
 namespace Memory {
@@ -102,7 +103,7 @@ private:
     eng::Ptr<eng::GameObject> deckParent_, temp_;
     int deckSerial_ = 0;  // routines of an older deck stop touching the round
     int turning_ = 0;     // card turns of this deck under way
-    bool leaving_ = false;
+    MiniGameExit exit_;
 };
 
 }  // namespace Memory

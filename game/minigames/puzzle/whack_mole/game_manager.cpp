@@ -2,10 +2,8 @@
 
 #include "engine/data/number_text.h"
 #include "engine/input/input.h"
-#include "engine/scenes/scenes.h"
 #include "engine/time/time.h"
 #include "game/minigames/puzzle/whack_mole/moles.h"
-#include "game/services/ads/mobile_ads_manager.h"
 
 namespace WhackMole {
 
@@ -99,20 +97,12 @@ void GameManager::UnPause() {
 
 void GameManager::Exit() {
     eng::Time::SetTimeScale(1.0f);
-    if (leaving_) return;
-    leaving_ = true;
-    if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) {
-        ads->ShowInterstitialAds(kExitScene);
-    } else {
-        eng::SceneManager::LoadScene(kExitScene);
-    }
+    exit_.Leave(kExitScene);
 }
 
 void GameManager::Restart() {
     eng::Time::SetTimeScale(1.0f);
-    if (leaving_) return;
-    leaving_ = true;
-    eng::SceneManager::LoadScene(eng::SceneManager::GetActiveScene().name);
+    exit_.Reload();
 }
 
 }  // namespace WhackMole

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ptr.h"
 #include "engine/ui/graphic.h"
+#include "game/minigames/leave_game.h"
 #include "game/minigames/puzzle/whack_mole/round.h"
 
 namespace WhackMole {
@@ -56,7 +57,7 @@ public:
     void OnUpdate() override;
 
 private:
-    bool leaving_ = false;
+    MiniGameExit exit_;
 };
 
 }  // namespace WhackMole

@@ -37,10 +37,6 @@ protected:
         game->RestartGame();
         ASSERT_TRUE(engine->RunUntil([&] { return !game->isDealing; }, 600));
     }
-    void Restart() {
-        engine.reset();
-        engine = std::make_unique<eng::Engine>(Config());
-    }
 
     static CardProperties* Props(const Ptr<GameObject>& card) { return card->GetComponent<CardProperties>(); }
     std::vector<Ptr<GameObject>> OfPair(int pair) const {
@@ -274,23 +270,13 @@ TEST_F(MemorySceneTest, RestartKeepsTheDeckSizeAndStartsTheScoreAfresh) {
 TEST_F(MemorySceneTest, LeavingPaysNothingAndReachesGames) {
     for (bool withAds : {false, true}) {
         SCOPED_TRACE(withAds ? "through the ads service" : "without an ads service");
-        Restart();
-        if (withAds) {
-            InstallAds();
-            ReadyAds();
-        }
+        RestartEngine(withAds);
         Start();
         game->round.coin = 6;
         Click("GameMain/ButtonExit");
         game->BackTOSelectGameScene();  // a second press starts nothing more
         if (withAds) EXPECT_EQ(ads->Stats().interstitialShows, 1);
-        const bool reached = engine->RunUntil(
-            [&] {
-                if (ads) ads->Pump(1.0);
-                return eng::SceneManager::GetActiveScene().name == "Games";
-            },
-            120);
-        EXPECT_TRUE(reached);
+        EXPECT_TRUE(RunUntilScene("Games", 120));
         EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 200);
     }
 }

@@ -32,10 +32,6 @@ protected:
         ASSERT_TRUE(game && moles);
         ASSERT_EQ(moles->moles.size(), 9u);
     }
-    void Restart() {
-        engine.reset();
-        engine = std::make_unique<eng::Engine>(Config());
-    }
     // A click at a screen point (a sky corner when none is given), one frame down.
     void Click(glm::vec2 at = {10.0f, 10.0f}) {
         eng::ScriptedInput::MouseDown(at);
@@ -200,11 +196,7 @@ TEST_F(WhackMoleSceneTest, RestartAndExitBeforeTheEndPayNothing) {
     for (const Case c : {Case{"restart", false, false}, Case{"exit", true, false},
                          Case{"exit through the ads service", true, true}}) {
         SCOPED_TRACE(c.name);
-        Restart();
-        if (c.withAds) {
-            InstallAds();
-            ReadyAds();
-        }
+        RestartEngine(c.withAds);
         Open();
         Begin();
         ScoreManager::coin = 5;
