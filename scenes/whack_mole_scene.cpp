@@ -210,7 +210,7 @@ void BuildWhackMoleScene() {
     CanvasText(canvas, "RemainingTimeBox", "Time: 30", {240, 50}, {-110, 360}, 30)->gameObject()->name = "RemainingTime";
     auto* score = canvas->AddComponent<WhackMole::ScoreManager>();
     score->text = CanvasText(canvas, "Score", "Score: 0", {240, 50}, {110, 360}, 30);
-    placeholder::CanvasButton(canvas, "PauseButton", "Pause", {140, 56}, {170, 300}, kButton, [gm] {
+    placeholder::CanvasButton(canvas, "PauseButton", "Pause", {140, 56}, {155, 300}, kButton, [gm] {
         if (gm) gm->Pause();
     });
 
