@@ -23,6 +23,17 @@ protected:
         eng::WallClock::Set({});
     }
 
+    // A fresh engine for the next case of a table, with a ready ads service when asked.
+    void RestartEngine(bool withAds) {
+        engine.reset();
+        eng::AdsServices::Set(nullptr, nullptr);
+        ads.reset();
+        engine = std::make_unique<eng::Engine>(Config());
+        if (!withAds) return;
+        InstallAds();
+        ReadyAds();
+    }
+
     // The simulated provider behind the ads services, on a fixed local date.
     void InstallAds(const eng::SimulatedAdsConfig& config = {}) {
         eng::WallClock::SetFixed({2024, 3, 1, 12, 0, 0});
@@ -50,11 +61,11 @@ protected:
             engine->Step();
         }
     }
-    // Frames (pumping the provider before each) until the scene is active; false if it never is.
+    // Frames (pumping the provider, when installed, before each) until the scene is active; false if it never is.
     bool RunUntilScene(const std::string& name, int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
             if (eng::SceneManager::GetActiveScene().name == name) return true;
-            ads->Pump(engine->config().frameStep);
+            if (ads) ads->Pump(engine->config().frameStep);
             engine->Step();
         }
         return eng::SceneManager::GetActiveScene().name == name;
