@@ -286,7 +286,7 @@ private:
 
     Index NearestFreeBeside(Index struck, glm::vec2 shot) const {
         return Misc::NearestFreeCellBeside(
-            struck, {shot, 0.0f}, 10,
+            struck, {shot, 0.0f}, Misc::kRoundBoardLowerLimit,
             [this](Index i) -> std::optional<glm::vec3> {
                 if (marker) return marker(i);
                 return Misc::IndexToPosition(_rect, i, 0.0f);
