@@ -301,7 +301,8 @@ void BuildBubbleShooterScene() {
 
     // --- panels ----------------------------------------------------------------------
     GameObject* bg = placeholder::RetainedRoot("PanelBG", 5);
-    Sprite(bg, "Dim", {480, 1000}, {0, 0}, kDim)->raycastTarget = true;
+    // Each dialog dims the screen itself; this backdrop only holds the touches.
+    Sprite(bg, "Blocker", {480, 1000}, {0, 0}, {0, 0, 0, 0})->raycastTarget = true;
     bg->SetActive(false);
     menu->planbg = bg;
     board->planbg = bg;
