@@ -36,6 +36,8 @@ struct BuildSettings {
     // Ad unit ids (banner, interstitial, rewarded) and the video ads game id,
     // copied into MobileAdsManager by the scene that creates it.
     AdsSettings Ads;
+    // The store page the bubble shooter's settings panel links to.
+    std::string LikePetStoreUrl = "https://store.example.com/apps/com.petgame.likepet";
     // Other per-build settings join here, each with the default of a build
     // that names none.
 

@@ -69,4 +69,9 @@ void BoxCollider2D::SetSize(glm::vec2 s) {
     Sized();
 }
 
+void PolygonCollider2D::SetPoints(std::vector<glm::vec2> points) {
+    points_ = std::move(points);
+    Sized();
+}
+
 }  // namespace eng

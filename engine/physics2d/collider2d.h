@@ -131,4 +131,24 @@ private:
     glm::vec2 size_{1.0f, 1.0f};
 };
 
+// A convex polygon of 3 to 8 points in the object's space, scaled, turned and
+// moved by its Transform and offset. A concave outline is built from several
+// of them. Points that do not make a convex polygon of some area (fewer than
+// 3 distinct points, all on one line, more than 8, or a dent) leave the
+// collider out of the world, with one log line.
+class PolygonCollider2D final : public Collider2D {
+    PG_COMPONENT(PolygonCollider2D, Collider2D)
+    friend class physics2d_internal::World2D;
+
+public:
+    static constexpr int kMaxPoints = 8;
+
+    const std::vector<glm::vec2>& points() const { return points_; }
+    void SetPoints(std::vector<glm::vec2> points);
+
+private:
+    // A unit square until points are set.
+    std::vector<glm::vec2> points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+};
+
 }  // namespace eng

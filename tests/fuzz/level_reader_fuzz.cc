@@ -34,9 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (int c = 0; c < 11; ++c) {
                 const std::string& cell = g.level.data(r, c);
                 if (cell.empty() || cell == "-") continue;
-                if (r % 2 == 1 && c == 10) std::abort();
-                auto kind = CharToType(cell);
-                if (!kind || !HasBubbleKind(ToInt(*kind))) std::abort();
+                // Every kept cell is a whole number, named kind or not.
+                if (!CharToType(cell)) std::abort();
             }
     }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
@@ -75,16 +76,41 @@ struct BodyRec {
 };
 
 // Shape in its body's frame, in metres. Circle: cx, cy, r. Box: cx, cy, hx, hy, cos, sin.
+// Polygon: its points, counter-clockwise.
 struct Geometry {
     bool circle = true;
+    bool polygon = false;
     std::array<float, 6> v{};
+    std::vector<b2Vec2> points;
     bool Near(const Geometry& o) const {
-        if (circle != o.circle) return false;
+        if (circle != o.circle || polygon != o.polygon || points.size() != o.points.size()) return false;
         for (size_t i = 0; i < v.size(); ++i)
             if (std::abs(v[i] - o.v[i]) > 1e-4f) return false;
+        for (size_t i = 0; i < points.size(); ++i)
+            if (std::abs(points[i].x - o.points[i].x) > 1e-4f || std::abs(points[i].y - o.points[i].y) > 1e-4f)
+                return false;
         return true;
     }
 };
+
+// Puts the points in counter-clockwise order; false unless they make a
+// convex polygon Box2D takes as it is: 3 to 8 points, no two closer than
+// half a linear slop, every turn to the left, some area.
+static bool ConvexPolygon(std::vector<b2Vec2>& p) {
+    const size_t n = p.size();
+    if (n < 3 || n > static_cast<size_t>(b2_maxPolygonVertices)) return false;
+    float area2 = 0;
+    for (size_t i = 0; i < n; ++i) area2 += b2Cross(p[i], p[(i + 1) % n]);
+    if (std::abs(area2) < 1e-6f || !std::isfinite(area2)) return false;
+    if (area2 < 0) std::reverse(p.begin(), p.end());
+    const float weld = 0.25f * b2_linearSlop * b2_linearSlop;
+    for (size_t i = 0; i < n; ++i) {
+        const b2Vec2 e1 = p[(i + 1) % n] - p[i], e2 = p[(i + 2) % n] - p[(i + 1) % n];
+        if (e1.LengthSquared() < weld) return false;
+        if (b2Cross(e1, e2) <= 1e-7f) return false;
+    }
+    return true;
+}
 
 struct ColliderRec {
     Collider2D* comp = nullptr;
@@ -471,6 +497,11 @@ struct World2D::Impl : b2ContactListener, b2ContactFilter {
             g.circle = false;
             g.v = {center.x, center.y, std::max(hx, b2_linearSlop), std::max(hy, b2_linearSlop), std::cos(angle),
                    std::sin(angle)};
+        } else if (auto* poly = dynamic_cast<const PolygonCollider2D*>(&c)) {
+            g.circle = false;
+            g.polygon = true;
+            for (glm::vec2 q : poly->points()) g.points.push_back(toFrame(c.offset_ + q));
+            if (!ConvexPolygon(g.points)) return false;
         } else {
             return false;
         }
@@ -490,7 +521,10 @@ struct World2D::Impl : b2ContactListener, b2ContactFilter {
         b2CircleShape circle;
         b2PolygonShape box;
         b2FixtureDef def;
-        if (g.circle) {
+        if (g.polygon) {
+            box.Set(g.points.data(), static_cast<int32>(g.points.size()));
+            def.shape = &box;
+        } else if (g.circle) {
             circle.m_p.Set(g.v[0], g.v[1]);
             circle.m_radius = g.v[2];
             def.shape = &circle;

@@ -480,3 +480,65 @@ TEST_F(Physics2DTest, UnitsPerMeterLetsFastBodiesInLargeUnitsMoveTrulyAndCollide
 }
 
 }  // namespace
+
+// --- polygon colliders ------------------------------------------------------------
+
+TEST_F(Physics2DTest, BallLandsInAPolygonCupAndStaysInside) {
+    // A cup of three convex pieces: floor and two slanted walls.
+    GameObject* cup = GameObject::Create("Cup");
+    auto piece = [&](std::vector<glm::vec2> pts) { cup->AddComponent<PolygonCollider2D>()->SetPoints(std::move(pts)); };
+    piece({{-2, -0.2f}, {2, -0.2f}, {2, 0}, {-2, 0}});
+    piece({{-2, 0}, {-1.8f, 0}, {-1.4f, 2}, {-1.6f, 2}});
+    piece({{1.8f, 0}, {2, 0}, {1.6f, 2}, {1.4f, 2}});
+    GameObject* ball = Ball("Ball", {0.5f, 3}, 0.25f);
+    ball->GetComponent<Rigidbody2D>()->SetVelocity({1.5f, 0});
+    for (int i = 0; i < 300; ++i) engine->Step();
+    glm::vec3 p = ball->transform()->position();
+    EXPECT_GT(p.y, 0.0f);
+    EXPECT_LT(p.y, 1.0f);
+    EXPECT_GT(p.x, -1.6f);
+    EXPECT_LT(p.x, 1.6f);
+}
+
+TEST_F(Physics2DTest, PolygonFollowsItsTransformAndAnswersPointsAndBounds) {
+    GameObject* g = GameObject::Create("Tri");
+    g->transform()->SetPosition({10, 0, 0});
+    g->transform()->SetLocalScale({2, 2, 1});
+    auto* tri = g->AddComponent<PolygonCollider2D>();
+    tri->SetPoints({{0, 0}, {1, 0}, {0, 1}});  // clockwise or not, both work
+    EXPECT_TRUE(tri->OverlapPoint({10.5f, 0.5f}));
+    EXPECT_FALSE(tri->OverlapPoint({11.5f, 1.5f}));
+    Bounds b = tri->bounds();
+    EXPECT_NEAR(b.min().x, 10.0f, 1e-3f);
+    EXPECT_NEAR(b.max().y, 2.0f, 1e-3f);
+    tri->SetPoints({{0, 0}, {0, 1}, {1, 0}});
+    EXPECT_TRUE(tri->OverlapPoint({10.5f, 0.5f}));
+}
+
+TEST_F(Physics2DTest, PolygonsThatAreNoConvexShapeAreLeftOutWithOneLogLine) {
+    struct Case {
+        const char* name;
+        std::vector<glm::vec2> points;
+    };
+    const std::vector<Case> cases = {
+        {"two points", {{0, 0}, {1, 0}}},
+        {"on one line", {{0, 0}, {1, 0}, {2, 0}}},
+        {"a dent", {{0, 0}, {2, 0}, {1, 0.5f}, {2, 2}, {0, 2}}},
+        {"nine points", {{1, 0}, {0.77f, 0.64f}, {0.17f, 0.98f}, {-0.5f, 0.87f}, {-0.94f, 0.34f}, {-0.94f, -0.34f},
+                         {-0.5f, -0.87f}, {0.17f, -0.98f}, {0.77f, -0.64f}}},
+        {"twice the same point", {{0, 0}, {0, 0}, {1, 0}, {0, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::LogCapture log;
+        GameObject* g = GameObject::Create("Bad");
+        auto* poly = g->AddComponent<PolygonCollider2D>();
+        poly->SetPoints(c.points);
+        engine->Step();
+        engine->Step();
+        EXPECT_FALSE(poly->OverlapPoint({0.3f, 0.3f}));
+        EXPECT_EQ(log.Count("has no usable shape"), 1);
+        Destroy(g);
+        engine->Step();
+    }
+}

@@ -60,6 +60,14 @@ struct Misc {
     // or a rotating block, 99 on the hanging net). The three turning boards
     // (main round board, rotating block, hanging net) call this with their
     // own markers and grid.
+    // Lower neighbours are searched only above these rows.
+    static constexpr int kRoundBoardLowerLimit = 10;
+    static constexpr int kRotatingBlockLowerLimit = 10;
+    static constexpr int kNetLowerLimit = 99;
+    // The limit on a moving board of the level's add type.
+    static constexpr int MovingBoardLowerLimit(int addType) {
+        return addType == 1 ? kRotatingBlockLowerLimit : kNetLowerLimit;
+    }
     static Index NearestFreeCellBeside(Index struck, const glm::vec3& shot, int lowerLimit,
                                        const MarkerPosition& marker, const CellIsEmpty& isEmpty);
 };

@@ -49,9 +49,6 @@ const bool g_resetDir = eng::RegisterRunStaticReset([] { g_levelDir.clear(); });
 
 const std::string kDash = "-";
 
-// Cells of a row that lie on the board: odd rows miss their last column.
-int RowCells(int row, int cols) { return (row & 1) ? cols - 1 : cols; }
-
 }  // namespace
 
 // --- FastStringReader ---------------------------------------------------------
@@ -227,7 +224,6 @@ ParsedGrid ParseLevelGrid(std::string_view text, int rows, int cols, std::string
             continue;
         }
         std::vector<std::string> tokens = SplitLine(NormalizeLine(*line));
-        const int rowCells = RowCells(row, out.level.cols());
         if (static_cast<int>(tokens.size()) > out.level.cols())
             eng::Log::Warning(Where(fileName, lineNo) + std::to_string(tokens.size()) + " cells, more than the grid's " +
                               std::to_string(out.level.cols()) + " columns; the cells past them are skipped");
@@ -237,21 +233,11 @@ ParsedGrid ParseLevelGrid(std::string_view text, int rows, int cols, std::string
                 out.level.Set(row, col, std::move(cell));
                 continue;
             }
-            if (col >= rowCells) {
-                eng::Log::Warning(Where(fileName, lineNo) + "column " + std::to_string(col) +
-                                  " of an odd row is off the board; cell \"" + cell + "\" skipped");
-                continue;
-            }
-            std::optional<int> n = ParseDecimal(cell);
-            if (!n) {
+            // Every whole number is kept as the file has it: kinds without a
+            // name yet and column 10 of an odd row are the level build's to judge.
+            if (!ParseDecimal(cell)) {
                 eng::Log::Warning(Where(fileName, lineNo) + "cell " + std::to_string(col) + " \"" + cell +
                                   "\" is not a whole number; cell left empty");
-                continue;
-            }
-            std::optional<BubbleType> kind = CharToType(cell);
-            if (!kind || !HasBubbleKind(ToInt(*kind))) {
-                eng::Log::Warning(Where(fileName, lineNo) + "cell " + std::to_string(col) + " \"" + cell +
-                                  "\" is no bubble kind; cell left empty");
                 continue;
             }
             out.level.Set(row, col, std::move(cell));

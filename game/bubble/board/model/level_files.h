@@ -88,9 +88,10 @@ struct ParsedGrid {
     int rowsInData;  // last row index read (lines stored minus one)
 };
 
-// Parses a grid of rows x cols. Lines past the grid, cells past a row
-// (column 10 of an odd row included), cells that are not decimal integers
-// and numbers with no bubble kind are logged with file and line and skipped.
+// Parses a grid of rows x cols. Every decimal integer is kept, numbers with
+// no named kind and column 10 of an odd row included; lines past the grid,
+// cells past the grid's columns and cells that are not decimal integers are
+// logged with file and line and skipped.
 ParsedGrid ParseLevelGrid(std::string_view text, int rows, int cols, std::string_view fileName);
 
 // The level loader: reads both files of a level by path and applies the

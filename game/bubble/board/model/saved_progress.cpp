@@ -87,6 +87,20 @@ void GameDataManager::AddHeartNumber(int n) {
 }
 void GameDataManager::setHeartNumber(int count) { eng::Prefs::SetInt(G::count_heart_number, count); }
 
+GameDataManager::WinBooking GameDataManager::BookWin(int level, int stars) {
+    WinBooking b;
+    AddHeartNumber(1);
+    b.oldStars = getLevelStar(level);
+    b.starCoins = getCanAddCoin(stars, b.oldStars);
+    if (level > getLevelNumber()) setLevelNumber(level);
+    if (stars > b.oldStars) {
+        AddCoinNumber(b.starCoins);
+        setLevelStar(level, stars);
+    }
+    AddPetCoins(kWinCoins);
+    return b;
+}
+
 void GameDataManager::setRainbowNumber() { AddOne(G::taskRainbowNumber); }
 void GameDataManager::setCleanNumber() { AddOne(G::taskCleanNumber); }
 void GameDataManager::setShootNumber() { AddOne(G::taskShootNumber); }

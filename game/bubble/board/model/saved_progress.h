@@ -48,6 +48,16 @@ public:
     void AddHeartNumber(int n);
     void setHeartNumber(int count);
 
+    // The saved part of a won level, written together in one place: the
+    // lives, the highest level, the stars when they beat the saved ones with
+    // their star coins, and the 10 coins of every win.
+    struct WinBooking {
+        int oldStars = 0;
+        int starCoins = 0;  // paid only when the stars beat the saved ones
+    };
+    WinBooking BookWin(int level, int stars);
+    static constexpr int kWinCoins = 10;
+
     void setRainbowNumber();
     void setCleanNumber();
     void setShootNumber();

@@ -197,27 +197,25 @@ TEST(LevelGridTest, CellsRowsAndRowsInData) {
     EXPECT_EQ(ParseLevelGrid("2\r\n3\r\n", 250, 11, "g").level.data(1, 0), "3");
 }
 
-TEST(LevelGridTest, BadCellsAreLoggedAndLeftEmpty) {
+TEST(LevelGridTest, BadCellsAreLoggedAndLeftEmptyAndEveryNumberIsKept) {
     eng::LogCapture log;
     ParsedGrid g = ParseLevelGrid(
-        "1 x 105 9\n"                // a word, a mark, a number with no kind
-        "1 2 3 4 5 6 7 8 9 0 5\n"    // odd row: column 10 is off the board
+        "1 x 105 9\n"                // a word, a mark, a number with no kind yet
+        "1 2 3 4 5 6 7 8 9 0 5\n"    // odd row: column 10 is kept for the build to judge
         "1 2 3 4 5 6 7 8 1 2 3 4 5\n"
         "-1 100 200 201 0\n",
         250, 11, "bad.txt");
     EXPECT_EQ(g.level.data(0, 1), "-");
     EXPECT_EQ(g.level.data(0, 2), "105");
-    EXPECT_EQ(g.level.data(0, 3), "-");
+    EXPECT_EQ(g.level.data(0, 3), "9");
     EXPECT_TRUE(log.Contains("bad.txt:1: cell 1 \"x\" is not a whole number"));
-    EXPECT_TRUE(log.Contains("bad.txt:1: cell 3 \"9\" is no bubble kind"));
-    EXPECT_EQ(g.level.data(1, 8), "-");  // "9" has no kind here either
+    EXPECT_EQ(g.level.data(1, 8), "9");
     EXPECT_EQ(g.level.data(1, 9), "0");
-    EXPECT_EQ(g.level.data(1, 10), "-");
-    EXPECT_TRUE(log.Contains("bad.txt:2: column 10 of an odd row is off the board"));
+    EXPECT_EQ(g.level.data(1, 10), "5");
     EXPECT_EQ(g.level.data(2, 10), "3");
     EXPECT_TRUE(log.Contains("bad.txt:3: 13 cells, more than the grid's 11 columns"));
-    EXPECT_EQ(g.level.data(3, 0), "-");
-    EXPECT_EQ(g.level.data(3, 1), "-");
+    EXPECT_EQ(g.level.data(3, 0), "-1");
+    EXPECT_EQ(g.level.data(3, 1), "100");
     EXPECT_EQ(g.level.data(3, 2), "200");
     EXPECT_EQ(g.level.data(3, 3), "201");
     EXPECT_EQ(g.level.data(3, 4), "0");

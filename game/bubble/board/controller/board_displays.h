@@ -1,0 +1,28 @@
+// What the board controller tells the level displays and the moving boards
+// of the other bubble-shooter subsystem. Each call is a narrow hook that does
+// nothing until those pieces are built: the score bar, the stars, the goal
+// counter, the booster counters, the combo streak bar, the goal icon, the
+// monsters and the win stars. The shot path (bullpath) and the tutorial
+// flags are not here: play needs them now and the controller has them.
+#pragma once
+
+namespace bubble {
+
+class BoardDisplays {
+public:
+    virtual ~BoardDisplays() = default;
+
+    virtual void ChangeProgressBar() {}     // score bar: score over the full-star score
+    virtual void GiveStar() {}              // at most one flying star per call
+    virtual void ResetStars() {}            // at every level build
+    virtual void ChangeNumLabel() {}        // goal counter
+    virtual void ChangeTextnum() {}         // booster stock counters
+    virtual void RewardSetValue(int /*streak*/) {}  // combo streak bar
+    virtual void DecreaseReward() {}
+    virtual bool RewardMoveOut() const { return false; }  // the bar is off screen
+    virtual void ChangeTargetIcon() {}      // goal icon of the game type
+    virtual void MonsterHappy() {}          // the monster of types 4, 5, 51, 52
+    virtual void MonsterScared() {}
+};
+
+}  // namespace bubble

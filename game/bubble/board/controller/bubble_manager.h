@@ -1,0 +1,210 @@
+// BubbleManager: the one board controller of the bubble-shooter scene, on the
+// scene object "Controller" beside the grid BubbleGrid. It builds a level
+// from its files, reads the aim, flies and docks the shot, resolves chains
+// and drops, slides the board, loads the launcher, decides wins and losses
+// and plays the celebration. The rules themselves are plain classes
+// (BoardSearch, ShotRules, WinLoseRules); this component ties them to the
+// scene's objects, sounds and panels.
+//
+// Its operations are spread over files by concern: level_build.cpp,
+// aiming.cpp, flight.cpp, chains.cpp, shooter_queue.cpp, board_scroll.cpp,
+// win_lose.cpp and results.cpp.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ptr.h"
+#include "engine/routines/routine.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_label.h"
+#include "game/bubble/board/controller/board_displays.h"
+#include "game/bubble/board/controller/board_search.h"
+#include "game/bubble/board/controller/level_rules.h"
+#include "game/bubble/board/controller/shot_rules.h"
+#include "game/bubble/board/model/board_grid.h"
+#include "game/bubble/board/model/bubble.h"
+#include "game/bubble/board/model/hex_geometry.h"
+
+namespace bubble {
+
+class Sprite_Animation;
+class bullpath;
+
+class BubbleManager : public eng::Component, public BubbleBoardHooks {
+    PG_COMPONENT(BubbleManager, eng::Component)
+
+public:
+    using Clip = std::shared_ptr<eng::AudioClip>;
+    enum class RemoveType { ChainRemoval = 0, UnlinkRemoval = 1, lightning = 2, OtherRemoval = 3 };
+
+    static constexpr const char* kBallTemplate = "Bubble/ball";  // the plain bubble, pooled
+    static constexpr const char* kExitScene = "Games";
+
+    // --- scene settings ------------------------------------------------------
+    float collisionEpsilon = 0.82f;
+    int show_rows = 8;
+    eng::Ptr<eng::GameObject> ball_parent;  // the flat board's container
+    eng::Ptr<eng::GameObject> shoot_point;  // launch point (bullend)
+    eng::Ptr<eng::GameObject> bullbegin;    // next-ball holder
+    eng::Ptr<eng::GameObject> ShootPort;    // the launcher, turned with the aim
+    eng::Ptr<eng::GameObject> lineMesh;     // parent of the aim dots
+    eng::Ptr<eng::UILabel> levelScore, ShootBallNumber, WinLabelscore, RewardLabelNum, levelTitle;
+    eng::Ptr<eng::GameObject> planbg, planwin, planlose;
+    eng::Ptr<eng::GameObject> planbuybubble, BuyBubbleSet, loseText2;
+    eng::Ptr<eng::UILabel> loseText2Label;
+    eng::Ptr<eng::GameObject> planbuytime, BuyTimeSet, BuyTimeOk, loseText1;
+    eng::Ptr<eng::UILabel> loseText1Label;
+    eng::Ptr<eng::GameObject> fiveshooteffect;
+    eng::Ptr<eng::GameObject> pressLine, TopParent, blueLine, redLine, underPressTrans;
+    eng::Ptr<eng::GameObject> monster_54;
+    eng::Ptr<Sprite_Animation> sprite_animation;
+    eng::Ptr<bullpath> bull_path;
+    // Where the level's full-board sprites and aim dots come from.
+    std::array<eng::SpritePtr, 100> bubbleSprites{};
+    std::array<eng::SpritePtr, 9> sprite_qiu{};
+    // Clips (generated tones while the build ships no sounds).
+    Clip gamebgclip1, win_end_bg, boom0, boom1, boom2, boom3, stickClip, cool, good, reboundClip, shoot01, shoot02,
+        shoot03, faild, win, timeover, daojishi, dropMonster, winhecai, winflower, bubble_hit3, reciprocal_tenball,
+        exchange, getballeffect, fiveShoot, pressAlert, boom_clean, boom_color, boom_blast, boom_transverse;
+
+    // The displays and moving boards of the other subsystem (no-ops here).
+    std::unique_ptr<BoardDisplays> displays = std::make_unique<BoardDisplays>();
+
+    // --- state -----------------------------------------------------------------
+    eng::Ptr<BubbleGrid> _grid;
+    LBRect _boundRect;
+    eng::Ptr<Bubble> _shooter, _next;
+    float _shootingAngle = 90.0f;
+    float _dx = 0.0f, _dy = 1.0f;
+    bool isLineTouch = false, isCancleTouch = false, ball_is_fire = false, ball_is_move = false;
+    bool _fired = false, _firedJudge = false;
+    bool isGuide = false, isFingerTouch = false, isCanTouch = false;  // the tutorial's; off here
+    bool iswinorlose = false, gamecanstar = false, costCoin = false;
+    bool AdsReward = false, reward_is_special_ball = false, is_first_loader = false;
+    bool haveBounce = false, haveEnergy = false, haveScheme = false;
+    int Target_quantity = 0, Target_current_number = 0;
+    int current_max_rows = 0, last_row_count = 0;
+    float timewinUpdate = 0.0f;
+    BubbleType bubble_tag = BubbleType::None;
+    std::vector<eng::Ptr<Bubble>> ball_monster_list;
+    std::vector<glm::vec3> linearray_position;
+    WinLoseRules rules;
+    float pressTimeSet = 0.0f, pressTime = 0.0f, pressAudio = 0.0f;
+    bool pressColor = false;
+
+    // --- level build (level_build.cpp) ---------------------------------------
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
+    void OnDestroy() override;
+    // Builds CommonDataBubble::level_number. False when its files are
+    // missing or malformed: logged, and the player goes back to "Games".
+    bool LoadNextLevel();
+    Bubble* GetOneBubbleAtPosition(const glm::vec3& position, BubbleType type);
+    eng::SpritePtr getBubbleSprite(BubbleType type) const;
+    static BubbleType getBullType(int n);
+    BubbleType GetBubbleTypes();
+    void setMaxFraction(int bubbles);
+    void setStarImage(int tag, bool visible);
+    glm::vec3 GetShooterPosition() const;
+    glm::vec3 GetNextPosition() const;
+    // Where a cell's bubble stands in the world.
+    glm::vec3 CellPosition(Index i) const { return Misc::IndexToPosition(_boundRect, i, -1.0f); }
+
+    // --- aiming and firing (aiming.cpp) ------------------------------------------
+    void UpdateTouch();
+    void HandleTouchBegan(glm::vec2 p);
+    void HandleTouchMoved(glm::vec2 p);
+    void HandleTouchEnded(glm::vec2 p);
+    void ClearLingArrayPoint();
+    void StartFire();
+    void ChangeCleanBallNum(int num, int price);
+    void ChangeClourBallNum(int num, int price);
+
+    // --- flight and docking (flight.cpp) --------------------------------------------
+    ShotRules<eng::Ptr<Bubble>> Rules() const;
+    void FlightStep();
+    void ParkBubble(const glm::vec3& position, Index cell);
+    void LoadShooterBubble();
+
+    // --- chains, drops and score (chains.cpp) ------------------------------------
+    bool CheckShootBull(Index cell, const glm::vec3& p);
+    void OnChain(Index cell);
+    void OnUnlink();
+    void RemoveBubbles(const std::vector<Index>& cells, RemoveType kind);
+    void setTargetCurNum(int n);
+    int getTargetCurNum() const { return Target_current_number; }
+    void ChangeFraction(float amount);
+    BoardSearch& search() { return _search; }
+
+    // --- shooter queue (shooter_queue.cpp) ------------------------------------------
+    Bubble* GetShooterBubbleAtPosition(const glm::vec3& position, BubbleType type);
+    void LoadShoottype_one();
+    void LoadShoottype_two();
+    void ExchangeBull();
+    void ExchangeShootBull(int tag);
+    void ExchangeColorBull(int tag);
+    void RewardBallComplete();
+    void CancerPlayBuy();
+
+    // --- board scrolling (board_scroll.cpp) ----------------------------------------
+    void GetMoveDistance();
+    void GetMax_Cross();
+    eng::Routine resetLayer(float wait);
+    eng::Routine checkMove(float wait);
+    void PressureStep();
+    void UpdateUnderpressure();
+
+    // --- win and lose (win_lose.cpp) -------------------------------------------------
+    void WinOrLose(float elapsed);
+    void winCallback();
+    void loseCallback();
+    void resetbuyTimeData();
+    void resetbuyBallData();
+    LevelSnapshot Snapshot() const;
+
+    // --- results (results.cpp) ------------------------------------------------------
+    void showNext0();
+    void showNext1();
+    void showNext2();
+    void showNext3();
+    void DropAllBull();
+    void shooterAllBull();
+    eng::Routine ShooterIng(float delay, int n);
+    void randomPlayFireWord();
+    void Manipulationdata();
+
+    // --- BubbleBoardHooks ---------------------------------------------------------
+    void AddBullBoomEffect(BubbleType type, const glm::vec3& position) override;
+    Clip DespawnBurstClip() const override { return boom0; }
+    Clip ThrowOffClip() const override { return bubble_hit3; }
+    void ForgetMonsterBubble(Bubble* b) override;
+
+    // Plays a clip through the bubble game's sound player.
+    void Play(const Clip& clip) const;
+    // Removes a launcher ball: pooled back, or destroyed.
+    static void RemoveBall(eng::Ptr<Bubble>& ball);
+
+private:
+    void initData();
+    void ShowLabel(const eng::Ptr<eng::UILabel>& label, const std::string& text) const;
+    void ShowBalls() const;
+    void BuildLine();
+    void CancelLevelCalls();
+    void LeaveForMenu();
+
+    BoardSearch _search{G::rows, G::cols};
+    std::vector<eng::Ptr<eng::GameObject>> _dots;
+    bool touchOnWidget = false;  // the current touch began on a widget
+    int _buildSerial = 0;  // bumped by every level build; stale routines stop
+};
+
+}  // namespace bubble

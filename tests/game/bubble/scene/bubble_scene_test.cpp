@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/render/camera.h"
+#include "engine/scenes/scenes.h"
+#include "engine/store/store.h"
+#include "game/bubble/board/controller/bubble_manager.h"
+#include "game/bubble/board/model/game_state.h"
+#include "game/bubble/board/model/level_files.h"
+#include "game/bubble/board/pieces/main_layer_manager.h"
+#include "game/core/state/player_prefs_key.h"
+#include "tests/support/simulated_ads_fixture.h"
+
+namespace bubble {
+namespace {
+
+// Small hand-made levels in a folder of their own.
+class BubbleSceneTest : public SimulatedAdsTest {
+protected:
+    void SetUp() override {
+        SimulatedAdsTest::SetUp();
+        dir = std::filesystem::temp_directory_path() /
+              ("bubble_scene_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+        Levels::SetLevelDir(dir.string());
+    }
+    void TearDown() override {
+        SimulatedAdsTest::TearDown();
+        Levels::SetLevelDir("");
+        std::filesystem::remove_all(dir);
+    }
+    void WriteLevel(int n, const std::string& header, const std::string& grid) {
+        std::ofstream(dir / ("leveldatashoot" + std::to_string(n) + ".txt")) << header;
+        std::ofstream(dir / ("leveldata" + std::to_string(n) + ".txt")) << grid;
+    }
+    // Loads the scene and runs until the board has settled and a shot waits.
+    void Start() {
+        LoadScene("BubbleShooter");
+        board = eng::FindObjectOfType<BubbleManager>();
+        ASSERT_NE(board, nullptr);
+        menu = eng::FindObjectOfType<MainLayerManager>();
+        ASSERT_TRUE(RunUntil([&] { return board->ball_is_move && board->_shooter; }, 600));
+    }
+    bool RunUntil(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            engine->Step();
+        }
+        return done();
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) engine->Step();
+    }
+    glm::vec2 Screen(glm::vec3 world) { return glm::vec2(eng::Camera::main()->WorldToScreenPoint(world)); }
+    // Aims at a world point and lets go.
+    void ShootAt(glm::vec3 world) {
+        const glm::vec2 at = Screen(world);
+        eng::ScriptedInput::TouchDown(0, at);
+        engine->Step();
+        eng::ScriptedInput::TouchMove(0, at);
+        engine->Step();
+        eng::ScriptedInput::TouchUp(0);
+        engine->Step();
+    }
+    // Until the shot has docked or gone and the next one waits at rest.
+    bool SettleShot() {
+        return RunUntil([&] { return !board->_fired && board->ball_is_move && !board->_firedJudge; }, 600);
+    }
+
+    std::filesystem::path dir;
+    BubbleManager* board = nullptr;
+    MainLayerManager* menu = nullptr;
+};
+
+TEST_F(BubbleSceneTest, AShotUpTheMiddleDocksUnderTheBoard) {
+    WriteLevel(1, "9 shots\ntype 2\ntarget 11\n", "2 2 2 2 2 2 2 2 2 2 2\n");
+    Start();
+    EXPECT_EQ(board->_grid->Count(), 11);
+    board->_shooter->SetType(BubbleType::Color1);
+    ShootAt(board->CellPosition(Index(0, 5)));
+    ASSERT_TRUE(SettleShot());
+    EXPECT_EQ(board->_grid->Count(), 12);
+    EXPECT_TRUE(board->_grid->Get(1, 4) || board->_grid->Get(1, 5));
+}
+
+}  // namespace
+}  // namespace bubble
+
+namespace bubble {
+namespace {
+
+constexpr const char* kOneRow = "2 2 2 2 2 2 2 2 2 2 2\n";
+
+class BubbleFlowTest : public BubbleSceneTest {
+protected:
+    // A shot of the board's colour up the middle: the whole row bursts.
+    void ClearTheRow() {
+        board->_shooter->SetType(BubbleType::Color2);
+        ShootAt(board->CellPosition(Index(0, 5)));
+        ASSERT_TRUE(RunUntil([&] { return board->iswinorlose; }, 120));
+    }
+    static int Coins() { return PlayerPrefsKey::GetGameCoins(); }
+    // Takes the launcher's balls away, as if the last ones had been fired.
+    void RemoveAll() {
+        BubbleManager::RemoveBall(board->_shooter);
+        BubbleManager::RemoveBall(board->_next);
+    }
+};
+
+TEST_F(BubbleFlowTest, AWonLevelSavesStarsAndPaysItsCoinsOnce) {
+    WriteLevel(1, "9 shots\ntype 2\ntarget 11\n", kOneRow);
+    WriteLevel(2, "9 shots\ntype 2\ntarget 11\n", kOneRow);
+    Start();
+    const int before = Coins();
+    // One shot of 12 bursts scores 960; a full-star mark below it gives 3 stars.
+    CommonDataBubble::max_Fraction = 900;
+    ClearTheRow();
+    EXPECT_EQ(board->_grid->Count(), 0);
+    // The celebration ends with the win panel 13 s after the win.
+    ASSERT_TRUE(RunUntil([&] { return board->planwin->activeSelf(); }, 60 * 15));
+    const int stars = CommonDataBubble::current_game_star;
+    EXPECT_EQ(stars, 3);
+    EXPECT_EQ(eng::Prefs::GetInt("Paopao_level_star1"), 3);
+    EXPECT_EQ(eng::Prefs::GetInt("Paopao_level_name"), 1);
+    EXPECT_EQ(Coins(), before + 50 + 10);
+    EXPECT_EQ(CommonDataBubble::level_number, 2);
+    Steps(120);
+    EXPECT_EQ(Coins(), before + 60);  // nothing more while the panel waits
+
+    // Next level, and winning it the same way pays its own 60.
+    menu->gamenext();
+    ASSERT_TRUE(RunUntil([&] { return board->ball_is_move && board->_shooter && !CommonDataBubble::game_is_pause; }, 600));
+    EXPECT_EQ(board->_grid->Count(), 11);
+}
+
+TEST_F(BubbleFlowTest, ARetryDuringTheCelebrationPaysNothingAndKeepsTheLevel) {
+    WriteLevel(1, "9 shots\ntype 2\ntarget 11\n", kOneRow);
+    Start();
+    const int before = Coins();
+    ClearTheRow();
+    Steps(60);  // inside the celebration
+    menu->gamePausereset();
+    Steps(60 * 15);
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(eng::Prefs::GetInt("Paopao_level_star1"), 0);
+    EXPECT_EQ(CommonDataBubble::level_number, 1);
+    EXPECT_FALSE(board->planwin->activeSelf());
+    EXPECT_EQ(board->_grid->Count(), 11);
+}
+
+TEST_F(BubbleFlowTest, PauseStopsTheBoardAndTheShotInFlight) {
+    WriteLevel(1, "9 shots\ntype 2\ntarget 11\n", kOneRow);
+    Start();
+    board->_shooter->SetType(BubbleType::Color1);
+    ShootAt(board->CellPosition(Index(0, 5)));
+    ASSERT_TRUE(board->_fired);
+    menu->gamepause();
+    EXPECT_TRUE(CommonDataBubble::game_is_pause);
+    const glm::vec3 at = board->_shooter->transform()->position();
+    Steps(30);
+    EXPECT_EQ(board->_shooter->transform()->position(), at);
+    menu->gamepausecontinue();
+    ASSERT_TRUE(SettleShot());
+    EXPECT_EQ(board->_grid->Count(), 12);
+    // Pause is refused once the level is decided.
+    board->iswinorlose = true;
+    menu->gamepause();
+    EXPECT_FALSE(menu->planpause->activeSelf());
+}
+
+TEST_F(BubbleFlowTest, RunningOutOfBallsOffersFiveMoreForCoinsOrLoses) {
+    WriteLevel(1, "1 shots\ntype 2\ntarget 11\n", kOneRow);
+    Start();
+    eng::Prefs::SetInt("GameCoins", 20);
+    board->_shooter->SetType(BubbleType::Color1);
+    ShootAt(board->CellPosition(Index(0, 5)));
+    // Without a rewarded ad the lose panel opens at once.
+    ASSERT_TRUE(RunUntil([&] { return board->planlose->activeSelf(); }, 300));
+    EXPECT_TRUE(CommonDataBubble::game_is_pause);
+
+    // With an ad ready, the ball offer shows and 12 coins buy 5 balls.
+    InstallAds();
+    ReadyAds();
+    menu->gameLoseAgain();
+    ASSERT_TRUE(RunUntil([&] { return board->ball_is_move && board->_shooter && !CommonDataBubble::game_is_pause; }, 600));
+    board->_shooter->SetType(BubbleType::Color1);
+    ShootAt(board->CellPosition(Index(0, 5)));
+    ASSERT_TRUE(RunUntil([&] { return board->planbuybubble->activeSelf(); }, 300));
+    menu->Plan_buy_bubbles();
+    EXPECT_EQ(Coins(), 8);
+    // Five shots: the loaded one and four in the stock (the next ball shown is one of them).
+    EXPECT_EQ(CommonDataBubble::current_bull_number, 4);
+    EXPECT_TRUE(board->_shooter);
+    ASSERT_TRUE(RunUntil([&] { return !CommonDataBubble::game_is_pause; }, 60));
+    EXPECT_FALSE(board->iswinorlose);
+    // Too few coins the second time: the notice, then the lose panel.
+    CommonDataBubble::current_bull_number = 0;
+    RemoveAll();
+    ASSERT_TRUE(RunUntil([&] { return board->planbuybubble->activeSelf(); }, 300));
+    menu->Plan_buy_bubbles();
+    EXPECT_EQ(Coins(), 8);
+    EXPECT_TRUE(menu->plan_no_coin->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return board->planlose->activeSelf(); }, 200));
+}
+
+TEST_F(BubbleFlowTest, ATimedLevelOffersTwentySecondsAndRestartsTheClock) {
+    WriteLevel(1, "99 shots\ntype 1\ntarget 2\n", kOneRow);
+    Start();
+    eng::Prefs::SetInt("GameCoins", 12);
+    board->_shooter->SetType(BubbleType::Color1);
+    ShootAt(board->CellPosition(Index(0, 5)));
+    ASSERT_TRUE(RunUntil([&] { return board->planbuytime->activeSelf(); }, 60 * 4));
+    menu->Plan_buy_times();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(board->Target_quantity, 20);
+    EXPECT_EQ(board->Target_current_number, 0);
+    ASSERT_TRUE(RunUntil([&] { return !CommonDataBubble::game_is_pause; }, 60));
+    Steps(60 * 5);
+    EXPECT_FALSE(board->iswinorlose);
+}
+
+TEST_F(BubbleFlowTest, AMissingOrUnknownLevelSendsThePlayerBackToTheMenu) {
+    struct Case {
+        const char* name;
+        const char* header;
+    };
+    for (const Case& c : {Case{"unknown game type", "9 shots\ntype 8\ntarget 11\n"},
+                          Case{"malformed header", "nine shots\ntype 2\ntarget 11\n"}}) {
+        SCOPED_TRACE(c.name);
+        WriteLevel(1, c.header, kOneRow);
+        eng::LogCapture log;
+        LoadScene("BubbleShooter");
+        Steps(3);
+        EXPECT_EQ(eng::SceneManager::GetActiveScene().name, "Games");
+        EXPECT_EQ(log.Count("back to the menu"), 1);
+    }
+}
+
+}  // namespace
+}  // namespace bubble
