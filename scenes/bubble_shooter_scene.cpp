@@ -26,7 +26,7 @@
 #include "game/bubble/board/pieces/sprite_animation.h"
 #include "game/bubble/board/pieces/time_show_control.h"
 #include "game/bubble/displays/bullpath.h"
-#include "scenes/editions/build_settings.h"
+#include "game/build_settings.h"
 #include "scenes/placeholder_widgets.h"
 
 namespace {
