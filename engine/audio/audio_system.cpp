@@ -86,6 +86,7 @@ void AudioSystem::OnAudio() {
     // not something the player hears.
     microphone_->Update(dt);
     if (!listenerPaused_) mixer_.Advance(dt);
+    LogMissingClipSummary();
 }
 
 void AudioSystem::GetSpectrumData(std::span<float> out, int channel, FFTWindow window) const {
@@ -101,11 +102,13 @@ void AudioSystem::GetSpectrumData(std::span<float> out, int channel, FFTWindow w
     MagnitudeSpectrum(samples, window, out);
 }
 
-void OpenSdlAudio(Engine& engine) {
+SdlAudioDevices OpenSdlAudioDevices() { return {OpenSdlAudioSink(), OpenSdlMicrophoneBackend()}; }
+
+void InstallSdlAudio(Engine& engine, SdlAudioDevices devices) {
     AudioSystem* audio = engine.GetSystem<AudioSystem>();
     if (!audio) return;
-    if (auto sink = OpenSdlAudioSink()) audio->SetOutputSink(std::move(sink));
-    if (auto mic = OpenSdlMicrophoneBackend()) audio->SetMicrophoneBackend(std::move(mic));
+    if (devices.sink) audio->SetOutputSink(std::move(devices.sink));
+    if (devices.microphone) audio->SetMicrophoneBackend(std::move(devices.microphone));
 }
 
 // --- listener ----------------------------------------------------------------

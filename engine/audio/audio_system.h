@@ -51,9 +51,16 @@ private:
     bool listenerPaused_ = false;
 };
 
-// For the window: sends the engine's sound to the default output device and
-// records from SDL capture devices. Either part that cannot open is logged and
-// left as in headless runs.
-void OpenSdlAudio(Engine& engine);
+// The default output device and the SDL capture devices. Opening them takes
+// a tenth of a second or more, so the window does it on a worker thread;
+// either part that cannot open is logged and left empty.
+struct SdlAudioDevices {
+    std::unique_ptr<AudioSink> sink;
+    std::unique_ptr<MicrophoneBackend> microphone;
+};
+SdlAudioDevices OpenSdlAudioDevices();
+// On the main thread: the engine's sound goes to the devices that opened;
+// the rest stays as in headless runs.
+void InstallSdlAudio(Engine& engine, SdlAudioDevices devices);
 
 }  // namespace eng

@@ -104,6 +104,11 @@ BuildSettings& Selected() {
 // The program selects the edition named by --edition before the engine starts.
 [[maybe_unused]] const bool g_hooked = [] {
     eng::GetProgramHooks().selectEdition = &BuildSettings::Select;
+    eng::GetProgramHooks().editionNames = [] {
+        std::vector<std::string> names;
+        for (const Edition& e : Editions()) names.emplace_back(e.name);
+        return names;
+    };
     return true;
 }();
 
