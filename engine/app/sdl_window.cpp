@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 
 #include "engine/app/ads_overlay.h"
 #include "engine/app/engine.h"
@@ -36,6 +38,8 @@ WindowHooks& GetWindowHooks() {
 namespace {
 
 constexpr int kDefaultFrameRate = 60;
+// Taken while the program's statics initialise, for the start-up line.
+const auto g_programStart = std::chrono::steady_clock::now();
 // Touch fingers are numbered after the mouse's finger 0.
 constexpr int kFirstTouchFinger = 1;
 // Pointer keys for the ad's input gate: mouse buttons below, touches above.
@@ -54,6 +58,9 @@ public:
     int Run() {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // Else SDL backs the window surface with an accelerated renderer: a GL
+        // context (software GL without a GPU) for what is a plain copy.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("window: cannot start video: ") + SDL_GetError());
             return 1;
@@ -94,12 +101,16 @@ public:
             ++frames;
             FollowScreenSize();
             if (rs) Present(rs->frame());
+            if (frames == 1) {
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now() - g_programStart);
+                Log::Info("window: first frame shown " + std::to_string(ms.count()) + " ms after start");
+            }
             if (options_.frames >= 0 && frames >= options_.frames) {
                 WriteScreenshot(rs);
                 engine_.Quit();
                 break;
             }
-            if (frames == 1) Log::Debug("window: first frame shown");
             period = FramePeriod(Time::targetFrameRate());
             next += period;
             const double wait = next - now();
