@@ -323,6 +323,18 @@ void Canvas2D::FillTriangles(std::span<const Triangle> triangles) {
     raster::FillTriangles(m.Target(), triangles);
 }
 
+void Canvas2D::FillTriangles(std::span<const Triangle> triangles, std::span<const std::array<float, 3>> depths,
+                             raster::DepthBuffer& depth) {
+    Impl& m = *impl_;
+    if (!m.Ready() || triangles.empty()) return;
+    if (depth.width() != m.width || depth.height() != m.height) {
+        Log::Error("canvas: depth buffer of another size, drawn without it");
+        raster::FillTriangles(m.Target(), triangles);
+        return;
+    }
+    raster::FillTriangles(m.Target(), triangles, depths, depth);
+}
+
 TextureId Canvas2D::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) {
     Impl& m = *impl_;
     if (!m.Ready()) return kNoTexture;

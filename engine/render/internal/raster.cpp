@@ -183,15 +183,23 @@ void FillSpan(std::uint8_t* p, int n, Rgba c) {
 // Edge functions in 28.4 fixed point at pixel centres, per-row spans solved
 // exactly, top-left fill rule, so triangles sharing an edge neither overlap
 // nor leave a gap and a translucent mesh blends every pixel once.
-void FillTriangle(const Target& t, const Triangle& tri) {
+// With `depth`, each pixel is tested against the depth buffer first (its
+// depth is linear in the screen, as a clip-space z/w is); opaque triangles
+// also write their depth.
+void FillTriangle(const Target& t, const Triangle& tri, const float* vertexDepth, DepthBuffer* depth) {
     std::int64_t X[3], Y[3];
     Rgba C[3];
+    double Z[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         const PointF p = tri.v[i].pos;
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
         X[i] = Round64(std::clamp<double>(p.x, -kCoordLimit, kCoordLimit) * 16.0);
         Y[i] = Round64(std::clamp<double>(p.y, -kCoordLimit, kCoordLimit) * 16.0);
         C[i] = tri.v[i].color;
+        if (depth) {
+            if (!std::isfinite(vertexDepth[i])) return;
+            Z[i] = vertexDepth[i];
+        }
     }
     if (C[0].a == 0 && C[1].a == 0 && C[2].a == 0) return;
     std::int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
@@ -200,8 +208,10 @@ void FillTriangle(const Target& t, const Triangle& tri) {
         std::swap(X[1], X[2]);
         std::swap(Y[1], Y[2]);
         std::swap(C[1], C[2]);
+        std::swap(Z[1], Z[2]);
         area = -area;
     }
+    const bool writeDepth = depth && C[0].a == 255 && C[1].a == 255 && C[2].a == 255;
 
     const int clipX1 = t.clip.x + t.clip.w - 1, clipY1 = t.clip.y + t.clip.h - 1;
     const std::int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
@@ -225,6 +235,16 @@ void FillTriangle(const Target& t, const Triangle& tri) {
         S[i] = -dY[i] * 16;
         invS[i] = S[i] != 0 ? 1.0 / static_cast<double>(std::abs(S[i])) : 0.0;
         K[i] = dX[i] * (16 * static_cast<std::int64_t>(y0) + 8 - Y[i]) - dY[i] * (8 - X[i]);
+    }
+
+    // Depth over the triangle, weighted like the colours below.
+    double zStepX = 0, zStepY = 0, zBase = 0;  // at the centre of pixel (xLo, y0)
+    if (depth) {
+        const double inv = 1.0 / static_cast<double>(area);
+        zStepX = (Z[0] * S[1] + Z[1] * S[2] + Z[2] * S[0]) * inv;
+        zStepY = (Z[0] * dX[1] + Z[1] * dX[2] + Z[2] * dX[0]) * 16.0 * inv;
+        const auto e = [&](int i) { return static_cast<double>(K[i] + S[i] * xLo); };
+        zBase = (Z[0] * e(1) + Z[1] * e(2) + Z[2] * e(0)) * inv;
     }
 
     bool uniform = C[0] == C[1] && C[1] == C[2];
@@ -266,29 +286,17 @@ void FillTriangle(const Target& t, const Triangle& tri) {
     }
 
     std::uint8_t colours[kChunk * 4];
-    for (int y = y0; y <= y1; ++y) {
-        std::int64_t lo = xLo, hi = xHi;
-        for (int i = 0; i < 3; ++i) {
-            const std::int64_t kb = K[i] + bias[i];
-            if (S[i] > 0)
-                lo = std::max(lo, FirstInside(kb, S[i], invS[i]));
-            else if (S[i] < 0)
-                hi = std::min(hi, -FirstInside(kb, -S[i], invS[i]));
-            else if (kb < 0)
-                lo = hi + 1;
-            K[i] += 16 * dX[i];
-        }
-        if (lo > hi) continue;
-        const int xs = static_cast<int>(lo), n = static_cast<int>(hi - lo + 1);
-        std::uint8_t* p = PixelAt(t, xs, y);
+    int row = 0;
+    // Pixels xs .. xs + n - 1 of the current row.
+    const auto fill = [&](int xs, int n) {
+        std::uint8_t* p = PixelAt(t, xs, y0 + row);
         if (uniform) {
             FillSpan(p, n, C[0]);
-            continue;
+            return;
         }
-        const std::int64_t row = y - y0;
         I32x4 v;
         for (int c = 0; c < 4; ++c)
-            v[c] = static_cast<std::int32_t>(base[c] + row * stepY[c] +
+            v[c] = static_cast<std::int32_t>(base[c] + row * std::int64_t{stepY[c]} +
                                              (xs - xLo) * std::int64_t{stepX[c]});
         for (int done = 0; done < n; done += kChunk) {
             const int m = std::min(kChunk, n - done);
@@ -301,6 +309,41 @@ void FillTriangle(const Target& t, const Triangle& tri) {
             }
             BlendRow<Source::Straight>(p + done * 4, colours, m, U16x8{});
         }
+    };
+    for (int y = y0; y <= y1; ++y, ++row) {
+        std::int64_t lo = xLo, hi = xHi;
+        for (int i = 0; i < 3; ++i) {
+            const std::int64_t kb = K[i] + bias[i];
+            if (S[i] > 0)
+                lo = std::max(lo, FirstInside(kb, S[i], invS[i]));
+            else if (S[i] < 0)
+                hi = std::min(hi, -FirstInside(kb, -S[i], invS[i]));
+            else if (kb < 0)
+                lo = hi + 1;
+            K[i] += 16 * dX[i];
+        }
+        if (lo > hi) continue;
+        const int xs = static_cast<int>(lo), xe = static_cast<int>(hi);
+        if (!depth) {
+            fill(xs, xe - xs + 1);
+            continue;
+        }
+        // Runs of pixels that pass the depth test.
+        float* zRow = depth->Row(y);
+        double z = zBase + row * zStepY + (xs - xLo) * zStepX;
+        int run = -1;
+        for (int x = xs; x <= xe; ++x, z += zStepX) {
+            const auto zf = static_cast<float>(z);
+            if (zf <= zRow[x] + DepthBuffer::kTieMargin) {
+                if (writeDepth) zRow[x] = zf;
+                if (run < 0) run = x;
+            } else if (run >= 0) {
+                fill(run, x - run);
+                run = -1;
+            }
+        }
+        if (run >= 0) fill(run, xe - run + 1);
+        if (writeDepth) depth->Touch(xs, xe, y);
     }
 }
 
@@ -379,7 +422,45 @@ void Premultiply(std::span<std::uint8_t> rgba) {
 
 void FillTriangles(const Target& target, std::span<const Triangle> triangles) {
     if (target.clip.w <= 0 || target.clip.h <= 0) return;
-    for (const Triangle& t : triangles) FillTriangle(target, t);
+    for (const Triangle& t : triangles) FillTriangle(target, t, nullptr, nullptr);
+}
+
+void FillTriangles(const Target& target, std::span<const Triangle> triangles,
+                   std::span<const VertexDepths> depths, DepthBuffer& depth) {
+    if (target.clip.w <= 0 || target.clip.h <= 0 || depths.size() < triangles.size()) return;
+    for (std::size_t i = 0; i < triangles.size(); ++i)
+        FillTriangle(target, triangles[i], depths[i].data(), &depth);
+}
+
+// --- depth buffer -------------------------------------------------------------------
+
+void DepthBuffer::Prepare(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    depth_.assign(static_cast<std::size_t>(width_) * height_, kFar);
+    dirty_ = {};
+}
+
+void DepthBuffer::Clear() {
+    for (int y = dirty_.y; y < dirty_.y + dirty_.h; ++y)
+        std::fill_n(Row(y) + dirty_.x, dirty_.w, kFar);
+    dirty_ = {};
+}
+
+void DepthBuffer::Touch(int x0, int x1, int y) {
+    if (dirty_.w == 0) {
+        dirty_ = {x0, y, x1 - x0 + 1, 1};
+        return;
+    }
+    const int left = std::min(dirty_.x, x0), right = std::max(dirty_.x + dirty_.w - 1, x1);
+    const int top = std::min(dirty_.y, y), bottom = std::max(dirty_.y + dirty_.h - 1, y);
+    dirty_ = {left, top, right - left + 1, bottom - top + 1};
+}
+
+float DepthBuffer::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return kFar;
+    return depth_[static_cast<std::size_t>(y) * width_ + x];
 }
 
 void DrawImage(const Target& target, const Image& image, const RectI& source, const RectF& dest,
