@@ -166,18 +166,46 @@ inline std::uint8_t* PixelAt(const Target& t, int x, int y) {
     return t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch + static_cast<std::ptrdiff_t>(x) * 4;
 }
 
-// A span of one straight colour.
+// A span of one straight colour: opaque ones are a plain copy, translucent
+// ones one multiply-add per channel (the source's premultiplied colour and
+// its inverse alpha are the same for every pixel).
 void FillSpan(std::uint8_t* p, int n, Rgba c) {
+    if (c.a == 0 || n <= 0) return;
     if (c.a == 255) {
-        const std::uint8_t px[4] = {c.r, c.g, c.b, 255};
-        for (int i = 0; i < n; ++i) std::memcpy(p + i * 4, px, 4);
+        std::uint32_t px;
+        const std::uint8_t bytes[4] = {c.r, c.g, c.b, 255};
+        std::memcpy(&px, bytes, 4);
+        std::uint32_t quad[4] = {px, px, px, px};
+        int i = 0;
+        for (; i + 4 <= n; i += 4) std::memcpy(p + i * 4, quad, 16);
+        for (; i < n; ++i) std::memcpy(p + i * 4, &px, 4);
         return;
     }
-    std::uint8_t buf[kChunk * 4];
-    const std::uint8_t px[4] = {c.r, c.g, c.b, c.a};
-    for (int i = 0; i < std::min(n, kChunk); ++i) std::memcpy(buf + i * 4, px, 4);
-    for (int done = 0; done < n; done += kChunk)
-        BlendRow<Source::Straight>(p + done * 4, buf, std::min(kChunk, n - done), U16x8{});
+    const unsigned ia = 255 - c.a;
+    const std::uint16_t pr = static_cast<std::uint16_t>(Div255(c.r * c.a)),
+                        pg = static_cast<std::uint16_t>(Div255(c.g * c.a)),
+                        pb = static_cast<std::uint16_t>(Div255(c.b * c.a)), pa = c.a;
+    const U16x8 src = {pr, pg, pb, pa, pr, pg, pb, pa};
+    const U16x8 inv = {static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia),
+                       static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia),
+                       static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia),
+                       static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia)};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        U8x16 d8;
+        std::memcpy(&d8, p + i * 4, 16);
+        const U16x8 lo = src + Div255x8(WidenLo(d8) * inv);
+        const U16x8 hi = src + Div255x8(WidenHi(d8) * inv);
+        d8 = Narrow(lo, hi);
+        std::memcpy(p + i * 4, &d8, 16);
+    }
+    for (; i < n; ++i) {
+        std::uint8_t* d = p + i * 4;
+        d[0] = static_cast<std::uint8_t>(pr + Div255(d[0] * ia));
+        d[1] = static_cast<std::uint8_t>(pg + Div255(d[1] * ia));
+        d[2] = static_cast<std::uint8_t>(pb + Div255(d[2] * ia));
+        d[3] = static_cast<std::uint8_t>(pa + Div255(d[3] * ia));
+    }
 }
 
 // Edge functions in 28.4 fixed point at pixel centres, per-row spans solved
@@ -418,6 +446,31 @@ void Premultiply(std::span<std::uint8_t> rgba) {
         for (int c = 0; c < 3; ++c)
             rgba[i + c] = static_cast<std::uint8_t>(Div255(rgba[i + c] * a));
     }
+}
+
+void FillRects(const Target& target, std::span<const RectI> rects, Rgba color) {
+    if (color.a == 0) return;
+    const RectI& c = target.clip;
+    for (const RectI& r : rects) {
+        const int x0 = std::max(r.x, c.x), x1 = std::min(r.x + r.w, c.x + c.w);
+        const int y0 = std::max(r.y, c.y), y1 = std::min(r.y + r.h, c.y + c.h);
+        if (x0 >= x1 || y0 >= y1) continue;
+        if (color.a == 255) {
+            // One row filled, the rest copied from it.
+            std::uint8_t* first = PixelAt(target, x0, y0);
+            FillSpan(first, x1 - x0, color);
+            for (int y = y0 + 1; y < y1; ++y)
+                std::memcpy(PixelAt(target, x0, y), first, static_cast<std::size_t>(x1 - x0) * 4);
+            continue;
+        }
+        for (int y = y0; y < y1; ++y) FillSpan(PixelAt(target, x0, y), x1 - x0, color);
+    }
+}
+
+void BlendPixel(const Target& target, int x, int y, Rgba color) {
+    const RectI& c = target.clip;
+    if (x < c.x || y < c.y || x >= c.x + c.w || y >= c.y + c.h) return;
+    FillSpan(PixelAt(target, x, y), 1, color);
 }
 
 void FillTriangles(const Target& target, std::span<const Triangle> triangles) {

@@ -33,6 +33,12 @@ void Premultiply(std::span<std::uint8_t> rgba);
 
 void FillTriangles(const Target& target, std::span<const Triangle> triangles);
 
+// Whole-pixel rectangles of one straight colour, inside the clip: opaque ones
+// by plain copies, translucent ones blended.
+void FillRects(const Target& target, std::span<const RectI> rects, Rgba color);
+// One pixel, skipped outside the clip.
+void BlendPixel(const Target& target, int x, int y, Rgba color);
+
 // Per-pixel depth of a 3D pass over a surface of the same size: smaller is
 // nearer (clip-space z/w). Only what was written since the last Clear is
 // cleared again.
