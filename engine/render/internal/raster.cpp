@@ -17,6 +17,10 @@ static_assert(std::endian::native == std::endian::little,
 
 // Keeps fixed-point products of coordinates inside 64 bits.
 constexpr double kCoordLimit = 1 << 20;
+// The hot loops are built twice, for AVX2 and for the baseline, and the
+// loader picks one for the machine.
+#define PG_RASTER_CLONES __attribute__((target_clones("avx2", "default")))
+
 // Spans are blended through a stack buffer of this many pixels.
 constexpr int kChunk = 256;
 
@@ -77,6 +81,25 @@ inline unsigned Div255(unsigned x) {
     return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7);
 }
 
+enum class AlphaClass { Clear, Opaque, Mixed };
+
+// The alphas of four pixels: all 0, all 255, or anything else.
+[[gnu::always_inline]] inline AlphaClass ClassifyAlpha(U8x16 px) {
+#ifdef __SSE2__
+    const __m128i v = reinterpret_cast<__m128i>(px);
+    constexpr int kAlphaBits = 0x8888;  // bytes 3, 7, 11 and 15
+    const int zero = _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) & kAlphaBits;
+    if (zero == kAlphaBits) return AlphaClass::Clear;
+    const int full = _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(-1))) & kAlphaBits;
+    return full == kAlphaBits ? AlphaClass::Opaque : AlphaClass::Mixed;
+#else
+    std::uint32_t w[4];
+    std::memcpy(w, &px, 16);
+    if (((w[0] | w[1] | w[2] | w[3]) >> 24) == 0) return AlphaClass::Clear;
+    return ((w[0] & w[1] & w[2] & w[3]) >> 24) == 255 ? AlphaClass::Opaque : AlphaClass::Mixed;
+#endif
+}
+
 enum class Source {
     Premultiplied,        // sprite and text texels
     PremultipliedTinted,  // the same scaled by a premultiplied tint
@@ -87,20 +110,18 @@ enum class Source {
 // with s premultiplied first. Exact rounding, so over an opaque pixel the
 // result stays opaque.
 template <Source Mode>
-void BlendRow(std::uint8_t* dst, const std::uint8_t* src, int n, U16x8 tint) {
+PG_RASTER_CLONES void BlendRow(std::uint8_t* dst, const std::uint8_t* src, int n, U16x8 tint) {
     const bool tintOpaque = tint[3] == 255;
     const auto four = [&](std::uint8_t* dp, const std::uint8_t* sp) {
-        std::uint32_t w[4];
-        std::memcpy(w, sp, 16);
-        const std::uint32_t anyAlpha = (w[0] | w[1] | w[2] | w[3]) >> 24;
-        if (anyAlpha == 0) return;  // all four transparent (a tint cannot raise alpha)
-        const bool allOpaque = ((w[0] & w[1] & w[2] & w[3]) >> 24) == 255;
+        U8x16 s8;
+        std::memcpy(&s8, sp, 16);
+        const AlphaClass alpha = ClassifyAlpha(s8);
+        if (alpha == AlphaClass::Clear) return;  // all four transparent (a tint cannot raise alpha)
+        const bool allOpaque = alpha == AlphaClass::Opaque;
         if (Mode != Source::PremultipliedTinted && allOpaque) {
             std::memcpy(dp, sp, 16);
             return;
         }
-        U8x16 s8;
-        std::memcpy(&s8, sp, 16);
         U16x8 lo = WidenLo(s8), hi = WidenHi(s8);
         if constexpr (Mode == Source::PremultipliedTinted) {
             lo = Div255x8(lo * tint);
@@ -169,7 +190,7 @@ inline std::uint8_t* PixelAt(const Target& t, int x, int y) {
 // A span of one straight colour: opaque ones are a plain copy, translucent
 // ones one multiply-add per channel (the source's premultiplied colour and
 // its inverse alpha are the same for every pixel).
-void FillSpan(std::uint8_t* p, int n, Rgba c) {
+PG_RASTER_CLONES void FillSpan(std::uint8_t* p, int n, Rgba c) {
     if (c.a == 0 || n <= 0) return;
     if (c.a == 255) {
         std::uint32_t px;
@@ -214,7 +235,8 @@ void FillSpan(std::uint8_t* p, int n, Rgba c) {
 // With `depth`, each pixel is tested against the depth buffer first (its
 // depth is linear in the screen, as a clip-space z/w is); opaque triangles
 // also write their depth.
-void FillTriangle(const Target& t, const Triangle& tri, const float* vertexDepth, DepthBuffer* depth) {
+PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const float* vertexDepth,
+                                   DepthBuffer* depth) {
     std::int64_t X[3], Y[3];
     Rgba C[3];
     double Z[3] = {0, 0, 0};
@@ -425,7 +447,7 @@ void GatherRow(std::uint8_t* out, int n, const Image& img, const RectI& src, std
 }
 
 template <bool Rotated>
-void ImageSpan(std::uint8_t* p, int n, const Image& img, const RectI& src, std::int64_t fx,
+PG_RASTER_CLONES void ImageSpan(std::uint8_t* p, int n, const Image& img, const RectI& src, std::int64_t fx,
                std::int64_t fy, std::int64_t stepX, std::int64_t stepY, bool tinted, U16x8 tint) {
     std::uint8_t texels[kChunk * 4];
     for (int done = 0; done < n; done += kChunk) {
