@@ -350,7 +350,20 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
                                              (xs - xLo) * std::int64_t{stepX[c]});
         for (int done = 0; done < n; done += kChunk) {
             const int m = std::min(kChunk, n - done);
-            for (int i = 0; i < m; ++i, v += stepX) {
+            int i = 0;
+#ifdef __SSE2__
+            // Four pixels at a time; the saturating packs clamp to 0..255.
+            for (; i + 4 <= m; i += 4) {
+                const __m128i c0 = reinterpret_cast<__m128i>(v >> 16);
+                const __m128i c1 = reinterpret_cast<__m128i>((v + stepX) >> 16);
+                const __m128i c2 = reinterpret_cast<__m128i>((v + 2 * stepX) >> 16);
+                const __m128i c3 = reinterpret_cast<__m128i>((v + 3 * stepX) >> 16);
+                v += 4 * stepX;
+                const __m128i px = _mm_packus_epi16(_mm_packs_epi32(c0, c1), _mm_packs_epi32(c2, c3));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(colours + i * 4), px);
+            }
+#endif
+            for (; i < m; ++i, v += stepX) {
                 I32x4 ch = v >> 16;
                 ch = ch < 0 ? 0 : ch;
                 ch = ch > 255 ? 255 : ch;
@@ -399,7 +412,7 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
 
 // Range of k with lo <= t0 + k * slope < hi, intersected with [*k0, *k1];
 // `inverse` is 1 / slope, worked out once per image rather than per row.
-bool SolveSpan(double t0, double slope, double inverse, double lo, double hi, int* k0, int* k1) {
+inline bool SolveSpan(double t0, double slope, double inverse, double lo, double hi, int* k0, int* k1) {
     if (std::abs(slope) < 1e-12) return t0 >= lo && t0 < hi && *k0 <= *k1;
     double a = (lo - t0) * inverse, b = (hi - t0) * inverse;
     if (slope < 0) std::swap(a, b);
@@ -538,8 +551,8 @@ float DepthBuffer::At(int x, int y) const {
     return depth_[static_cast<std::size_t>(y) * width_ + x];
 }
 
-void DrawImage(const Target& target, const Image& image, const RectI& source, const RectF& dest,
-               Rgba tint, float rotationDeg, PointF pivot) {
+PG_RASTER_CLONES void DrawImage(const Target& target, const Image& image, const RectI& source, const RectF& dest,
+                                Rgba tint, float rotationDeg, PointF pivot) {
     if (target.clip.w <= 0 || target.clip.h <= 0 || tint.a == 0) return;
     // Narrower than this is invisible in practice, and would overflow the
     // fixed-point texel steps.
