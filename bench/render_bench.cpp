@@ -1,5 +1,5 @@
 // One busy portrait frame of the software renderer: sprites, labels and a
-// triangle batch. Goal: median frame at most 8 ms.
+// triangle batch. Goal: median frame at most 4 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // A whole software-rendered frame through the render system and a camera:
 // 300 sprites, 50 world-space labels and 2,000 mesh triangles at 540x960,
-// some of them moving every frame. Goal: median frame at most 8 ms.
+// some of them moving every frame. Goal: median frame at most 4 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

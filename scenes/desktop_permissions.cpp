@@ -33,7 +33,7 @@ namespace {
     };
     // In the window the capture devices are known only once audio has opened.
     auto& window = eng::GetWindowHooks();
-    window.onWindowOpened = [previous = window.onWindowOpened](eng::Engine& engine) {
+    window.onAudioOpened = [previous = window.onAudioOpened](eng::Engine& engine) {
         if (previous) previous(engine);
         SetUpPermissions(engine);
     };

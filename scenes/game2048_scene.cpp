@@ -80,10 +80,10 @@ PG_TEMPLATE(kTileTemplate, BuildTile);
 PG_TEMPLATE(kCellTemplate, BuildCell);
 
 // A full-screen root above the board with a dialog box, hidden at start.
-GameObject* Dialog(const std::string& name, int depth, glm::vec2 size) {
+GameObject* Dialog(const std::string& name, int depth, glm::vec2 size, glm::vec2 at = {0, 0}) {
     GameObject* root = placeholder::RetainedRoot(name, depth);
     Sprite(root, "Dim", {480, 1000}, {0, 0}, kDim);
-    Sprite(root, "Box", size, {0, 0}, kDialog, 1);
+    Sprite(root, "Box", size, at, kDialog, 1);
     root->SetActive(false);
     return root;
 }
@@ -142,7 +142,8 @@ void BuildGame2048Scene() {
     game->Game_IsExit = isExit;
 
     // The round's result; exit pays the coins and leaves.
-    GameObject* over = Dialog("Game_Over", 20, {400, 420});
+    // Over the board (a little below the middle), wide and tall enough to cover it.
+    GameObject* over = Dialog("Game_Over", 20, {464, 464}, {0, -25});
     Label(over, "Title", "Game Over", {360, 60}, {0, 150}, 40, 2)->bold = true;
     game->_text_over_score = Counter(over, "OverScore", "Score", {-130, 50}, 2);
     game->_text_over_coin = Counter(over, "OverCoin", "Coins", {0, 50}, 2);

@@ -199,7 +199,10 @@ GameObject* BuildPetModel(PlayerType kind, Room room) {
 
     GameObject* belly2 = Zone("Belly2", m, {0, 0.9f, -0.43f});
     belly2->AddComponent<eng::BoxCollider>()->size = {0.42f, 0.34f, 0.08f};
-    Shape(belly2->transform(), PrimitiveType::Cube, "Belly2Look", glm::vec3(0), {0.42f, 0.34f, 0.04f}, look.accent);
+    // Drawn just clear of the belly's front (z -0.45), which would otherwise
+    // poke through the patch where they touch.
+    Shape(belly2->transform(), PrimitiveType::Cube, "Belly2Look", {0, 0, -0.025f}, {0.42f, 0.34f, 0.04f},
+          look.accent);
 
     GameObject* head = Zone("Head", m, {0, 1.62f, -0.05f});
     head->AddComponent<eng::SphereCollider>()->radius = 0.45f;

@@ -39,6 +39,17 @@ eng::TexturePtr KeyFace(eng::Rgba fill, eng::Rgba rim) {
     return FromCanvas(canvas);
 }
 
+// A black key face: drawn over the full width the key is hit in (a white
+// key's width), so its outer quarters stay transparent and the white keys
+// show beside it, as on a keyboard.
+eng::TexturePtr BlackKeyFace(eng::Rgba fill, eng::Rgba rim) {
+    eng::Canvas2D canvas(32, 128);
+    canvas.Clear({0, 0, 0, 0});
+    canvas.FillRect({8, 0, 16, 128}, rim);
+    canvas.FillRect({9, 0, 14, 127}, fill);
+    return FromCanvas(canvas);
+}
+
 // A button face: a coloured square with a caption ("\n" breaks lines).
 eng::TexturePtr ButtonFace(const std::string& caption, eng::Rgba fill) {
     constexpr int kSide = 96;
@@ -73,8 +84,8 @@ void FillPiano(Piano& p) {
     p.Header = eng::Texture2D::Solid(kHeader);
     p.WhiteKey = KeyFace({246, 246, 240, 255}, {120, 120, 120, 255});
     p.WhiteKeyDown = KeyFace({190, 214, 240, 255}, {120, 120, 120, 255});
-    p.BlackKey = KeyFace({24, 24, 28, 255}, {96, 96, 104, 255});
-    p.BlackKeyDown = KeyFace({70, 96, 140, 255}, {96, 96, 104, 255});
+    p.BlackKey = BlackKeyFace({24, 24, 28, 255}, {96, 96, 104, 255});
+    p.BlackKeyDown = BlackKeyFace({70, 96, 140, 255}, {96, 96, 104, 255});
     p.SustainButton_1 = ButtonFace("Sustain\non", kChosen);
     p.SustainButton_2 = ButtonFace("Sustain\noff", kNotChosen);
     p.Inst1Button_1 = ButtonFace("Piano", kChosen);

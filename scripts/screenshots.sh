@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and writes one PNG per registered scene, as it looks after
-# FRAMES frames (default 60), into a folder: the argument, else out/screenshots.
+# FRAMES frames (default 60), or on its last frame when it hands over to another
+# scene sooner (start screen, loading bars), into a folder: the argument, else
+# out/screenshots.
 # Runs headless with a memory store, so saved games are left alone.
 # BUILD_DIR picks the build folder (default build/release).
 set -euo pipefail

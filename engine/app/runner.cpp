@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "engine/app/engine.h"
 #include "engine/log/log.h"
@@ -46,6 +48,10 @@ ScreenshotWriter& TheScreenshotWriter() {
     static ScreenshotWriter w;
     return w;
 }
+FrameCapture& TheFrameCapture() {
+    static FrameCapture c;
+    return c;
+}
 
 // An empty scene so the program runs even before any game scene exists.
 const bool g_emptyScene = (SceneManager::Register("Empty", [] {}), true);
@@ -60,13 +66,38 @@ bool ParseInt(const char* s, int& out) {
     return r.ec == std::errc() && r.ptr == end;
 }
 
-void Usage() {
-    std::fprintf(stderr,
-                 "usage: petgame [--headless] [--scene NAME] [--frames N] [--data-dir DIR]\n"
-                 "               [--edition NAME] [--size WxH] [--screenshot FILE.png]\n"
-                 "               [--screenshots DIR] [--memory-store]\n");
+constexpr const char* kUsage =
+    "usage: petgame [--headless] [--scene NAME] [--frames N] [--data-dir DIR]\n"
+    "               [--edition NAME] [--size WxH] [--screenshot FILE.png]\n"
+    "               [--screenshots DIR] [--memory-store]\n";
+
+void Usage() { std::fputs(kUsage, stderr); }
+
+// Names as wrapped lines after a heading, two spaces in.
+void AppendList(std::string& out, const char* heading, const std::vector<std::string>& names) {
+    out += heading;
+    out += '\n';
+    constexpr std::size_t kWidth = 78;
+    std::string line = " ";
+    for (const std::string& n : names) {
+        if (line.size() + 1 + n.size() > kWidth) {
+            out += line + '\n';
+            line = " ";
+        }
+        line += ' ' + n;
+    }
+    if (line.size() > 1) out += line + '\n';
 }
 }  // namespace
+
+std::string HelpText() {
+    std::string out = kUsage;
+    out += "\nWindowed unless --headless; --frames, --screenshot and --screenshots end the run.\n\n";
+    const auto& editions = GetProgramHooks().editionNames;
+    if (editions) AppendList(out, "editions (--edition):", editions());
+    AppendList(out, "scenes (--scene):", SceneManager::Names());
+    return out;
+}
 
 ProgramHooks& GetProgramHooks() {
     static ProgramHooks hooks;
@@ -75,6 +106,7 @@ ProgramHooks& GetProgramHooks() {
 SimulatedAds* ProgramAds() { return g_programAds; }
 void SetWindowRunner(WindowRunner runner) { TheWindowRunner() = std::move(runner); }
 void SetScreenshotWriter(ScreenshotWriter writer) { TheScreenshotWriter() = std::move(writer); }
+void SetFrameCapture(FrameCapture capture) { TheFrameCapture() = std::move(capture); }
 
 std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv) {
     ProgramOptions o;
@@ -135,7 +167,7 @@ std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv) {
             if (!v) return std::nullopt;
             o.screenshotDir = v;
         } else if (a == "--help" || a == "-h") {
-            Usage();
+            std::fputs(HelpText().c_str(), stdout);
             return std::nullopt;
         } else {
             std::fprintf(stderr, "petgame: unknown option %s\n", a.c_str());
@@ -153,9 +185,11 @@ std::string StartScene(const ProgramOptions& o) {
     return SceneManager::Has(s) ? s : "Empty";
 }
 
+// Each scene as it looks after the given frames, or on its last frame when it
+// hands over to another scene sooner (the start screen, the loading bars).
 int RunScreenshots(const ProgramOptions& o, EngineConfig cfg) {
-    auto& writer = TheScreenshotWriter();
-    if (!writer) {
+    auto& capture = TheFrameCapture();
+    if (!capture) {
         Log::Error("no renderer in this build: cannot write screenshots");
         return 1;
     }
@@ -173,9 +207,18 @@ int RunScreenshots(const ProgramOptions& o, EngineConfig cfg) {
         auto ads = StartAds(engine, false);
         if (auto& h = GetProgramHooks().onEngineCreated) h(engine);
         SceneManager::LoadScene(name);
-        engine.RunFrames(frames);
+        std::function<bool(const std::string&)> picture;
+        for (int f = 0; f < std::max(1, frames); ++f) {
+            engine.RunFrames(1);
+            if (engine.activeSceneName() != name) {
+                Log::Info(name + " handed over to " + engine.activeSceneName() + " after " +
+                          std::to_string(f) + " frames");
+                break;
+            }
+            picture = capture(engine);
+        }
         std::string path = o.screenshotDir + "/" + name + ".png";
-        if (!writer(engine, path)) ++failures;
+        if (!picture || !picture(path)) ++failures;
         else Log::Info("wrote " + path);
         StopAds(ads);
     }
@@ -184,6 +227,11 @@ int RunScreenshots(const ProgramOptions& o, EngineConfig cfg) {
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(HelpText().c_str(), stdout);
+            return 0;
+        }
     auto parsed = ParseProgramOptions(argc, argv);
     if (!parsed) return 2;
     ProgramOptions o = *parsed;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -27,14 +28,19 @@ struct ProgramOptions {
     bool memoryStore = false;
 };
 
-// Parses argv; nullopt (with a message on stderr) on a bad command line.
+// Parses argv; nullopt (with a message on stderr) on a bad command line or
+// --help.
 std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv);
+// The --help text: the options, the editions and the scene names.
+std::string HelpText();
 
 // Game-side hooks, set from static initialisers of the game's build data.
 struct ProgramHooks {
     std::string startScene = "Main";
     // Selects the per-build settings by edition name; false for an unknown name.
     std::function<bool(const std::string&)> selectEdition;
+    // The edition names, for --help.
+    std::function<std::vector<std::string>()> editionNames;
     // Called once after the engine exists, before the first scene loads.
     std::function<void(Engine&)> onEngineCreated;
 };
@@ -46,6 +52,10 @@ void SetWindowRunner(WindowRunner runner);
 // Headless screenshot writer, provided by the renderer when linked in.
 using ScreenshotWriter = std::function<bool(Engine&, const std::string& path)>;
 void SetScreenshotWriter(ScreenshotWriter writer);
+// Draws the frame and keeps a copy; the returned function writes that copy
+// as PNG later, whatever the engine shows by then. Provided with the writer.
+using FrameCapture = std::function<std::function<bool(const std::string& path)>(Engine&)>;
+void SetFrameCapture(FrameCapture capture);
 
 // The program's simulated ad provider while RunProgram runs (the window draws its overlay).
 SimulatedAds* ProgramAds();

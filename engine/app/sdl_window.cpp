@@ -1,13 +1,20 @@
 // The windowed front end: one SDL window showing the frame canvas, the mouse
 // as finger 0 and mouse button 0, touches as further fingers, keys by their
-// lower-case names, frames paced to 60 per second. The frame keeps the size
-// the game set; the window shows it letterboxed at whatever size it has.
+// lower-case names, frames paced to the game's target frame rate (60 per
+// second unless it sets one). The frame keeps the size the game set; the
+// window shows it letterboxed at whatever size it has.
+//
+// All drawing is done in software, so the frame is copied straight onto the
+// window's own surface: no renderer, no GPU context, no texture.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 
 #include "engine/app/ads_overlay.h"
 #include "engine/app/engine.h"
@@ -20,6 +27,7 @@
 #include "engine/render/render_system.h"
 #include "engine/services/simulated_ads.h"
 #include "engine/services/url_opener.h"
+#include "engine/time/time.h"
 
 namespace eng {
 
@@ -30,7 +38,9 @@ WindowHooks& GetWindowHooks() {
 
 namespace {
 
-constexpr double kFramePeriod = 1.0 / 60.0;
+constexpr int kDefaultFrameRate = 60;
+// Taken while the program's statics initialise, for the start-up line.
+const auto g_programStart = std::chrono::steady_clock::now();
 // Touch fingers are numbered after the mouse's finger 0.
 constexpr int kFirstTouchFinger = 1;
 // Pointer keys for the ad's input gate: mouse buttons below, touches above.
@@ -49,7 +59,9 @@ public:
     int Run() {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // a scaled frame stays readable
+        // Else SDL backs the window surface with an accelerated renderer: a GL
+        // context (software GL without a GPU) for what is a plain copy.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("window: cannot start video: ") + SDL_GetError());
             return 1;
@@ -66,10 +78,8 @@ public:
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
             return 1;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) {
-            Log::Error(std::string("window: no renderer: ") + SDL_GetError());
+        if (!SDL_GetWindowSurface(window_)) {
+            Log::Error(std::string("window: no window surface: ") + SDL_GetError());
             Close();
             return 1;
         }
@@ -82,7 +92,8 @@ public:
 
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         auto now = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
-        double last = now() - kFramePeriod;
+        double period = FramePeriod(Time::targetFrameRate());
+        double last = now() - period;
         double next = now();
         int frames = 0;
         while (!engine_.quitRequested()) {
@@ -94,15 +105,21 @@ public:
             ++frames;
             FollowScreenSize();
             if (rs) Present(rs->frame());
+            if (frames == 1) {
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now() - g_programStart);
+                Log::Info("window: first frame shown " + std::to_string(ms.count()) + " ms after start");
+            }
             if (options_.frames >= 0 && frames >= options_.frames) {
                 WriteScreenshot(rs);
                 engine_.Quit();
                 break;
             }
-            next += kFramePeriod;
+            period = FramePeriod(Time::targetFrameRate());
+            next += period;
             const double wait = next - now();
             if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-            else if (wait < -kFramePeriod) next = now();  // fell behind: do not rush to catch up
+            else if (wait < -period) next = now();  // fell behind: do not rush to catch up
         }
         if (auto& closing = GetWindowHooks().onWindowClosing) closing(engine_);
         Close();
@@ -110,12 +127,14 @@ public:
     }
 
 private:
+    static double FramePeriod(int targetFrameRate) {
+        return 1.0 / (targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate);
+    }
+
     void Close() {
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (frameSurface_) SDL_FreeSurface(frameSurface_);
         if (window_) SDL_DestroyWindow(window_);
-        texture_ = nullptr;
-        renderer_ = nullptr;
+        frameSurface_ = nullptr;
         window_ = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
@@ -287,34 +306,44 @@ private:
         winH_ = std::max(1, winH_);
     }
 
+    // The frame onto the window surface, scaled to the letterbox (nearest
+    // pixel) with black bars beside it.
     void Present(Canvas2D& canvas) {
+        SDL_Surface* screen = SDL_GetWindowSurface(window_);  // renewed after a resize
+        const std::uint8_t* pixels = canvas.Pixels();
+        if (!screen || !pixels) return;
         const int w = canvas.Width(), h = canvas.Height();
-        if (!texture_ || texW_ != w || texH_ != h) {
-            if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-            if (!texture_) {
-                Log::Error(std::string("window: cannot make the frame texture: ") + SDL_GetError());
+        if (!frameSurface_ || frameSurface_->pixels != pixels || frameSurface_->w != w ||
+            frameSurface_->h != h) {
+            if (frameSurface_) SDL_FreeSurface(frameSurface_);
+            frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels), w, h, 32,
+                                                               canvas.Pitch(), SDL_PIXELFORMAT_RGBA32);
+            if (!frameSurface_) {
+                Log::Error(std::string("window: cannot wrap the frame: ") + SDL_GetError());
                 return;
             }
-            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-            texW_ = w;
-            texH_ = h;
+            SDL_SetSurfaceBlendMode(frameSurface_, SDL_BLENDMODE_NONE);
         }
-        SDL_UpdateTexture(texture_, nullptr, canvas.Pixels(), canvas.Pitch());
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        const RectI r = Letterbox::Fit(w, h, winW_, winH_).rect;
-        const SDL_Rect dst{r.x, r.y, r.w, r.h};
-        SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-        SDL_RenderPresent(renderer_);
+        const RectI r = Letterbox::Fit(w, h, screen->w, screen->h).rect;
+        SDL_Rect dst{r.x, r.y, r.w, r.h};
+        const Uint32 black = SDL_MapRGB(screen->format, 0, 0, 0);
+        const SDL_Rect bars[4] = {{0, 0, screen->w, r.y},
+                                  {0, r.y + r.h, screen->w, screen->h - r.y - r.h},
+                                  {0, r.y, r.x, r.h},
+                                  {r.x + r.w, r.y, screen->w - r.x - r.w, r.h}};
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_FillRect(screen, &bar, black);
+        if (r.w == w && r.h == h)
+            SDL_BlitSurface(frameSurface_, nullptr, screen, &dst);
+        else
+            SDL_BlitScaled(frameSurface_, nullptr, screen, &dst);
+        SDL_UpdateWindowSurface(window_);
     }
 
     Engine& engine_;
     const ProgramOptions& options_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int texW_ = 0, texH_ = 0;
+    SDL_Surface* frameSurface_ = nullptr;  // wraps the canvas's pixels
     int winW_ = 1, winH_ = 1;            // the window's size
     int followedW_ = 1, followedH_ = 1;  // the screen size the window last followed
     std::map<SDL_FingerID, int> touches_;

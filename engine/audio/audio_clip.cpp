@@ -25,6 +25,7 @@ std::unordered_set<std::string>& ReportedMissing() {
     static std::unordered_set<std::string> names;
     return names;
 }
+int g_unsummedMissing = 0;  // names logged since the last summary line
 
 std::uint32_t Fnv1a(const std::string& s) {
     std::uint32_t h = 2166136261u;
@@ -186,8 +187,10 @@ std::shared_ptr<AudioClip> DecodeAudioClip(std::span<const std::byte> bytes, con
 std::shared_ptr<AudioClip> MissingClipTone(const std::string& name) {
     {
         std::lock_guard<std::mutex> lock(g_missingMutex);
-        if (ReportedMissing().insert(name).second)
-            Log::Warning("Audio clip '" + name + "' is missing; playing a generated tone");
+        if (ReportedMissing().insert(name).second) {
+            Log::Debug("Audio clip '" + name + "' is missing; playing a generated tone");
+            ++g_unsummedMissing;
+        }
     }
     constexpr int kRate = 44100;
     constexpr double kSeconds = 0.3;
@@ -217,6 +220,18 @@ std::shared_ptr<AudioClip> LoadAudioClipOrTone(const std::string& path) {
 void ResetMissingClipWarnings() {
     std::lock_guard<std::mutex> lock(g_missingMutex);
     ReportedMissing().clear();
+    g_unsummedMissing = 0;
+}
+
+void LogMissingClipSummary() {
+    int count = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_missingMutex);
+        std::swap(count, g_unsummedMissing);
+    }
+    if (count == 0) return;
+    Log::Info(std::to_string(count) + (count == 1 ? " audio clip is" : " audio clips are") +
+              " missing; generated tones play instead (names at debug level)");
 }
 
 }  // namespace eng

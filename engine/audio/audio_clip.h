@@ -57,7 +57,8 @@ std::shared_ptr<AudioClip> DecodeAudioClip(std::span<const std::byte> bytes, con
 
 // A short soft tone that stands in for a clip that could not be had. Its pitch
 // comes from a hash of `name`, so different missing clips stay tellable apart.
-// The first call for each name logs a warning.
+// The first call for each name logs it at debug level; a first run misses
+// most clips, so the console gets one summary line instead.
 std::shared_ptr<AudioClip> MissingClipTone(const std::string& name);
 
 // LoadAudioClip, falling back to MissingClipTone(file stem) when it fails.
@@ -65,5 +66,8 @@ std::shared_ptr<AudioClip> LoadAudioClipOrTone(const std::string& path);
 
 // Forgets which missing clips were already reported (run-wide state; tests).
 void ResetMissingClipWarnings();
+// One line with the number of clips found missing since the last call,
+// nothing when there are none. The audio step calls it every frame.
+void LogMissingClipSummary();
 
 }  // namespace eng

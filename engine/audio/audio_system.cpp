@@ -125,9 +125,11 @@ void AudioSystem::OnAudio() {
     // Capture runs on even while the listener is paused: the microphone is
     // not something the player hears.
     microphone_->Update(dt);
-    if (listenerPaused_) return;
-    UpdatePositional(dt);
-    mixer_.Advance(dt);
+    if (!listenerPaused_) {
+        UpdatePositional(dt);
+        mixer_.Advance(dt);
+    }
+    LogMissingClipSummary();
 }
 
 void AudioSystem::GetSpectrumData(std::span<float> out, int channel, FFTWindow window) const {
@@ -143,11 +145,13 @@ void AudioSystem::GetSpectrumData(std::span<float> out, int channel, FFTWindow w
     MagnitudeSpectrum(samples, window, out);
 }
 
-void OpenSdlAudio(World& world) {
+SdlAudioDevices OpenSdlAudioDevices() { return {OpenSdlAudioSink(), OpenSdlMicrophoneBackend()}; }
+
+void InstallSdlAudio(World& world, SdlAudioDevices devices) {
     AudioSystem* audio = world.GetSystem<AudioSystem>();
     if (!audio) return;
-    if (auto sink = OpenSdlAudioSink()) audio->SetOutputSink(std::move(sink));
-    if (auto mic = OpenSdlMicrophoneBackend()) audio->SetMicrophoneBackend(std::move(mic));
+    if (devices.sink) audio->SetOutputSink(std::move(devices.sink));
+    if (devices.microphone) audio->SetMicrophoneBackend(std::move(devices.microphone));
 }
 
 // --- listener ----------------------------------------------------------------

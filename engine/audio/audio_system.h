@@ -80,9 +80,16 @@ private:
     std::vector<Positional> positional_;
 };
 
-// For the window: sends the engine's sound to the default output device and
-// records from SDL capture devices. Either part that cannot open is logged and
-// left as in headless runs.
-void OpenSdlAudio(World& world);
+// The default output device and the SDL capture devices. Opening them takes
+// a tenth of a second or more, so the window does it on a worker thread;
+// either part that cannot open is logged and left empty.
+struct SdlAudioDevices {
+    std::unique_ptr<AudioSink> sink;
+    std::unique_ptr<MicrophoneBackend> microphone;
+};
+SdlAudioDevices OpenSdlAudioDevices();
+// On the main thread: the engine's sound goes to the devices that opened;
+// the rest stays as in headless runs.
+void InstallSdlAudio(World& world, SdlAudioDevices devices);
 
 }  // namespace eng

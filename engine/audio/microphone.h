@@ -4,7 +4,7 @@
 // the position are only ever touched by the main thread.
 //
 // Headless runs have no device unless a test installs a ScriptedMicrophone;
-// the window installs SDL capture (see OpenSdlAudio in audio_system.h).
+// the window installs SDL capture (see OpenSdlAudioDevices in audio_system.h).
 #pragma once
 
 #include <deque>

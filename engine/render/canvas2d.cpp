@@ -57,7 +57,6 @@ bool Intersect(const RectI& a, const RectI& b, RectI* out) {
 struct Canvas2D::Impl {
     int width = 1, height = 1;
     SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
     bool ttf = false;
 
     // Premultiplied pixels kept by the canvas: sprites and text are drawn by
@@ -80,17 +79,11 @@ struct Canvas2D::Impl {
     std::string textKey;  // reused: labels look up their image every frame
 
     std::vector<RectI> clips;
-    std::vector<SDL_Rect> rects;
+    std::vector<RectI> rects;
 
-    bool Ready() const { return renderer != nullptr; }
+    bool Ready() const { return surface != nullptr; }
 
-    void Flush() const {
-        if (renderer) SDL_RenderFlush(renderer);
-    }
-
-    // For drawing straight into the pixels: SDL's queued drawing goes first.
     raster::Target Target() {
-        Flush();
         RectI clip{0, 0, width, height};
         if (!clips.empty()) Intersect(clip, clips.back(), &clip);
         return {static_cast<std::uint8_t*>(surface->pixels), surface->pitch, clip};
@@ -103,18 +96,6 @@ struct Canvas2D::Impl {
         // what is left still fills the whole destination.
         if (source && !Intersect(src, *source, &src)) return;
         raster::DrawImage(Target(), {t.rgba.data(), t.w, t.h}, src, dest, tint, rotationDeg, pivot);
-    }
-
-    void SetColor(Rgba c) { SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a); }
-
-    void ApplyClip() {
-        if (clips.empty()) {
-            SDL_RenderSetClipRect(renderer, nullptr);
-            return;
-        }
-        const RectI& c = clips.back();
-        SDL_Rect r{c.x, c.y, c.w, c.h};
-        SDL_RenderSetClipRect(renderer, &r);
     }
 
     TTF_Font* Font(int size, bool bold) {
@@ -185,7 +166,7 @@ struct Canvas2D::Impl {
 
     // Fills whole pixels between rounded edges, so adjacent rects neither
     // overlap nor leave gaps.
-    static bool PixelRect(const RectF& r, SDL_Rect* out) {
+    static bool PixelRect(const RectF& r, RectI* out) {
         if (!Finite(r)) return false;
         const int x0 = ToPixel(r.x), y0 = ToPixel(r.y);
         const int x1 = ToPixel(r.x + r.w), y1 = ToPixel(r.y + r.h);
@@ -193,16 +174,14 @@ struct Canvas2D::Impl {
         return out->w > 0 && out->h > 0;  // empty or negative sizes draw nothing
     }
 
-    void FillRects() {
-        if (!rects.empty())
-            SDL_RenderFillRects(renderer, rects.data(), static_cast<int>(rects.size()));
+    void FillRects(Rgba color) {
+        raster::FillRects(Target(), rects, color);
         rects.clear();
     }
 
     ~Impl() {
         for (auto& [k, f] : fonts)
             if (f) TTF_CloseFont(f);
-        if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         if (ttf) TTF_Quit();
     }
@@ -220,14 +199,6 @@ Canvas2D::Canvas2D(int width, int height) : impl_(std::make_unique<Impl>()) {
         return;
     }
     SDL_FillRect(m.surface, nullptr, 0);
-    // The software renderer draws into the surface directly and needs no
-    // video subsystem, hence no display.
-    m.renderer = SDL_CreateSoftwareRenderer(m.surface);
-    if (!m.renderer) {
-        Log::Error(std::string("canvas: cannot create software renderer: ") + SDL_GetError());
-        return;
-    }
-    SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
     m.ttf = TTF_Init() == 0;
     if (!m.ttf) Log::Error(std::string("canvas: cannot start font rendering: ") + TTF_GetError());
 }
@@ -238,37 +209,40 @@ int Canvas2D::Width() const { return impl_->width; }
 int Canvas2D::Height() const { return impl_->height; }
 
 void Canvas2D::Clear(Rgba color) {
-    if (!impl_->Ready()) return;
-    impl_->SetColor(color);
-    SDL_RenderClear(impl_->renderer);
+    Impl& m = *impl_;
+    if (!m.Ready()) return;
+    // Every pixel set, translucent colours too: a plain copy, clip ignored.
+    const std::uint8_t px[4] = {color.r, color.g, color.b, color.a};
+    auto* row0 = static_cast<std::uint8_t*>(m.surface->pixels);
+    for (int x = 0; x < m.width; ++x) std::memcpy(row0 + x * 4, px, 4);
+    for (int y = 1; y < m.height; ++y)
+        std::memcpy(row0 + static_cast<std::size_t>(y) * m.surface->pitch, row0, static_cast<std::size_t>(m.width) * 4);
 }
 
 void Canvas2D::FillRect(const RectF& rect, Rgba color) {
     Impl& m = *impl_;
     if (!m.Ready()) return;
-    SDL_Rect r;
-    if (!Impl::PixelRect(rect, &r)) return;
-    m.SetColor(color);
-    SDL_RenderFillRect(m.renderer, &r);
+    m.rects.resize(1);
+    if (!Impl::PixelRect(rect, &m.rects[0])) return;
+    m.FillRects(color);
 }
 
 void Canvas2D::DrawRect(const RectF& rect, Rgba color, float thickness) {
     Impl& m = *impl_;
     if (!m.Ready()) return;
-    SDL_Rect r;
+    RectI r;
     if (!Impl::PixelRect(rect, &r)) return;
     const int t = std::max(1, ToPixel(thickness));
-    m.SetColor(color);
     if (2 * t >= r.w || 2 * t >= r.h) {
-        SDL_RenderFillRect(m.renderer, &r);
-        return;
+        m.rects = {r};
+    } else {
+        // Four strips that do not overlap, so translucent corners blend once.
+        m.rects = {{r.x, r.y, r.w, t},
+                   {r.x, r.y + r.h - t, r.w, t},
+                   {r.x, r.y + t, t, r.h - 2 * t},
+                   {r.x + r.w - t, r.y + t, t, r.h - 2 * t}};
     }
-    // Four strips that do not overlap, so translucent corners blend once.
-    m.rects = {{r.x, r.y, r.w, t},
-               {r.x, r.y + r.h - t, r.w, t},
-               {r.x, r.y + t, t, r.h - 2 * t},
-               {r.x + r.w - t, r.y + t, t, r.h - 2 * t}};
-    m.FillRects();
+    m.FillRects(color);
 }
 
 void Canvas2D::DrawLine(PointF a, PointF b, Rgba color, float width) {
@@ -278,8 +252,25 @@ void Canvas2D::DrawLine(PointF a, PointF b, Rgba color, float width) {
     a = {Sane(a.x), Sane(a.y)};
     b = {Sane(b.x), Sane(b.y)};
     if (width <= 1.0f) {
-        m.SetColor(color);
-        SDL_RenderDrawLineF(m.renderer, a.x, a.y, b.x, b.y);
+        // A hairline through whole pixels, both ends included, each pixel
+        // blended once.
+        const raster::Target target = m.Target();
+        const RectI& c = target.clip;
+        if ((a.x < c.x && b.x < c.x) || (a.y < c.y && b.y < c.y) || (a.x >= c.x + c.w && b.x >= c.x + c.w) ||
+            (a.y >= c.y + c.h && b.y >= c.y + c.h))
+            return;
+        int x0 = static_cast<int>(a.x), y0 = static_cast<int>(a.y);
+        const int x1 = static_cast<int>(b.x), y1 = static_cast<int>(b.y);
+        const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+        const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            raster::BlendPixel(target, x0, y0, color);
+            if (x0 == x1 && y0 == y1) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) err += dy, x0 += sx;
+            if (e2 <= dx) err += dx, y0 += sy;
+        }
         return;
     }
     const float dx = b.x - a.x, dy = b.y - a.y;
@@ -314,14 +305,25 @@ void Canvas2D::FillCircle(PointF centre, float radius, Rgba color) {
         const int x1 = std::min(m.width, static_cast<int>(std::floor(cx + half - 0.5f)));
         if (x1 >= x0) m.rects.push_back({x0, y, x1 - x0 + 1, 1});
     }
-    m.SetColor(color);
-    m.FillRects();
+    m.FillRects(color);
 }
 
 void Canvas2D::FillTriangles(std::span<const Triangle> triangles) {
     Impl& m = *impl_;
     if (!m.Ready() || triangles.empty()) return;
     raster::FillTriangles(m.Target(), triangles);
+}
+
+void Canvas2D::FillTriangles(std::span<const Triangle> triangles, std::span<const std::array<float, 3>> depths,
+                             raster::DepthBuffer& depth) {
+    Impl& m = *impl_;
+    if (!m.Ready() || triangles.empty()) return;
+    if (depth.width() != m.width || depth.height() != m.height) {
+        Log::Error("canvas: depth buffer of another size, drawn without it");
+        raster::FillTriangles(m.Target(), triangles);
+        return;
+    }
+    raster::FillTriangles(m.Target(), triangles, depths, depth);
 }
 
 TextureId Canvas2D::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) {
@@ -443,7 +445,6 @@ void Canvas2D::PushClip(const RectI& rect) {
     RectI clip{rect.x, rect.y, std::max(0, rect.w), std::max(0, rect.h)};
     if (!m.clips.empty()) Intersect(m.clips.back(), clip, &clip);
     m.clips.push_back(clip);
-    if (m.Ready()) m.ApplyClip();
 }
 
 void Canvas2D::PopClip() {
@@ -453,7 +454,6 @@ void Canvas2D::PopClip() {
         return;
     }
     m.clips.pop_back();
-    if (m.Ready()) m.ApplyClip();
 }
 
 std::optional<RectI> Canvas2D::CurrentClip() const {
@@ -464,7 +464,6 @@ std::optional<RectI> Canvas2D::CurrentClip() const {
 Rgba Canvas2D::GetPixel(int x, int y) const {
     const Impl& m = *impl_;
     if (!m.surface || x < 0 || y < 0 || x >= m.width || y >= m.height) return {0, 0, 0, 0};
-    m.Flush();
     const auto* p = static_cast<const std::uint8_t*>(m.surface->pixels) +
                     static_cast<std::size_t>(y) * m.surface->pitch +
                     static_cast<std::size_t>(x) * 4;
@@ -476,7 +475,6 @@ std::vector<std::uint8_t> Canvas2D::ReadPixels() const {
     if (!m.surface) return {};
     const std::size_t row = static_cast<std::size_t>(m.width) * 4;
     std::vector<std::uint8_t> out(row * m.height);
-    m.Flush();
     const auto* src = static_cast<const std::uint8_t*>(m.surface->pixels);
     for (int y = 0; y < m.height; ++y)
         std::memcpy(out.data() + y * row, src + static_cast<std::size_t>(y) * m.surface->pitch,
@@ -494,7 +492,6 @@ bool Canvas2D::WritePng(const std::string& path) const {
                    " is too large for a PNG; " + path + " not written");
         return false;
     }
-    m.Flush();
     if (!stbi_write_png(path.c_str(), m.width, m.height, 4, m.surface->pixels, m.surface->pitch)) {
         Log::Error("canvas: cannot write " + path);
         return false;
@@ -504,7 +501,6 @@ bool Canvas2D::WritePng(const std::string& path) const {
 
 const std::uint8_t* Canvas2D::Pixels() const {
     if (!impl_->surface) return nullptr;
-    impl_->Flush();
     return static_cast<const std::uint8_t*>(impl_->surface->pixels);
 }
 

@@ -3,6 +3,7 @@
 // so headless runs draw and take screenshots exactly like windowed ones.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace eng {
+
+namespace raster {
+class DepthBuffer;
+}
 
 // 8-bit colour with straight (not premultiplied) alpha.
 struct Rgba {
@@ -91,6 +96,11 @@ public:
     void DrawLine(PointF a, PointF b, Rgba color, float width = 1.0f);
     void FillCircle(PointF centre, float radius, Rgba color);
     void FillTriangles(std::span<const Triangle> triangles);
+    // For 3D passes: tested against and (when opaque) written to `depth`,
+    // which the caller sizes to this canvas; `depths` has each vertex's
+    // clip-space z/w, one entry per triangle.
+    void FillTriangles(std::span<const Triangle> triangles, std::span<const std::array<float, 3>> depths,
+                       raster::DepthBuffer& depth);
 
     // `rgba` holds width*height pixels, 4 bytes each, rows top to bottom;
     // sides up to 16384.

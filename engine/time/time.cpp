@@ -25,5 +25,7 @@ void Time::SetFixedDeltaTime(float dt) {
 float Time::timeScale() { return static_cast<float>(State().timeScale); }
 void Time::SetTimeScale(float scale) { State().timeScale = scale < 0 ? 0 : scale; }
 int Time::frameCount() { return static_cast<int>(State().frameCount); }
+int Time::targetFrameRate() { return State().targetFrameRate; }
+void Time::SetTargetFrameRate(int fps) { State().targetFrameRate = fps > 0 ? fps : -1; }
 
 }  // namespace eng

@@ -17,6 +17,7 @@ struct TimeState {
     long long frameCount = 0;
     long long fixedStepCount = 0;
     bool inFixedStep = false;
+    int targetFrameRate = -1;  // frames per second the window paces to; -1: its default
 };
 
 class Time {
@@ -33,6 +34,10 @@ public:
     static float timeScale();
     static void SetTimeScale(float scale);
     static int frameCount();
+    // The window paces its frames to this; headless runs keep their fixed
+    // step. Zero or less asks for the window's default.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
     static TimeState& State();
     // The clock Time reads: the current world's, handed over by it (null: a still clock).
     static void SetState(TimeState* state);

@@ -91,6 +91,11 @@ std::vector<AnalyticsKeyRow> KeyTable() {
     static const EditionTables tables{Editions(), "puppy", KeyTable()};
     BuildSettings::UseEditions(tables);
     eng::GetProgramHooks().selectEdition = &BuildSettings::Select;
+    eng::GetProgramHooks().editionNames = [] {
+        std::vector<std::string> names;
+        for (const Edition& e : Editions()) names.emplace_back(e.name);
+        return names;
+    };
     return true;
 }();
 

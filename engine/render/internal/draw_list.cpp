@@ -69,6 +69,7 @@ void DrawList::Reset() {
     seq_ = 0;
     items_.clear();
     tris_.clear();
+    triDepths_.clear();
     textures_.clear();
     texts_.clear();
 }
@@ -78,8 +79,9 @@ void DrawList::Begin(const Renderer& r) {
     order_ = r.sortingOrder;
 }
 
-void DrawList::AddItem(ItemKind kind, float depth, std::uint32_t first, std::uint32_t count) {
+void DrawList::AddItem(ItemKind kind, float depth, std::uint32_t first, std::uint32_t count, bool depthTested) {
     Item it;
+    it.depthTested = depthTested;
     it.layer = layer_;
     it.order = order_;
     it.depth = std::isfinite(depth) ? depth : 0.0f;
@@ -95,7 +97,7 @@ void DrawList::EndGroup(std::uint32_t first, float depth) {
     if (end > first) AddItem(ItemKind::Triangles, depth, first, end - first);
 }
 
-void DrawList::ClipTriangle(const glm::vec4 clip[3], const Rgba colors[3], bool cull) {
+void DrawList::ClipTriangle(const glm::vec4 clip[3], const Rgba colors[3], bool cull, bool depthTested) {
     // Wholly outside one side of the view: nothing to draw.
     for (int axis = 0; axis < 3; ++axis) {
         if (clip[0][axis] > clip[0].w && clip[1][axis] > clip[1].w && clip[2][axis] > clip[2].w) return;
@@ -117,12 +119,14 @@ void DrawList::ClipTriangle(const glm::vec4 clip[3], const Rgba colors[3], bool 
     if (n < 3) return;
 
     PointF pt[4];
+    float z[4];
     float depth = 0;
     for (int i = 0; i < n; ++i) {
         // On the near plane w can reach 0 for a projection with near 0.
         if (poly[i].p.w <= 1e-7f) return;
         pt[i] = view.ToCanvas(poly[i].p);
-        depth += view.Depth(poly[i].p);
+        z[i] = view.Depth(poly[i].p);
+        depth += z[i];
     }
     depth /= n;
     if (cull) {
@@ -132,8 +136,12 @@ void DrawList::ClipTriangle(const glm::vec4 clip[3], const Rgba colors[3], bool 
     }
     const auto first = static_cast<std::uint32_t>(tris_.size());
     tris_.push_back({{{pt[0], poly[0].c}, {pt[1], poly[1].c}, {pt[2], poly[2].c}}});
-    if (n == 4) tris_.push_back({{{pt[0], poly[0].c}, {pt[2], poly[2].c}, {pt[3], poly[3].c}}});
-    AddItem(ItemKind::Triangles, depth, first, static_cast<std::uint32_t>(tris_.size()) - first);
+    triDepths_.push_back({z[0], z[1], z[2]});
+    if (n == 4) {
+        tris_.push_back({{{pt[0], poly[0].c}, {pt[2], poly[2].c}, {pt[3], poly[3].c}}});
+        triDepths_.push_back({z[0], z[2], z[3]});
+    }
+    AddItem(ItemKind::Triangles, depth, first, static_cast<std::uint32_t>(tris_.size()) - first, depthTested);
 }
 
 std::optional<float> DrawList::Quad(const glm::vec3 corners[4], const TexturePtr& texture, const RectI& region,
@@ -198,6 +206,17 @@ void DrawList::Text(std::string text, PointF anchor, const TextStyle& style, flo
     AddItem(ItemKind::Text, depth, static_cast<std::uint32_t>(texts_.size() - 1), 1);
 }
 
+void DrawList::FlushBatch() {
+    if (!batch_.empty()) {
+        if (batchDepthTested_)
+            view.canvas->FillTriangles(batch_, batchDepths_, depth_);
+        else
+            view.canvas->FillTriangles(batch_);
+    }
+    batch_.clear();
+    batchDepths_.clear();
+}
+
 void DrawList::Draw() {
     Canvas2D& canvas = *view.canvas;
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -207,28 +226,44 @@ void DrawList::Draw() {
         return a.seq < b.seq;
     });
     batch_.clear();
-    auto flush = [&] {
-        if (!batch_.empty()) canvas.FillTriangles(batch_);
-        batch_.clear();
-    };
+    batchDepths_.clear();
+    // Each sorting layer and order has a depth pass of its own, so what the
+    // order puts on top stays on top.
+    bool depthReady = false;
+    int depthLayer = 0, depthOrder = 0;
     for (const Item& it : items_) {
         switch (it.kind) {
             case ItemKind::Triangles:
+                if (it.depthTested != batchDepthTested_) {
+                    FlushBatch();
+                    batchDepthTested_ = it.depthTested;
+                }
+                if (it.depthTested && (!depthReady || it.layer != depthLayer || it.order != depthOrder)) {
+                    FlushBatch();
+                    depth_.Prepare(canvas.Width(), canvas.Height());
+                    depth_.Clear();
+                    depthReady = true;
+                    depthLayer = it.layer;
+                    depthOrder = it.order;
+                }
                 batch_.insert(batch_.end(), tris_.begin() + it.first, tris_.begin() + it.first + it.count);
+                if (it.depthTested)
+                    batchDepths_.insert(batchDepths_.end(), triDepths_.begin() + it.first,
+                                        triDepths_.begin() + it.first + it.count);
                 break;
             case ItemKind::Texture:
-                flush();
+                FlushBatch();
                 canvas.DrawTexture(textures_[it.first].id, textures_[it.first].draw);
                 break;
             case ItemKind::Text: {
-                flush();
+                FlushBatch();
                 const TextItem& t = texts_[it.first];
                 canvas.DrawText(t.text, t.anchor, t.style);
                 break;
             }
         }
     }
-    flush();
+    FlushBatch();
 }
 
 // --- shading ----------------------------------------------------------------------
@@ -374,7 +409,7 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
             col[1] = ToRgba(base[ib]);
             col[2] = ToRgba(base[ic]);
         }
-        list.ClipTriangle(c, col, true);
+        list.ClipTriangle(c, col, true, true);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/bounds.h"
 #include "engine/render/canvas2d.h"
 #include "engine/render/color.h"
+#include "engine/render/internal/raster.h"
 #include "engine/ui/texture2d.h"
 
 namespace eng {
@@ -55,6 +56,7 @@ struct Item {
     float depth = 0;  // clip depth, -1 near .. 1 far
     std::uint32_t seq = 0;
     ItemKind kind = ItemKind::Triangles;
+    bool depthTested = false;  // 3D mesh faces: drawn through the depth buffer
     std::uint32_t first = 0, count = 0;
 };
 
@@ -78,11 +80,17 @@ public:
     void Begin(const Renderer& r);
 
     // A triangle in clip space, clipped at the near plane, culled by facing
-    // when `cull` is set. `depthBias` shifts its sorting depth.
-    void ClipTriangle(const glm::vec4 clip[3], const Rgba colors[3], bool cull);
+    // when `cull` is set. A `depthTested` one (a mesh face) is drawn through
+    // the depth buffer of its sorting layer and order, so faces that
+    // intersect or sort wrongly by their mean depth still hide each other
+    // per pixel; others (sprites, lines, particles) draw in sorted order.
+    void ClipTriangle(const glm::vec4 clip[3], const Rgba colors[3], bool cull, bool depthTested = false);
     // Several triangles (already in canvas space) drawn as one item.
     std::uint32_t BeginGroup() const { return static_cast<std::uint32_t>(tris_.size()); }
-    void PushTriangle(const Triangle& t) { tris_.push_back(t); }
+    void PushTriangle(const Triangle& t) {
+        tris_.push_back(t);
+        triDepths_.push_back({});
+    }
     void EndGroup(std::uint32_t first, float depth);
     // A rectangle with corners bl, br, tr, tl in world space: filled with a
     // colour, or drawn with a texture region (texture pixels, rows top down).
@@ -97,15 +105,20 @@ public:
     int itemCount() const { return static_cast<int>(items_.size()); }
 
 private:
-    void AddItem(ItemKind kind, float depth, std::uint32_t first, std::uint32_t count);
+    void AddItem(ItemKind kind, float depth, std::uint32_t first, std::uint32_t count, bool depthTested = false);
+    void FlushBatch();
 
     int layer_ = 0, order_ = 0;
     std::uint32_t seq_ = 0;
     std::vector<Item> items_;
     std::vector<Triangle> tris_;
+    std::vector<raster::VertexDepths> triDepths_;  // one per triangle
     std::vector<TextureItem> textures_;
     std::vector<TextItem> texts_;
     std::vector<Triangle> batch_;
+    std::vector<raster::VertexDepths> batchDepths_;
+    bool batchDepthTested_ = false;
+    raster::DepthBuffer depth_;
 };
 
 // Flat shading of a world-space face by the scene's light.

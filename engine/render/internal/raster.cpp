@@ -17,6 +17,10 @@ static_assert(std::endian::native == std::endian::little,
 
 // Keeps fixed-point products of coordinates inside 64 bits.
 constexpr double kCoordLimit = 1 << 20;
+// The hot loops are built twice, for AVX2 and for the baseline, and the
+// loader picks one for the machine.
+#define PG_RASTER_CLONES __attribute__((target_clones("avx2", "default")))
+
 // Spans are blended through a stack buffer of this many pixels.
 constexpr int kChunk = 256;
 
@@ -77,6 +81,25 @@ inline unsigned Div255(unsigned x) {
     return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7);
 }
 
+enum class AlphaClass { Clear, Opaque, Mixed };
+
+// The alphas of four pixels: all 0, all 255, or anything else.
+[[gnu::always_inline]] inline AlphaClass ClassifyAlpha(U8x16 px) {
+#ifdef __SSE2__
+    const __m128i v = reinterpret_cast<__m128i>(px);
+    constexpr int kAlphaBits = 0x8888;  // bytes 3, 7, 11 and 15
+    const int zero = _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) & kAlphaBits;
+    if (zero == kAlphaBits) return AlphaClass::Clear;
+    const int full = _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(-1))) & kAlphaBits;
+    return full == kAlphaBits ? AlphaClass::Opaque : AlphaClass::Mixed;
+#else
+    std::uint32_t w[4];
+    std::memcpy(w, &px, 16);
+    if (((w[0] | w[1] | w[2] | w[3]) >> 24) == 0) return AlphaClass::Clear;
+    return ((w[0] & w[1] & w[2] & w[3]) >> 24) == 255 ? AlphaClass::Opaque : AlphaClass::Mixed;
+#endif
+}
+
 enum class Source {
     Premultiplied,        // sprite and text texels
     PremultipliedTinted,  // the same scaled by a premultiplied tint
@@ -87,20 +110,18 @@ enum class Source {
 // with s premultiplied first. Exact rounding, so over an opaque pixel the
 // result stays opaque.
 template <Source Mode>
-void BlendRow(std::uint8_t* dst, const std::uint8_t* src, int n, U16x8 tint) {
+PG_RASTER_CLONES void BlendRow(std::uint8_t* dst, const std::uint8_t* src, int n, U16x8 tint) {
     const bool tintOpaque = tint[3] == 255;
     const auto four = [&](std::uint8_t* dp, const std::uint8_t* sp) {
-        std::uint32_t w[4];
-        std::memcpy(w, sp, 16);
-        const std::uint32_t anyAlpha = (w[0] | w[1] | w[2] | w[3]) >> 24;
-        if (anyAlpha == 0) return;  // all four transparent (a tint cannot raise alpha)
-        const bool allOpaque = ((w[0] & w[1] & w[2] & w[3]) >> 24) == 255;
+        U8x16 s8;
+        std::memcpy(&s8, sp, 16);
+        const AlphaClass alpha = ClassifyAlpha(s8);
+        if (alpha == AlphaClass::Clear) return;  // all four transparent (a tint cannot raise alpha)
+        const bool allOpaque = alpha == AlphaClass::Opaque;
         if (Mode != Source::PremultipliedTinted && allOpaque) {
             std::memcpy(dp, sp, 16);
             return;
         }
-        U8x16 s8;
-        std::memcpy(&s8, sp, 16);
         U16x8 lo = WidenLo(s8), hi = WidenHi(s8);
         if constexpr (Mode == Source::PremultipliedTinted) {
             lo = Div255x8(lo * tint);
@@ -166,32 +187,69 @@ inline std::uint8_t* PixelAt(const Target& t, int x, int y) {
     return t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch + static_cast<std::ptrdiff_t>(x) * 4;
 }
 
-// A span of one straight colour.
-void FillSpan(std::uint8_t* p, int n, Rgba c) {
+// A span of one straight colour: opaque ones are a plain copy, translucent
+// ones one multiply-add per channel (the source's premultiplied colour and
+// its inverse alpha are the same for every pixel).
+PG_RASTER_CLONES void FillSpan(std::uint8_t* p, int n, Rgba c) {
+    if (c.a == 0 || n <= 0) return;
     if (c.a == 255) {
-        const std::uint8_t px[4] = {c.r, c.g, c.b, 255};
-        for (int i = 0; i < n; ++i) std::memcpy(p + i * 4, px, 4);
+        std::uint32_t px;
+        const std::uint8_t bytes[4] = {c.r, c.g, c.b, 255};
+        std::memcpy(&px, bytes, 4);
+        std::uint32_t quad[4] = {px, px, px, px};
+        int i = 0;
+        for (; i + 4 <= n; i += 4) std::memcpy(p + i * 4, quad, 16);
+        for (; i < n; ++i) std::memcpy(p + i * 4, &px, 4);
         return;
     }
-    std::uint8_t buf[kChunk * 4];
-    const std::uint8_t px[4] = {c.r, c.g, c.b, c.a};
-    for (int i = 0; i < std::min(n, kChunk); ++i) std::memcpy(buf + i * 4, px, 4);
-    for (int done = 0; done < n; done += kChunk)
-        BlendRow<Source::Straight>(p + done * 4, buf, std::min(kChunk, n - done), U16x8{});
+    const unsigned ia = 255 - c.a;
+    const std::uint16_t pr = static_cast<std::uint16_t>(Div255(c.r * c.a)),
+                        pg = static_cast<std::uint16_t>(Div255(c.g * c.a)),
+                        pb = static_cast<std::uint16_t>(Div255(c.b * c.a)), pa = c.a;
+    const U16x8 src = {pr, pg, pb, pa, pr, pg, pb, pa};
+    const U16x8 inv = {static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia),
+                       static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia),
+                       static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia),
+                       static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia)};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        U8x16 d8;
+        std::memcpy(&d8, p + i * 4, 16);
+        const U16x8 lo = src + Div255x8(WidenLo(d8) * inv);
+        const U16x8 hi = src + Div255x8(WidenHi(d8) * inv);
+        d8 = Narrow(lo, hi);
+        std::memcpy(p + i * 4, &d8, 16);
+    }
+    for (; i < n; ++i) {
+        std::uint8_t* d = p + i * 4;
+        d[0] = static_cast<std::uint8_t>(pr + Div255(d[0] * ia));
+        d[1] = static_cast<std::uint8_t>(pg + Div255(d[1] * ia));
+        d[2] = static_cast<std::uint8_t>(pb + Div255(d[2] * ia));
+        d[3] = static_cast<std::uint8_t>(pa + Div255(d[3] * ia));
+    }
 }
 
 // Edge functions in 28.4 fixed point at pixel centres, per-row spans solved
 // exactly, top-left fill rule, so triangles sharing an edge neither overlap
 // nor leave a gap and a translucent mesh blends every pixel once.
-void FillTriangle(const Target& t, const Triangle& tri) {
+// With `depth`, each pixel is tested against the depth buffer first (its
+// depth is linear in the screen, as a clip-space z/w is); opaque triangles
+// also write their depth.
+PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const float* vertexDepth,
+                                   DepthBuffer* depth) {
     std::int64_t X[3], Y[3];
     Rgba C[3];
+    double Z[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         const PointF p = tri.v[i].pos;
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
         X[i] = Round64(std::clamp<double>(p.x, -kCoordLimit, kCoordLimit) * 16.0);
         Y[i] = Round64(std::clamp<double>(p.y, -kCoordLimit, kCoordLimit) * 16.0);
         C[i] = tri.v[i].color;
+        if (depth) {
+            if (!std::isfinite(vertexDepth[i])) return;
+            Z[i] = vertexDepth[i];
+        }
     }
     if (C[0].a == 0 && C[1].a == 0 && C[2].a == 0) return;
     std::int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
@@ -200,8 +258,10 @@ void FillTriangle(const Target& t, const Triangle& tri) {
         std::swap(X[1], X[2]);
         std::swap(Y[1], Y[2]);
         std::swap(C[1], C[2]);
+        std::swap(Z[1], Z[2]);
         area = -area;
     }
+    const bool writeDepth = depth && C[0].a == 255 && C[1].a == 255 && C[2].a == 255;
 
     const int clipX1 = t.clip.x + t.clip.w - 1, clipY1 = t.clip.y + t.clip.h - 1;
     const std::int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
@@ -225,6 +285,16 @@ void FillTriangle(const Target& t, const Triangle& tri) {
         S[i] = -dY[i] * 16;
         invS[i] = S[i] != 0 ? 1.0 / static_cast<double>(std::abs(S[i])) : 0.0;
         K[i] = dX[i] * (16 * static_cast<std::int64_t>(y0) + 8 - Y[i]) - dY[i] * (8 - X[i]);
+    }
+
+    // Depth over the triangle, weighted like the colours below.
+    double zStepX = 0, zStepY = 0, zBase = 0;  // at the centre of pixel (xLo, y0)
+    if (depth) {
+        const double inv = 1.0 / static_cast<double>(area);
+        zStepX = (Z[0] * S[1] + Z[1] * S[2] + Z[2] * S[0]) * inv;
+        zStepY = (Z[0] * dX[1] + Z[1] * dX[2] + Z[2] * dX[0]) * 16.0 * inv;
+        const auto e = [&](int i) { return static_cast<double>(K[i] + S[i] * xLo); };
+        zBase = (Z[0] * e(1) + Z[1] * e(2) + Z[2] * e(0)) * inv;
     }
 
     bool uniform = C[0] == C[1] && C[1] == C[2];
@@ -266,7 +336,44 @@ void FillTriangle(const Target& t, const Triangle& tri) {
     }
 
     std::uint8_t colours[kChunk * 4];
-    for (int y = y0; y <= y1; ++y) {
+    int row = 0;
+    // Pixels xs .. xs + n - 1 of the current row.
+    const auto fill = [&](int xs, int n) {
+        std::uint8_t* p = PixelAt(t, xs, y0 + row);
+        if (uniform) {
+            FillSpan(p, n, C[0]);
+            return;
+        }
+        I32x4 v;
+        for (int c = 0; c < 4; ++c)
+            v[c] = static_cast<std::int32_t>(base[c] + row * std::int64_t{stepY[c]} +
+                                             (xs - xLo) * std::int64_t{stepX[c]});
+        for (int done = 0; done < n; done += kChunk) {
+            const int m = std::min(kChunk, n - done);
+            int i = 0;
+#ifdef __SSE2__
+            // Four pixels at a time; the saturating packs clamp to 0..255.
+            for (; i + 4 <= m; i += 4) {
+                const __m128i c0 = reinterpret_cast<__m128i>(v >> 16);
+                const __m128i c1 = reinterpret_cast<__m128i>((v + stepX) >> 16);
+                const __m128i c2 = reinterpret_cast<__m128i>((v + 2 * stepX) >> 16);
+                const __m128i c3 = reinterpret_cast<__m128i>((v + 3 * stepX) >> 16);
+                v += 4 * stepX;
+                const __m128i px = _mm_packus_epi16(_mm_packs_epi32(c0, c1), _mm_packs_epi32(c2, c3));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(colours + i * 4), px);
+            }
+#endif
+            for (; i < m; ++i, v += stepX) {
+                I32x4 ch = v >> 16;
+                ch = ch < 0 ? 0 : ch;
+                ch = ch > 255 ? 255 : ch;
+                const U8x4 px = __builtin_convertvector(ch, U8x4);
+                std::memcpy(colours + i * 4, &px, 4);
+            }
+            BlendRow<Source::Straight>(p + done * 4, colours, m, U16x8{});
+        }
+    };
+    for (int y = y0; y <= y1; ++y, ++row) {
         std::int64_t lo = xLo, hi = xHi;
         for (int i = 0; i < 3; ++i) {
             const std::int64_t kb = K[i] + bias[i];
@@ -279,34 +386,33 @@ void FillTriangle(const Target& t, const Triangle& tri) {
             K[i] += 16 * dX[i];
         }
         if (lo > hi) continue;
-        const int xs = static_cast<int>(lo), n = static_cast<int>(hi - lo + 1);
-        std::uint8_t* p = PixelAt(t, xs, y);
-        if (uniform) {
-            FillSpan(p, n, C[0]);
+        const int xs = static_cast<int>(lo), xe = static_cast<int>(hi);
+        if (!depth) {
+            fill(xs, xe - xs + 1);
             continue;
         }
-        const std::int64_t row = y - y0;
-        I32x4 v;
-        for (int c = 0; c < 4; ++c)
-            v[c] = static_cast<std::int32_t>(base[c] + row * stepY[c] +
-                                             (xs - xLo) * std::int64_t{stepX[c]});
-        for (int done = 0; done < n; done += kChunk) {
-            const int m = std::min(kChunk, n - done);
-            for (int i = 0; i < m; ++i, v += stepX) {
-                I32x4 ch = v >> 16;
-                ch = ch < 0 ? 0 : ch;
-                ch = ch > 255 ? 255 : ch;
-                const U8x4 px = __builtin_convertvector(ch, U8x4);
-                std::memcpy(colours + i * 4, &px, 4);
+        // Runs of pixels that pass the depth test.
+        float* zRow = depth->Row(y);
+        double z = zBase + row * zStepY + (xs - xLo) * zStepX;
+        int run = -1;
+        for (int x = xs; x <= xe; ++x, z += zStepX) {
+            const auto zf = static_cast<float>(z);
+            if (zf <= zRow[x] + DepthBuffer::kTieMargin) {
+                if (writeDepth) zRow[x] = zf;
+                if (run < 0) run = x;
+            } else if (run >= 0) {
+                fill(run, x - run);
+                run = -1;
             }
-            BlendRow<Source::Straight>(p + done * 4, colours, m, U16x8{});
         }
+        if (run >= 0) fill(run, xe - run + 1);
+        if (writeDepth) depth->Touch(xs, xe, y);
     }
 }
 
 // Range of k with lo <= t0 + k * slope < hi, intersected with [*k0, *k1];
 // `inverse` is 1 / slope, worked out once per image rather than per row.
-bool SolveSpan(double t0, double slope, double inverse, double lo, double hi, int* k0, int* k1) {
+inline bool SolveSpan(double t0, double slope, double inverse, double lo, double hi, int* k0, int* k1) {
     if (std::abs(slope) < 1e-12) return t0 >= lo && t0 < hi && *k0 <= *k1;
     double a = (lo - t0) * inverse, b = (hi - t0) * inverse;
     if (slope < 0) std::swap(a, b);
@@ -354,7 +460,7 @@ void GatherRow(std::uint8_t* out, int n, const Image& img, const RectI& src, std
 }
 
 template <bool Rotated>
-void ImageSpan(std::uint8_t* p, int n, const Image& img, const RectI& src, std::int64_t fx,
+PG_RASTER_CLONES void ImageSpan(std::uint8_t* p, int n, const Image& img, const RectI& src, std::int64_t fx,
                std::int64_t fy, std::int64_t stepX, std::int64_t stepY, bool tinted, U16x8 tint) {
     std::uint8_t texels[kChunk * 4];
     for (int done = 0; done < n; done += kChunk) {
@@ -377,13 +483,76 @@ void Premultiply(std::span<std::uint8_t> rgba) {
     }
 }
 
-void FillTriangles(const Target& target, std::span<const Triangle> triangles) {
-    if (target.clip.w <= 0 || target.clip.h <= 0) return;
-    for (const Triangle& t : triangles) FillTriangle(target, t);
+void FillRects(const Target& target, std::span<const RectI> rects, Rgba color) {
+    if (color.a == 0) return;
+    const RectI& c = target.clip;
+    for (const RectI& r : rects) {
+        const int x0 = std::max(r.x, c.x), x1 = std::min(r.x + r.w, c.x + c.w);
+        const int y0 = std::max(r.y, c.y), y1 = std::min(r.y + r.h, c.y + c.h);
+        if (x0 >= x1 || y0 >= y1) continue;
+        if (color.a == 255) {
+            // One row filled, the rest copied from it.
+            std::uint8_t* first = PixelAt(target, x0, y0);
+            FillSpan(first, x1 - x0, color);
+            for (int y = y0 + 1; y < y1; ++y)
+                std::memcpy(PixelAt(target, x0, y), first, static_cast<std::size_t>(x1 - x0) * 4);
+            continue;
+        }
+        for (int y = y0; y < y1; ++y) FillSpan(PixelAt(target, x0, y), x1 - x0, color);
+    }
 }
 
-void DrawImage(const Target& target, const Image& image, const RectI& source, const RectF& dest,
-               Rgba tint, float rotationDeg, PointF pivot) {
+void BlendPixel(const Target& target, int x, int y, Rgba color) {
+    const RectI& c = target.clip;
+    if (x < c.x || y < c.y || x >= c.x + c.w || y >= c.y + c.h) return;
+    FillSpan(PixelAt(target, x, y), 1, color);
+}
+
+void FillTriangles(const Target& target, std::span<const Triangle> triangles) {
+    if (target.clip.w <= 0 || target.clip.h <= 0) return;
+    for (const Triangle& t : triangles) FillTriangle(target, t, nullptr, nullptr);
+}
+
+void FillTriangles(const Target& target, std::span<const Triangle> triangles,
+                   std::span<const VertexDepths> depths, DepthBuffer& depth) {
+    if (target.clip.w <= 0 || target.clip.h <= 0 || depths.size() < triangles.size()) return;
+    for (std::size_t i = 0; i < triangles.size(); ++i)
+        FillTriangle(target, triangles[i], depths[i].data(), &depth);
+}
+
+// --- depth buffer -------------------------------------------------------------------
+
+void DepthBuffer::Prepare(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    depth_.assign(static_cast<std::size_t>(width_) * height_, kFar);
+    dirty_ = {};
+}
+
+void DepthBuffer::Clear() {
+    for (int y = dirty_.y; y < dirty_.y + dirty_.h; ++y)
+        std::fill_n(Row(y) + dirty_.x, dirty_.w, kFar);
+    dirty_ = {};
+}
+
+void DepthBuffer::Touch(int x0, int x1, int y) {
+    if (dirty_.w == 0) {
+        dirty_ = {x0, y, x1 - x0 + 1, 1};
+        return;
+    }
+    const int left = std::min(dirty_.x, x0), right = std::max(dirty_.x + dirty_.w - 1, x1);
+    const int top = std::min(dirty_.y, y), bottom = std::max(dirty_.y + dirty_.h - 1, y);
+    dirty_ = {left, top, right - left + 1, bottom - top + 1};
+}
+
+float DepthBuffer::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return kFar;
+    return depth_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+PG_RASTER_CLONES void DrawImage(const Target& target, const Image& image, const RectI& source, const RectF& dest,
+                                Rgba tint, float rotationDeg, PointF pivot) {
     if (target.clip.w <= 0 || target.clip.h <= 0 || tint.a == 0) return;
     // Narrower than this is invisible in practice, and would overflow the
     // fixed-point texel steps.

@@ -6,6 +6,7 @@
 #include "engine/services/analytics.h"
 #include "engine/services/permissions.h"
 #include "engine/store/store.h"
+#include "engine/time/time.h"
 #include "game/core/state/player_prefs_key.h"
 
 PG_METHODS(StartScreen) {
@@ -46,6 +47,7 @@ void StartScreen::OnCreate() {
 void StartScreen::OnStart() {
     PlayerPrefsKey::BannerHeight =
         BannerHeightFor(eng::Screen::width(), eng::Screen::height(), eng::Screen::dpi());
+    eng::Time::SetTargetFrameRate(30);
 
     const int n = eng::Prefs::GetInt(kPermissionNumberKey, 0);
     if (n > 2 || eng::Permissions::HasUserAuthorizedPermission(eng::Permissions::kMicrophone)) {

@@ -420,7 +420,16 @@ TEST(AudioClipTest, MissingClipGivesToneAndLogsOncePerName) {
     EXPECT_EQ(a->Name(), "DogBark");
     EXPECT_EQ(log.Count("'DogBark'"), 1);
     EXPECT_EQ(log.Count("'CatPurr'"), 1);
-    EXPECT_EQ(log.Lines(LogLevel::Error).size(), 0u);  // missing is a warning, not an error
+    // Names at debug level; the console gets one line with the count.
+    EXPECT_EQ(log.Lines(LogLevel::Info).size(), 0u);
+    LogMissingClipSummary();
+    LogMissingClipSummary();
+    EXPECT_EQ(log.Lines(LogLevel::Info), std::vector<std::string>{
+                                             "2 audio clips are missing; generated tones play "
+                                             "instead (names at debug level)"});
+    MissingClipTone("DogBark");
+    LogMissingClipSummary();
+    EXPECT_EQ(log.Lines(LogLevel::Info).size(), 1u) << "a name already counted";
 
     // Short, soft, audible, and the same name always gives the same tone.
     EXPECT_LT(a->Length(), 1.0);

@@ -95,6 +95,11 @@ TEST_F(PianoSceneTest, KeysAreDrawnAndPlayInTune) {
     const eng::Rgba up = PixelAt(whiteAt);
     EXPECT_GT(Brightness(up), 200);
     EXPECT_LT(Brightness(PixelAt(blackAt)), 60);
+    // A black key's rectangle is a white key wide; its outer quarters show the
+    // white keys beneath, so the keyboard reads as one (not as a barcode).
+    const eng::Rect blackRect = p->PlayRect(black);
+    for (const float side : {0.1f, 0.9f})
+        EXPECT_GT(Brightness(PixelAt({blackRect.x + side * blackRect.width, blackAt.y})), 200) << side;
     EXPECT_GT(Brightness(PixelAt({480, 20})), 0);  // header band
 
     eng::ScriptedInput::TouchDown(0, piano_test::ToTouch(whiteAt));

@@ -70,7 +70,14 @@ void Game::OnStart() {
 }
 
 void Game::OnUpdate() {
-    if (eng::Input::GetKeyDown("escape")) ButtonIsExitGame();
+    // The back key answers an open leave question with "no" (the question
+    // would otherwise only show again); elsewhere it asks to leave.
+    if (eng::Input::GetKeyDown("escape")) {
+        if (Game_IsExit && Game_IsExit->activeSelf())
+            ButtonNo();
+        else
+            ButtonIsExitGame();
+    }
 
     switch (gameState) {
         case GameStates::loaded:

@@ -10,6 +10,7 @@
 #include "engine/services/analytics.h"
 #include "engine/services/permissions.h"
 #include "engine/store/store.h"
+#include "engine/time/time.h"
 #include "game/core/state/player_prefs_key.h"
 #include "scenes/desktop_permissions.h"
 #include "game/build_settings.h"
@@ -115,6 +116,7 @@ TEST_F(StartScreenTest, GrantedPermissionSkipsTheOfferWhateverTheCount) {
         eng::Prefs::SetInt(StartScreen::kPermissionNumberKey, n);
         StartScreen* s = Start();
         EXPECT_FALSE(Shown(s->PermissionPanel)) << n;
+        EXPECT_EQ(eng::Time::targetFrameRate(), 30) << "the window paces the game at 30";
         EXPECT_EQ(Count(), n);
         EXPECT_EQ(SceneAfterFrames(1), kNextScene) << n;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -11,7 +12,9 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/render/canvas2d.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scenes/scenes.h"
 #include "engine/services/simulated_ads.h"
@@ -306,6 +309,14 @@ TEST_F(Game2048SceneTest, ExitConfirmThenLeaveByTheBackKey) {
     ScriptedInput::KeyUp("escape");
     ASSERT_TRUE(game->Game_IsExit->activeSelf());
     EXPECT_FALSE(game->Game_Over->activeSelf());
+    // The back key again answers the question with no.
+    Frame();
+    ScriptedInput::KeyDown("escape");
+    Frame();
+    ScriptedInput::KeyUp("escape");
+    EXPECT_FALSE(game->Game_IsExit->activeSelf());
+    EXPECT_NE(eng::SceneManager::GetActiveScene().name, "Games");
+    game->ButtonIsExitGame();
 
     // No hides it; the back key brings it again; moves are still read meanwhile.
     Click("Game_IsExit/ButtonNo");
@@ -413,4 +424,26 @@ TEST_F(Game2048SceneTest, AutomaticPlayerPlaysWhenSwitchedOn) {
 }
 
 }  // namespace
+// The game-over panel covers the board and dims the rest: down the screen's
+// sides and the board's edges no pixel keeps the colour it had in play.
+TEST_F(Game2048SceneTest, GameOverPanelCoversTheBoard) {
+    Start();
+    eng::RenderSystem* render = eng::RenderSystem::Get();
+    render->RenderFrame();
+    const std::vector<std::uint8_t> before = render->frame().ReadPixels();
+    game->ButtonYes();
+    Frame();
+    ASSERT_TRUE(game->Game_Over->activeSelf());
+    render->RenderFrame();
+    const eng::Canvas2D& frame = render->frame();
+    if (const char* out = std::getenv("PETGAME_TEST_SHOTS")) frame.WritePng(std::string(out) + "/2048_over.png");
+    const int w = frame.Width(), h = frame.Height();
+    for (int y = 0; y < h; y += 3)
+        for (int x : {0, 20, 40, w - 41, w - 21, w - 1}) {
+            const eng::Rgba now = frame.GetPixel(x, y);
+            const std::uint8_t* was = &before[(static_cast<std::size_t>(y) * w + x) * 4];
+            ASSERT_FALSE(now.r == was[0] && now.g == was[1] && now.b == was[2]) << x << "," << y;
+        }
+}
+
 }  // namespace Game2048

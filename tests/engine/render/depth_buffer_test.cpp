@@ -1,0 +1,206 @@
+// The depth buffer of 3D passes: per-pixel depth interpolated across each
+// triangle, overlapping and intersecting faces hidden per pixel whatever
+// order they come in, and the 2D order left as it was.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/canvas2d.h"
+#include "engine/render/internal/raster.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/support/engine_fixture.h"
+
+namespace eng {
+namespace {
+
+using raster::DepthBuffer;
+using raster::VertexDepths;
+
+constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+Triangle Flat(PointF a, PointF b, PointF c, Rgba colour) { return {{{a, colour}, {b, colour}, {c, colour}}}; }
+
+struct DepthCanvas {
+    Canvas2D canvas{64, 64};
+    DepthBuffer depth;
+    DepthCanvas() {
+        canvas.Clear({0, 0, 0, 255});
+        depth.Prepare(64, 64);
+    }
+    void Draw(const Triangle& t, VertexDepths z) {
+        const Triangle tris[1] = {t};
+        const VertexDepths zs[1] = {z};
+        canvas.FillTriangles(tris, zs, depth);
+    }
+};
+
+// Depth is linear in screen space across the triangle: at every covered
+// pixel centre it is the plane through the three vertices.
+TEST(DepthBuffer, DepthIsInterpolatedAcrossTheTriangleAtPixelCentres) {
+    DepthCanvas d;
+    const PointF a{2, 3}, b{61, 9}, c{14, 60};
+    const VertexDepths z{0.1f, 0.7f, -0.4f};
+    d.Draw(Flat(a, b, c, kRed), z);
+    // Barycentric weights of the pixel centre.
+    const auto expected = [&](float px, float py) {
+        const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        const float wb = ((px - a.x) * (c.y - a.y) - (py - a.y) * (c.x - a.x)) / area;
+        const float wc = ((b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x)) / area;
+        return z[0] * (1 - wb - wc) + z[1] * wb + z[2] * wc;
+    };
+    int covered = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool drawn = d.canvas.GetPixel(x, y) == kRed;
+            EXPECT_EQ(drawn, d.depth.At(x, y) != DepthBuffer::kFar) << x << "," << y;
+            if (!drawn) continue;
+            ++covered;
+            EXPECT_NEAR(d.depth.At(x, y), expected(x + 0.5f, y + 0.5f), 1e-5f) << x << "," << y;
+        }
+    EXPECT_GT(covered, 1000);
+}
+
+// A nearer face hides a farther one in either drawing order.
+TEST(DepthBuffer, OverlappingTrianglesShowTheNearerInEitherOrder) {
+    const Triangle nearTri = Flat({0, 0}, {48, 0}, {0, 48}, kRed);
+    const Triangle farTri = Flat({16, 16}, {64, 16}, {16, 64}, kGreen);
+    for (bool nearFirst : {true, false}) {
+        DepthCanvas d;
+        if (nearFirst) d.Draw(nearTri, {0.2f, 0.2f, 0.2f});
+        d.Draw(farTri, {0.5f, 0.5f, 0.5f});
+        if (!nearFirst) d.Draw(nearTri, {0.2f, 0.2f, 0.2f});
+        EXPECT_EQ(d.canvas.GetPixel(20, 20), kRed) << nearFirst;   // both cover it
+        EXPECT_EQ(d.canvas.GetPixel(30, 30), kGreen) << nearFirst;  // only the far one
+        EXPECT_EQ(d.canvas.GetPixel(5, 5), kRed) << nearFirst;
+    }
+}
+
+// Two faces that pass through each other: each shows where it is nearer, and
+// the seam lies where their depths are equal.
+TEST(DepthBuffer, IntersectingTrianglesSplitAtTheLineOfEqualDepth) {
+    for (bool redFirst : {true, false}) {
+        DepthCanvas d;
+        // Red leans back to the right (depth = x / 64), green stays at 0.5:
+        // red is in front left of x = 32.
+        const Triangle red = Flat({0, 0}, {64, 0}, {0, 64}, kRed);
+        const Triangle red2 = Flat({64, 0}, {64, 64}, {0, 64}, kRed);
+        const Triangle green = Flat({0, 0}, {64, 0}, {0, 64}, kGreen);
+        const Triangle green2 = Flat({64, 0}, {64, 64}, {0, 64}, kGreen);
+        const auto drawRed = [&] {
+            d.Draw(red, {0.0f, 1.0f, 0.0f});
+            d.Draw(red2, {1.0f, 1.0f, 0.0f});
+        };
+        const auto drawGreen = [&] {
+            d.Draw(green, {0.5f, 0.5f, 0.5f});
+            d.Draw(green2, {0.5f, 0.5f, 0.5f});
+        };
+        if (redFirst) drawRed();
+        drawGreen();
+        if (!redFirst) drawRed();
+        for (int y = 0; y < 64; y += 9) {
+            EXPECT_EQ(d.canvas.GetPixel(30, y), kRed) << redFirst << " y " << y;
+            EXPECT_EQ(d.canvas.GetPixel(33, y), kGreen) << redFirst << " y " << y;
+        }
+    }
+}
+
+// A translucent face is hidden behind nearer ones but does not hide what
+// comes after it; a passing pixel blends once.
+TEST(DepthBuffer, TranslucentFacesTestDepthButDoNotWriteIt) {
+    DepthCanvas d;
+    d.Draw(Flat({0, 0}, {32, 0}, {0, 64}, kBlue), {0.1f, 0.1f, 0.1f});
+    d.Draw(Flat({0, 0}, {64, 0}, {0, 64}, {255, 0, 0, 128}), {0.3f, 0.3f, 0.3f});
+    EXPECT_EQ(d.canvas.GetPixel(4, 4), kBlue) << "behind the blue face";
+    const Rgba blended = d.canvas.GetPixel(40, 4);
+    EXPECT_NEAR(blended.r, 128, 1);
+    EXPECT_EQ(d.depth.At(40, 4), DepthBuffer::kFar);
+    d.Draw(Flat({32, 0}, {64, 0}, {32, 32}, kGreen), {0.9f, 0.9f, 0.9f});
+    EXPECT_EQ(d.canvas.GetPixel(40, 4), kGreen) << "the translucent face wrote no depth";
+}
+
+// Clearing resets what was written, and only that needs resetting.
+TEST(DepthBuffer, ClearMakesEverythingFarAgain) {
+    DepthCanvas d;
+    d.Draw(Flat({0, 0}, {64, 0}, {0, 64}, kRed), {0.2f, 0.2f, 0.2f});
+    ASSERT_NE(d.depth.At(1, 1), DepthBuffer::kFar);
+    d.depth.Clear();
+    for (int y = 0; y < 64; y += 3)
+        for (int x = 0; x < 64; x += 3) ASSERT_EQ(d.depth.At(x, y), DepthBuffer::kFar);
+}
+
+class DepthSceneTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GameObject* go = GameObject::Create("Main Camera");
+        go->tag = "MainCamera";
+        go->transform()->SetPosition({0, 0, -10});
+        cam = go->AddComponent<Camera>();
+        cam->clearFlags = CameraClearFlags::SolidColor;
+        cam->backgroundColor = Color(0, 0, 0, 1);
+    }
+    MeshRenderer* Quad(glm::vec3 pos, glm::vec3 euler, glm::vec3 scale, Color color) {
+        GameObject* go = CreatePrimitive(PrimitiveType::Quad, "Quad");
+        go->transform()->SetPosition(pos);
+        go->transform()->SetEulerAngles(euler);
+        go->transform()->SetLocalScale(scale);
+        auto* r = go->GetComponent<MeshRenderer>();
+        r->SetSharedMaterial(Material::Create(color));
+        r->material()->shader = "Unlit/Color";
+        return r;
+    }
+    Rgba At(glm::vec3 world) {
+        RenderSystem* rs = RenderSystem::Get();
+        rs->RenderFrame();
+        const glm::vec3 s = cam->WorldToScreenPoint(world);
+        return rs->frame().GetPixel(static_cast<int>(s.x), rs->frame().Height() - 1 - static_cast<int>(s.y));
+    }
+    Camera* cam = nullptr;
+};
+
+// A big floor-like quad tilted away and a small upright one standing through
+// it: by mean depth the small one sorts in front everywhere, but the tilted
+// one is nearer at its lower edge and must hide the small one there.
+TEST_F(DepthSceneTest, MeshFacesThatPassThroughEachOtherHidePerPixel) {
+    for (bool ortho : {false, true}) {
+        SCOPED_TRACE(ortho ? "orthographic" : "perspective");
+        cam->orthographic = ortho;
+        MeshRenderer* tilted = Quad({0, 0, 0}, {60, 0, 0}, {6, 6, 1}, Color::green);
+        MeshRenderer* upright = Quad({0, 0, 0}, {0, 0, 0}, {1, 1, 1}, Color::red);
+        engine->Step();
+        // The tilted quad's lower part comes towards the camera (z < 0).
+        EXPECT_EQ(At({0, -0.4f, -0.7f}), kGreen);
+        // Above the middle the upright quad is nearer.
+        EXPECT_EQ(At({0, 0.4f, -0.01f}), kRed);
+        Destroy(tilted->gameObject());
+        Destroy(upright->gameObject());
+        engine->Step();
+    }
+}
+
+// Sorting order still decides across orders: a sprite and a mesh of a higher
+// order draw over a nearer mesh of a lower one.
+TEST_F(DepthSceneTest, SortingOrderStillPutsHigherOrdersOnTop) {
+    cam->orthographic = true;
+    MeshRenderer* nearLow = Quad({0, 0, -2}, {0, 0, 0}, {4, 4, 1}, Color::green);
+    MeshRenderer* farHigh = Quad({1, 0, 2}, {0, 0, 0}, {1, 1, 1}, Color::red);
+    farHigh->sortingOrder = 5;
+    GameObject* spriteGo = GameObject::Create("Sprite");
+    spriteGo->transform()->SetPosition({-1, 0, 3});
+    auto* sprite = spriteGo->AddComponent<SpriteRenderer>();
+    sprite->sprite = Sprite::Placeholder("block", glm::vec4(0, 0, 1, 1));
+    sprite->size = {1, 1};
+    sprite->sortingOrder = 3;
+    engine->Step();
+    EXPECT_EQ(At({1, 0, 0}), kRed);
+    EXPECT_EQ(At({-1, 0, 0}), kBlue);
+    EXPECT_EQ(At({0, 1.5f, 0}), kGreen);
+    (void)nearLow;
+}
+
+}  // namespace
+}  // namespace eng
