@@ -44,6 +44,7 @@ struct Change {
     std::function<void(BoxCollider*)> undo;
     glm::vec3 probe{0.4f, 0, 0};  // where the ray looks after the change
 };
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 
 class StaticColliderChange : public ColliderChangesTest, public testing::WithParamInterface<Change> {};
 

@@ -25,6 +25,7 @@ namespace {
 constexpr glm::vec2 kCentre{270.0f, 480.0f};
 
 enum class Kit { Retained, Canvas };
+void PrintTo(Kit k, std::ostream* os) { *os << (k == Kit::Retained ? "Retained" : "Canvas"); }
 
 struct Scene {
     GameObject* root = nullptr;
