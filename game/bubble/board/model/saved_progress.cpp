@@ -88,6 +88,7 @@ void GameDataManager::AddHeartNumber(int n) {
 void GameDataManager::setHeartNumber(int count) { eng::Prefs::SetInt(G::count_heart_number, count); }
 
 GameDataManager::WinBooking GameDataManager::BookWin(int level, int stars) {
+    SavedSet set;  // lives, level, stars and coins of one win, or none of them
     WinBooking b;
     AddHeartNumber(1);
     b.oldStars = getLevelStar(level);
@@ -98,6 +99,7 @@ GameDataManager::WinBooking GameDataManager::BookWin(int level, int stars) {
         setLevelStar(level, stars);
     }
     AddPetCoins(kWinCoins);
+    set.Commit();
     return b;
 }
 

@@ -30,12 +30,14 @@ std::string RemainingTimeText(int seconds) {
 }
 
 int SaveResult(int score, int coins) {
+    PlayerPrefsKey::SavedSet set;  // the best score and the coins, or neither
     int best = eng::Prefs::GetInt(kBestScoreKey, 0);
     if (score >= best) {
         best = score;
         eng::Prefs::SetInt(kBestScoreKey, best);
     }
     PlayerPrefsKey::AddGameCoins(coins);
+    set.Commit();
     return best;
 }
 

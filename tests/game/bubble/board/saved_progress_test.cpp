@@ -117,6 +117,10 @@ TEST_F(SavedProgressTest, ABallPurchaseSavesTheCoinsAndTheStockAsOneSet) {
                        [&] { EXPECT_TRUE(data().setNumClourBull(1, -G::price_props)); });
 }
 
+TEST_F(SavedProgressTest, AWinSavesItsLevelStarsAndCoinsAsOneSet) {
+    ExpectAllOrNothing([](KillableStore& s) { s.Seed("GameCoins", 500); }, [&] { data().BookWin(3, 2); });
+}
+
 TEST_F(SavedProgressTest, HostileSavedNumbersReadInRangeAndCountersStopAtTheTop) {
     eng::Prefs::SetInt(G::level_name, 1 << 30);
     EXPECT_EQ(data().getLevelNumber(), G::GameMaxLevel);

@@ -4,6 +4,7 @@
 #include "game/core/state/player_prefs_key.h"
 #include "game/minigames/puzzle/whack_mole/round.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/killable_store.h"
 
 namespace WhackMole {
 namespace {
@@ -47,6 +48,10 @@ TEST_F(WhackMoleResultTest, TheBestIsKeptAtLeastAndTheCoinsPaid) {
     EXPECT_EQ(SaveResult(120, 1), 120);
     EXPECT_EQ(eng::Prefs::GetInt(kBestScoreKey), 120);
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 200 + 12 + 9 + 1);
+}
+
+TEST_F(WhackMoleResultTest, ANewBestAndItsCoinsAreSavedAsOneSet) {
+    ExpectAllOrNothing([](KillableStore& s) { s.Seed(kBestScoreKey, 50); }, [] { SaveResult(120, 12); });
 }
 
 }  // namespace
