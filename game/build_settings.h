@@ -10,6 +10,7 @@
 
 #include "game/core/pet/player_type.h"
 #include "game/services/ads/ads_settings.h"
+#include "game/services/promo/promo_settings.h"
 
 // One row of the app family's analytics key table: an edition's app
 // identifier and the key the analytics service issued for that app.
@@ -36,6 +37,8 @@ struct BuildSettings {
     // Ad unit ids (banner, interstitial, rewarded) and the video ads game id,
     // copied into MobileAdsManager by the scene that creates it.
     AdsSettings Ads;
+    // The promotion features' descriptor links and image server.
+    PromoSettings Promo;
     // Other per-build settings join here, each with the default of a build
     // that names none.
 

@@ -18,7 +18,7 @@ void Append(void* context, void* data, int size) {
 }
 }  // namespace
 
-std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
+std::optional<PixelImage> DecodeImage(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
     const int len = static_cast<int>(bytes.size());
     int w = 0, h = 0, comp = 0;
@@ -30,7 +30,7 @@ std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
     }
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), len, &w, &h, &comp, 4);
     if (!pixels) return std::nullopt;
-    Image img;
+    PixelImage img;
     img.width = w;
     img.height = h;
     img.rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
@@ -38,7 +38,7 @@ std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
     return img;
 }
 
-std::vector<std::uint8_t> EncodeImage(const Image& image, ImageFormat format, int jpgQuality) {
+std::vector<std::uint8_t> EncodeImage(const PixelImage& image, ImageFormat format, int jpgQuality) {
     std::vector<std::uint8_t> out;
     if (image.width < 1 || image.height < 1 ||
         image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
@@ -52,10 +52,10 @@ std::vector<std::uint8_t> EncodeImage(const Image& image, ImageFormat format, in
     return out;
 }
 
-TexturePtr ToTexture(const Image& image) { return Texture2D::Create(image.width, image.height, image.rgba); }
+TexturePtr ToTexture(const PixelImage& image) { return Texture2D::Create(image.width, image.height, image.rgba); }
 
-Image FromTexture(const Texture2D& texture) {
-    Image img;
+PixelImage FromTexture(const Texture2D& texture) {
+    PixelImage img;
     img.width = texture.width();
     img.height = texture.height();
     img.rgba.reserve(static_cast<std::size_t>(img.width) * img.height * 4);

@@ -12,7 +12,7 @@
 namespace eng {
 
 // RGBA, 4 bytes a pixel, rows top to bottom.
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -24,12 +24,12 @@ enum class ImageFormat { Png, Jpg };
 inline constexpr int kMaxImageSide = 8192;
 
 // Any format stb reads; nullopt for bytes that are no image or too large.
-std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes);
+std::optional<PixelImage> DecodeImage(std::span<const std::uint8_t> bytes);
 // Empty for an image without pixels. JPG drops the alpha channel.
-std::vector<std::uint8_t> EncodeImage(const Image& image, ImageFormat format, int jpgQuality = 75);
+std::vector<std::uint8_t> EncodeImage(const PixelImage& image, ImageFormat format, int jpgQuality = 75);
 
 // Between images and interface textures.
-TexturePtr ToTexture(const Image& image);
-Image FromTexture(const Texture2D& texture);
+TexturePtr ToTexture(const PixelImage& image);
+PixelImage FromTexture(const Texture2D& texture);
 
 }  // namespace eng

@@ -6,12 +6,12 @@
 
 using eng::DecodeImage;
 using eng::EncodeImage;
-using eng::Image;
+using eng::PixelImage;
 using eng::ImageFormat;
 
 namespace {
-Image Checker(int w, int h) {
-    Image img{w, h, {}};
+PixelImage Checker(int w, int h) {
+    PixelImage img{w, h, {}};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const bool on = ((x / 4) + (y / 4)) % 2 == 0;
@@ -19,8 +19,8 @@ Image Checker(int w, int h) {
         }
     return img;
 }
-Image Gradient(int w, int h) {
-    Image img{w, h, {}};
+PixelImage Gradient(int w, int h) {
+    PixelImage img{w, h, {}};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             img.rgba.insert(img.rgba.end(), {std::uint8_t(x * 4), std::uint8_t(y * 4), 120, 255});
@@ -29,7 +29,7 @@ Image Gradient(int w, int h) {
 }  // namespace
 
 TEST(ImageCodec, PngRoundTripKeepsEveryPixel) {
-    const Image src = Checker(16, 8);
+    const PixelImage src = Checker(16, 8);
     const auto png = EncodeImage(src, ImageFormat::Png);
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');
@@ -41,7 +41,7 @@ TEST(ImageCodec, PngRoundTripKeepsEveryPixel) {
 }
 
 TEST(ImageCodec, JpgRoundTripIsCloseAndOpaque) {
-    const Image src = Gradient(32, 32);
+    const PixelImage src = Gradient(32, 32);
     const auto jpg = EncodeImage(src, ImageFormat::Jpg);
     ASSERT_GT(jpg.size(), 2u);
     EXPECT_EQ(jpg[0], 0xFF);
@@ -68,12 +68,12 @@ TEST(ImageCodec, BrokenTruncatedAndOversizedBytesAreRefused) {
     std::copy(side, side + 4, big.begin() + 16);
     std::copy(side, side + 4, big.begin() + 20);
     EXPECT_FALSE(DecodeImage(big));
-    EXPECT_TRUE(EncodeImage(Image{}, ImageFormat::Png).empty());
-    EXPECT_TRUE(EncodeImage(Image{4, 4, {1, 2, 3}}, ImageFormat::Jpg).empty());
+    EXPECT_TRUE(EncodeImage(PixelImage{}, ImageFormat::Png).empty());
+    EXPECT_TRUE(EncodeImage(PixelImage{4, 4, {1, 2, 3}}, ImageFormat::Jpg).empty());
 }
 
 TEST(ImageCodec, TexturesConvertBothWays) {
-    const Image src = Checker(6, 3);
+    const PixelImage src = Checker(6, 3);
     auto tex = eng::ToTexture(src);
     ASSERT_TRUE(tex);
     EXPECT_EQ(tex->width(), 6);
