@@ -65,19 +65,19 @@ eng::SpritePtr Icon(const char* name, glm::vec4 color, const char* label) {
 
 void BuildGiftBox(eng::Transform* room) {
     GameObject* anchor = GameObject::Create("GiftBoxAnchor", room);
-    anchor->transform()->SetLocalPosition({-2.2f, 0, 1.0f});
+    anchor->transform()->SetLocalPosition({-0.6f, 0, -3.4f});
     GameObject* go = GameObject::Create("GiftBox", anchor->transform());
     auto* gift = go->AddComponent<AdsVideo>();
     gift->IsLoad = true;
     GameObject* box = GameObject::Create("ChildBox", go->transform());
-    placeholder::Shape(box->transform(), eng::PrimitiveType::Cube, "Box", {0, 0.35f, 0}, glm::vec3(0.7f),
+    placeholder::Shape(box->transform(), eng::PrimitiveType::Cube, "Box", {0, 0.25f, 0}, glm::vec3(0.5f),
                        Color(0.9f, 0.25f, 0.35f));
-    placeholder::Shape(box->transform(), eng::PrimitiveType::Cube, "Ribbon", {0, 0.36f, 0}, {0.74f, 0.72f, 0.16f},
+    placeholder::Shape(box->transform(), eng::PrimitiveType::Cube, "Ribbon", {0, 0.26f, 0}, {0.53f, 0.52f, 0.12f},
                        Color(0.98f, 0.85f, 0.2f));
     gift->ChildBox = box;
     auto* collider = go->AddComponent<eng::BoxCollider>();
-    collider->size = {0.8f, 0.8f, 0.8f};
-    collider->center = {0, 0.35f, 0};
+    collider->size = {0.6f, 0.6f, 0.6f};
+    collider->center = {0, 0.25f, 0};
 }
 
 void BuildMoreAppsPage(UIHUD* hud) {

@@ -101,13 +101,17 @@ eng::Routine ScreenShotControl::Capture() {
 
 void ScreenShotControl::FitPreview(int width, int height) {
     const float ratio = static_cast<float>(height) / static_cast<float>(width);
+    // The set width: a panel never shown yet has not been laid out.
+    auto widthOf = [](const eng::RectTransform& rt) {
+        return rt.anchorMin.x == rt.anchorMax.x ? rt.sizeDelta.x : rt.rect().width;
+    };
     if (TextureBox)
         TextureBox->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Vertical,
-                                              static_cast<float>(static_cast<int>(TextureBox->rect().width * ratio)));
+                                              static_cast<float>(static_cast<int>(widthOf(*TextureBox) * ratio)));
     float shotHeight = 0;
     if (TextureShot) {
         eng::RectTransform* rt = TextureShot->rectTransform();
-        shotHeight = static_cast<float>(static_cast<int>(rt->rect().width * ratio));
+        shotHeight = static_cast<float>(static_cast<int>(widthOf(*rt) * ratio));
         rt->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Vertical, shotHeight);
     }
     for (auto& b : Buttons) {
