@@ -10,6 +10,7 @@
 
 #include "game/core/pet/player_type.h"
 #include "game/services/ads/ads_settings.h"
+#include "game/services/promo/promo_settings.h"
 
 // One row of the app family's analytics key table: an edition's app
 // identifier and the key the analytics service issued for that app.
@@ -38,6 +39,8 @@ struct BuildSettings {
     AdsSettings Ads;
     // The store page the bubble shooter's settings panel links to.
     std::string LikePetStoreUrl = "https://store.example.com/apps/com.petgame.likepet";
+    // The promotion features' descriptor links and image server.
+    PromoSettings Promo;
     // Other per-build settings join here, each with the default of a build
     // that names none.
 

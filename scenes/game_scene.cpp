@@ -14,6 +14,7 @@
 #include "game/home/hud/ui_hud.h"
 #include "game/build_settings.h"
 #include "scenes/home_hud.h"
+#include "scenes/home_promo.h"
 #include "scenes/placeholder_shapes.h"
 
 namespace {
@@ -71,6 +72,7 @@ GameObject* BuildYard() {
     Shape(t, PrimitiveType::Cube, "Fence", {0, 0.5f, 9}, {18, 1, 0.2f}, Color(0.85f, 0.75f, 0.6f));
     Shape(t, PrimitiveType::Cube, "Kennel", {3.2f, 0.8f, 3}, {1.6f, 1.6f, 1.6f}, Color(0.7f, 0.35f, 0.25f));
     Pet(t, "Pet/OutDoor");
+    BuildGiftBox(t);
     return room;
 }
 
@@ -168,6 +170,9 @@ void BuildGameScene() {
     hud->dress_camera = BuildDressRoom();
     hud->bath_camera = BuildBathRoom();
     hud->select_camera = BuildMap();
+    BuildMoreAppsPage(hud);
+    BuildPromoWindow();
+    BuildScreenShot(hud);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/routines/runner.h"
 #include "engine/render/render_system.h"
 #include "engine/scenes/scenes.h"
+#include "engine/services/data_folder.h"
 #include "engine/time/clock.h"
 #include "engine/time/random.h"
 
@@ -63,6 +64,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), world_(std::ma
     WallClock::Set({});
     Screen::Reset(config_.width, config_.height, config_.dpi);
     RunRunStaticResets();
+    DataFolder::Set(config_.dataDir);
     world_->CreateSystems();
     steps_.fixedStep = Resolve(*world_, kOrder.fixedStep);
     steps_.pointerDispatch = Resolve(*world_, kOrder.pointerDispatch);
