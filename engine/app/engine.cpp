@@ -10,7 +10,6 @@
 #include "engine/scenes/scenes.h"
 #include "engine/services/data_folder.h"
 #include "engine/time/clock.h"
-#include "engine/store/data_folder.h"
 #include "engine/time/random.h"
 
 namespace eng {
@@ -61,7 +60,6 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), world_(std::ma
     Activate(this);
     store_ = config_.dataDir.empty() ? MakeMemoryStore() : OpenFileStore(config_.dataDir + "/prefs.db");
     Prefs::SetStore(store_.get());
-    DataFolder::SetPath(config_.dataDir);
     Random::Seed(config_.seed);
     WallClock::Set({});
     Screen::Reset(config_.width, config_.height, config_.dpi);

@@ -12,10 +12,19 @@
 // value.
 #pragma once
 
-#include <source_location>
 #include <string_view>
 
 namespace eng {
+
+// Where in the code a check ran. Like std::source_location, which the clang
+// of the fuzz builds cannot provide with this standard library.
+struct CodeLocation {
+    const char* file = "";
+    unsigned line = 0;
+    static constexpr CodeLocation current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+        return {file, line};
+    }
+};
 
 #if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__) || defined(PETGAME_SANITIZE)
 inline constexpr bool kAssertsTrap = true;
@@ -24,12 +33,12 @@ inline constexpr bool kAssertsTrap = false;
 #endif
 
 // Logs a failed assertion (and traps when kAssertsTrap).
-void AssertFailed(const char* condition, std::string_view message, std::source_location where);
+void AssertFailed(const char* condition, std::string_view message, CodeLocation where);
 
 // Logs bad data with the location of the code that found it; always false.
-bool BadData(std::string_view message, std::source_location where = std::source_location::current());
+bool BadData(std::string_view message, CodeLocation where = CodeLocation::current());
 
 }  // namespace eng
 
 #define PG_ASSERT(cond, message) \
-    (static_cast<bool>(cond) ? true : (::eng::AssertFailed(#cond, message, std::source_location::current()), false))
+    (static_cast<bool>(cond) ? true : (::eng::AssertFailed(#cond, message, ::eng::CodeLocation::current()), false))
