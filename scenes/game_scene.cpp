@@ -16,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/rig/eye_blink.h"
+#include "game/core/pet/player_dress.h"
 #include "game/core/pet/player_reaction.h"
 #include "game/core/pet/player_sleep.h"
 #include "game/core/state/player_state_manager.h"
@@ -176,13 +177,27 @@ GameObject* BuildDressRoom() {
     Walls(t, Color(0.8f, 0.7f, 0.75f), Color(0.95f, 0.8f, 0.88f));
     Shape(t, PrimitiveType::Cube, "Wardrobe", {-3.2f, 1.4f, 3.0f}, {2.0f, 2.8f, 1.2f}, Color(0.6f, 0.4f, 0.5f));
     Shape(t, PrimitiveType::Cube, "Mirror", {3.0f, 1.6f, 3.85f}, {1.4f, 2.2f, 0.1f}, Color(0.8f, 0.9f, 0.95f));
-    // The dress room's pet carries only its dress; until the dress parts
-    // exist it is a figure to dress.
+    // The dress room's pet carries only its dress: a figure the player turns with a finger.
     GameObject* figure = GameObject::Create("Player", t);
-    Shape(figure->transform(), PrimitiveType::Sphere, "BodyLook", {0, 0.8f, 0}, {1.0f, 0.9f, 0.9f},
-          Color(0.85f, 0.8f, 0.7f));
-    Shape(figure->transform(), PrimitiveType::Sphere, "HeadLook", {0, 1.62f, -0.05f}, glm::vec3(0.9f),
-          Color(0.85f, 0.8f, 0.7f));
+    GameObject* body = Shape(figure->transform(), PrimitiveType::Sphere, "BodyLook", {0, 0.8f, 0}, {1.0f, 0.9f, 0.9f},
+                             Color(0.85f, 0.8f, 0.7f));
+    GameObject* head = Shape(figure->transform(), PrimitiveType::Sphere, "HeadLook", {0, 1.62f, -0.05f},
+                             glm::vec3(0.9f), Color(0.85f, 0.8f, 0.7f));
+    GameObject* hats = GameObject::Create("HatPoint", figure->transform());
+    hats->transform()->SetLocalPosition({0, 2.0f, -0.05f});
+    GameObject* glasses = GameObject::Create("GlassesPoint", figure->transform());
+    glasses->transform()->SetLocalPosition({0, 1.73f, -0.47f});
+    auto* dress = figure->AddComponent<PlayerDressControl>();
+    dress->HatPoint = hats->transform();
+    dress->GlassesPoint = glasses->transform();
+    dress->BodyRender = body->GetComponent<eng::Renderer>();
+    dress->EyeMeshRender.push_back(head->GetComponent<eng::Renderer>());
+    auto* points = figure->AddComponent<PlayerDressPoint>();
+    points->HatCollect = hats;
+    points->GlassesCollect = glasses;
+    points->SkinCollect = body;
+    points->EyeCollect = head;
+    figure->AddComponent<PlayerDressRotate>();
     return room;
 }
 

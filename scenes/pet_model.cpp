@@ -22,6 +22,7 @@
 #include "engine/render/materials.h"
 #include "engine/res/resources.h"
 #include "game/core/pet/cat_audio_set.h"
+#include "game/core/pet/player_dress.h"
 #include "game/core/pet/player_express_cat.h"
 #include "game/core/pet/player_express_control.h"
 #include "game/core/pet/player_idle.h"
@@ -367,6 +368,12 @@ GameObject* BuildPetModel(PlayerType kind, Room room) {
         express->PlayerControl = pet;
         express->AutoInit = true;
     }
+    auto* dress = model->AddComponent<PlayerDressControl>();
+    dress->HatPoint = Child("HatPoint", head->transform(), {0, 0.42f, 0})->transform();
+    dress->GlassesPoint = Child("GlassesPoint", head->transform(), {0, 0.12f, -0.42f})->transform();
+    dress->BodyRender = belly->transform()->Find("BellyLook")->gameObject()->GetComponent<eng::Renderer>();
+    dress->EyeRender = face;
+
     auto* sleepLook = model->AddComponent<PlayerSleepControl>();
     sleepLook->playerAni = animator;
     sleepLook->EyeRender = face;
