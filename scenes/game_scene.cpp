@@ -24,6 +24,7 @@
 #include "game/home/hud/ui_hud.h"
 #include "game/build_settings.h"
 #include "scenes/home_hud.h"
+#include "scenes/pet_model.h"
 #include "scenes/placeholder_shapes.h"
 
 namespace {
@@ -56,6 +57,9 @@ GameObject* RoomRoot(const char* name, float x, Color background, glm::vec3 eye 
 void Walls(Transform* room, const Color& floor, const Color& wall) {
     const Color side(wall.r * 0.9f, wall.g * 0.9f, wall.b * 0.9f);
     Shape(room, PrimitiveType::Plane, "Floor", {0, 0, 0}, {1.2f, 1, 1.2f}, floor);
+    auto* solid = GameObject::Create("FloorCollider", room)->AddComponent<eng::BoxCollider>();
+    solid->size = {12, 0.2f, 12};
+    solid->center = {0, -0.1f, 0};
     Shape(room, PrimitiveType::Cube, "BackWall", {0, 2.5f, 4}, {12, 5, 0.2f}, wall);
     Shape(room, PrimitiveType::Cube, "LeftWall", {-5, 2.5f, -1}, {0.2f, 5, 10}, side);
     Shape(room, PrimitiveType::Cube, "RightWall", {5, 2.5f, -1}, {0.2f, 5, 10}, side);
@@ -121,6 +125,7 @@ GameObject* BuildYard() {
     Shape(t, PrimitiveType::Cube, "Fence", {0, 0.5f, 9}, {18, 1, 0.2f}, Color(0.85f, 0.75f, 0.6f));
     Shape(t, PrimitiveType::Cube, "Kennel", {3.2f, 0.8f, 3}, {1.6f, 1.6f, 1.6f}, Color(0.7f, 0.35f, 0.25f));
     Pet(t, "Pet/OutDoor");
+    BuildPetDrag(t, true);
     return room;
 }
 
@@ -133,6 +138,7 @@ GameObject* BuildLivingRoom() {
     Shape(t, PrimitiveType::Cube, "Television", {2.6f, 1.6f, 3.8f}, {1.8f, 1.1f, 0.15f}, Color(0.1f, 0.1f, 0.12f));
     Shape(t, PrimitiveType::Cylinder, "Rug", {0, 0.01f, 0.5f}, {3.0f, 0.01f, 3.0f}, Color(0.75f, 0.3f, 0.3f));
     Pet(t, "Pet/LivingRoom");
+    BuildPetDrag(t, false);
     return room;
 }
 
@@ -168,6 +174,7 @@ GameObject* BuildBedRoom(const char* name, float x, glm::vec3 eye) {
     label->anchor = eng::TextAnchor::MiddleCenter;
     label->color = Color(0.2f, 0.2f, 0.35f);
     SleepTrigger(t, bed, Pet(t, "Pet/BedRoom"));
+    BuildPetDrag(t, false);
     return room;
 }
 

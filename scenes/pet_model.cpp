@@ -22,6 +22,10 @@
 #include "engine/render/materials.h"
 #include "engine/res/resources.h"
 #include "game/core/pet/cat_audio_set.h"
+#include "engine/physics3d/joint.h"
+#include "engine/physics3d/physics.h"
+#include "engine/physics3d/ragdoll.h"
+#include "game/core/pet/drag_player.h"
 #include "game/core/pet/player_dress.h"
 #include "game/core/pet/player_express_cat.h"
 #include "game/core/pet/player_express_control.h"
@@ -216,6 +220,20 @@ void BuildEars(const Look& look, Transform* head) {
 
 const char* PetKindName(PlayerType kind) { return LookOf(kind).name; }
 
+void BuildPetDrag(Transform* room, bool isOutDoor) {
+    GameObject* go = GameObject::Create("DragPlayer", room);
+    GameObject* target = GameObject::Create("MoveTarget", go->transform());
+    target->AddComponent<eng::ConfigurableJoint>();
+    auto* drag = go->AddComponent<DragPlayer>();
+    drag->IsOutDoor = isOutDoor;
+    drag->MoveTarget = target->transform();
+    const glm::vec3 at = room ? room->position() : glm::vec3(0);
+    drag->MinX = at.x - 3.5f;
+    drag->MaxX = at.x + 3.5f;
+    drag->MinZ = at.z - 3.0f;
+    drag->MaxZ = at.z + 2.5f;
+}
+
 GameObject* BuildPetModel(PlayerType kind, Room room) {
     const Look& look = LookOf(kind);
     const Clips clip{std::string("pet/") + look.name + "/"};
@@ -368,6 +386,48 @@ GameObject* BuildPetModel(PlayerType kind, Room room) {
         express->PlayerControl = pet;
         express->AutoInit = true;
     }
+    // The ragdoll: a body per touch zone on "Puppet", jointed to the belly,
+    // following the animation until a grab unpins it.
+    eng::Physics::IgnoreLayerCollision(eng::Layers::NameToLayer("Puppet"), eng::Layers::NameToLayer("PlayerAni"));
+    auto* ragdoll = model->AddComponent<eng::Ragdoll>();
+    ragdoll->root = m;
+    GameObject* limbs = Child("Ragdoll", m, glm::vec3(0));
+    eng::Rigidbody* bellyBody = nullptr;
+    auto limb = [&](GameObject* bone, float mass, glm::vec3 anchor) {
+        GameObject* part = Child(bone->name + "Part", limbs->transform(), bone->transform()->localPosition());
+        part->SetLayer("Puppet");
+        if (auto* box = bone->GetComponent<eng::BoxCollider>()) part->AddComponent<eng::BoxCollider>()->size = box->size;
+        if (auto* ball = bone->GetComponent<eng::SphereCollider>())
+            part->AddComponent<eng::SphereCollider>()->radius = ball->radius;
+        auto* body = part->AddComponent<eng::Rigidbody>();
+        body->mass = mass;
+        body->isKinematic = true;
+        body->drag = 0.5f;
+        body->angularDrag = 2.0f;
+        part->AddComponent<eng::RagdollPart>()->master = ragdoll;
+        if (bellyBody) {
+            auto* j = part->AddComponent<eng::ConfigurableJoint>();
+            j->connectedBody = bellyBody;
+            j->anchor = anchor;
+        }
+        ragdoll->parts.push_back({bone->transform(), body});
+        return body;
+    };
+    bellyBody = limb(belly, 2.0f, glm::vec3(0));
+    limb(head, 1.0f, {0, -0.4f, 0});
+    for (const char* foot : {"LeftFeet", "RightFeet"})
+        limb(m->Find(foot)->gameObject(), 0.3f, {0, 0.15f, 0.1f});
+
+    GameObject* held = Shape(m, PrimitiveType::Cylinder, "SelectCircle", {0, 0.02f, 0}, {1.4f, 0.01f, 1.4f},
+                             Color(1.0f, 0.95f, 0.4f));
+    held->SetActive(false);
+    auto* ik = model->AddComponent<PlayerIK>();
+    ik->PlayerControl = pet;
+    ik->SelectCircle = held;
+    ik->PlayerAgent = model->GetComponent<eng::NavMeshAgent>();
+    ik->PlayerTree = tree;
+    ik->PlayerAni = animator;
+
     auto* dress = model->AddComponent<PlayerDressControl>();
     dress->HatPoint = Child("HatPoint", head->transform(), {0, 0.42f, 0})->transform();
     dress->GlassesPoint = Child("GlassesPoint", head->transform(), {0, 0.12f, -0.42f})->transform();
