@@ -158,14 +158,14 @@ GameObject* BuildBedRoom(const char* name, float x, glm::vec3 eye) {
     Transform* t = room->transform();
     Walls(t, Color(0.55f, 0.5f, 0.65f), Color(0.55f, 0.6f, 0.85f));
     GameObject* bed = GameObject::Create("Bed", t);
-    bed->transform()->SetLocalPosition({-2.6f, 0.35f, 2.2f});
+    bed->transform()->SetLocalPosition({-1.7f, 0.35f, 2.4f});
     bed->AddComponent<eng::BoxCollider>()->size = {2.0f, 1.4f, 3.0f};
     Shape(bed->transform(), PrimitiveType::Cube, "BedLook", glm::vec3(0), {2.0f, 0.7f, 3.0f}, Color(0.95f, 0.95f, 1.0f));
-    Shape(t, PrimitiveType::Cube, "Pillow", {-2.6f, 0.8f, 3.2f}, {1.4f, 0.25f, 0.6f}, Color(0.85f, 0.85f, 0.95f));
+    Shape(t, PrimitiveType::Cube, "Pillow", {-1.7f, 0.8f, 3.4f}, {1.4f, 0.25f, 0.6f}, Color(0.85f, 0.85f, 0.95f));
     Shape(t, PrimitiveType::Cube, "Lamp", {2.8f, 0.6f, 3.2f}, {0.6f, 1.2f, 0.6f}, Color(0.95f, 0.85f, 0.45f));
     // Tapping the bed puts the pet to bed and wakes it.
     GameObject* sign = GameObject::Create("BedSign", t);
-    sign->transform()->SetLocalPosition({-2.6f, 1.5f, 1.0f});
+    sign->transform()->SetLocalPosition({-1.7f, 1.5f, 1.0f});
     sign->transform()->SetLocalEulerAngles({0, 180, 0});
     auto* label = sign->AddComponent<eng::TextMesh>();
     label->text = "Tap the bed: sleep / wake";
