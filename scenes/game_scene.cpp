@@ -10,11 +10,22 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scenes/scenes.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_clips.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/rig/eye_blink.h"
+#include "game/core/pet/player_dress.h"
+#include "game/core/pet/player_reaction.h"
+#include "game/core/pet/player_sleep.h"
 #include "game/core/state/player_state_manager.h"
+#include "game/core/util/click_trigger.h"
 #include "game/home/hud/ui_hud.h"
 #include "game/build_settings.h"
 #include "scenes/home_hud.h"
 #include "scenes/home_promo.h"
+#include "scenes/pet_model.h"
 #include "scenes/placeholder_shapes.h"
 
 namespace {
@@ -47,12 +58,55 @@ GameObject* RoomRoot(const char* name, float x, Color background, glm::vec3 eye 
 void Walls(Transform* room, const Color& floor, const Color& wall) {
     const Color side(wall.r * 0.9f, wall.g * 0.9f, wall.b * 0.9f);
     Shape(room, PrimitiveType::Plane, "Floor", {0, 0, 0}, {1.2f, 1, 1.2f}, floor);
+    auto* solid = GameObject::Create("FloorCollider", room)->AddComponent<eng::BoxCollider>();
+    solid->size = {12, 0.2f, 12};
+    solid->center = {0, -0.1f, 0};
     Shape(room, PrimitiveType::Cube, "BackWall", {0, 2.5f, 4}, {12, 5, 0.2f}, wall);
     Shape(room, PrimitiveType::Cube, "LeftWall", {-5, 2.5f, -1}, {0.2f, 5, 10}, side);
     Shape(room, PrimitiveType::Cube, "RightWall", {5, 2.5f, -1}, {0.2f, 5, 10}, side);
 }
 
-void Pet(Transform* room, const char* templatePath) { eng::Instantiate(templatePath, room); }
+GameObject* Pet(Transform* room, const char* templatePath) { return eng::Instantiate(templatePath, room); }
+
+// The bed puts the pet to sleep and wakes it: a tap runs the sleep reaction
+// on the room's pet. While it sleeps the room darkens and "Zzz" floats above it.
+void SleepTrigger(Transform* room, GameObject* bed, GameObject* petRoot) {
+    GameObject* model = petRoot ? petRoot->transform()->Find("Player")->gameObject() : nullptr;
+    auto reaction = std::make_shared<PlayerSleepReaction>();
+    reaction->delay = 0.2f;
+    reaction->CurrentType = BuildSettings::Current().BuildPetKind;
+    if (model) {
+        reaction->PlayerAni = model->GetComponent<eng::Animator>();
+        reaction->eyeRandomiser = model->GetComponent<eng::EyeBlinkRandomizer>();
+        if (eng::Transform* eyes = model->transform()->Find("Head/Eyes"))
+            reaction->skinnedmeshrender = eyes->gameObject()->GetComponent<eng::SkinnedMeshRenderer>();
+    }
+    GameObject* night = Shape(room, PrimitiveType::Cube, "NightShade", {0, 2.5f, 3.85f}, {9.8f, 4.9f, 0.05f},
+                              Color(0.08f, 0.08f, 0.22f));
+    night->SetActive(false);
+    GameObject* zzz = GameObject::Create("Zzz", room);
+    zzz->transform()->SetLocalPosition({0.4f, 2.6f, 0});
+    zzz->transform()->SetLocalEulerAngles({0, 180, 0});
+    auto* text = zzz->AddComponent<eng::TextMesh>();
+    text->text = "Zzz";
+    text->characterSize = 0.12f;
+    text->fontSize = 40;
+    text->color = Color(1, 1, 1);
+    zzz->SetActive(false);
+    reaction->hidebg = night;
+    reaction->zzzz = zzz;
+    auto* source = bed->AddComponent<eng::AudioSource>();
+    source->SetPlayOnAwake(false);
+    reaction->audiosource = source;
+    reaction->_clip = eng::AudioClips::Load("home/bed_toggle");
+    reaction->_clipsleep = eng::AudioClips::Load("home/fall_asleep");
+
+    auto* collection = bed->AddComponent<PLayerReactionCollection>();
+    collection->reactions.push_back(reaction);
+    auto* trigger = bed->AddComponent<ClickTrigger>();
+    trigger->playreactioncollection = collection;
+    trigger->Delay_Time = 0.5f;
+}
 
 GameObject* BuildYard() {
     GameObject* room = RoomRoot("CameraOutDoor", 0, Color(0.62f, 0.8f, 0.95f));
@@ -73,6 +127,7 @@ GameObject* BuildYard() {
     Shape(t, PrimitiveType::Cube, "Kennel", {3.2f, 0.8f, 3}, {1.6f, 1.6f, 1.6f}, Color(0.7f, 0.35f, 0.25f));
     Pet(t, "Pet/OutDoor");
     BuildGiftBox(t);
+    BuildPetDrag(t, true);
     return room;
 }
 
@@ -85,6 +140,7 @@ GameObject* BuildLivingRoom() {
     Shape(t, PrimitiveType::Cube, "Television", {2.6f, 1.6f, 3.8f}, {1.8f, 1.1f, 0.15f}, Color(0.1f, 0.1f, 0.12f));
     Shape(t, PrimitiveType::Cylinder, "Rug", {0, 0.01f, 0.5f}, {3.0f, 0.01f, 3.0f}, Color(0.75f, 0.3f, 0.3f));
     Pet(t, "Pet/LivingRoom");
+    BuildPetDrag(t, false);
     return room;
 }
 
@@ -103,10 +159,24 @@ GameObject* BuildBedRoom(const char* name, float x, glm::vec3 eye) {
     GameObject* room = RoomRoot(name, x, Color(0.12f, 0.12f, 0.25f), eye);
     Transform* t = room->transform();
     Walls(t, Color(0.55f, 0.5f, 0.65f), Color(0.55f, 0.6f, 0.85f));
-    Shape(t, PrimitiveType::Cube, "Bed", {-2.6f, 0.35f, 2.2f}, {2.0f, 0.7f, 3.0f}, Color(0.95f, 0.95f, 1.0f));
-    Shape(t, PrimitiveType::Cube, "Pillow", {-2.6f, 0.8f, 3.2f}, {1.4f, 0.25f, 0.6f}, Color(0.85f, 0.85f, 0.95f));
+    GameObject* bed = GameObject::Create("Bed", t);
+    bed->transform()->SetLocalPosition({-1.7f, 0.35f, 2.4f});
+    bed->AddComponent<eng::BoxCollider>()->size = {2.0f, 1.4f, 3.0f};
+    Shape(bed->transform(), PrimitiveType::Cube, "BedLook", glm::vec3(0), {2.0f, 0.7f, 3.0f}, Color(0.95f, 0.95f, 1.0f));
+    Shape(t, PrimitiveType::Cube, "Pillow", {-1.7f, 0.8f, 3.4f}, {1.4f, 0.25f, 0.6f}, Color(0.85f, 0.85f, 0.95f));
     Shape(t, PrimitiveType::Cube, "Lamp", {2.8f, 0.6f, 3.2f}, {0.6f, 1.2f, 0.6f}, Color(0.95f, 0.85f, 0.45f));
-    Pet(t, "Pet/BedRoom");
+    // Tapping the bed puts the pet to bed and wakes it.
+    GameObject* sign = GameObject::Create("BedSign", t);
+    sign->transform()->SetLocalPosition({-1.7f, 1.5f, 1.0f});
+    sign->transform()->SetLocalEulerAngles({0, 180, 0});
+    auto* label = sign->AddComponent<eng::TextMesh>();
+    label->text = "Tap the bed: sleep / wake";
+    label->characterSize = 0.05f;
+    label->fontSize = 40;
+    label->anchor = eng::TextAnchor::MiddleCenter;
+    label->color = Color(0.2f, 0.2f, 0.35f);
+    SleepTrigger(t, bed, Pet(t, "Pet/BedRoom"));
+    BuildPetDrag(t, false);
     return room;
 }
 
@@ -116,13 +186,27 @@ GameObject* BuildDressRoom() {
     Walls(t, Color(0.8f, 0.7f, 0.75f), Color(0.95f, 0.8f, 0.88f));
     Shape(t, PrimitiveType::Cube, "Wardrobe", {-3.2f, 1.4f, 3.0f}, {2.0f, 2.8f, 1.2f}, Color(0.6f, 0.4f, 0.5f));
     Shape(t, PrimitiveType::Cube, "Mirror", {3.0f, 1.6f, 3.85f}, {1.4f, 2.2f, 0.1f}, Color(0.8f, 0.9f, 0.95f));
-    // The dress room's pet carries only its dress; until the dress parts
-    // exist it is a figure to dress.
+    // The dress room's pet carries only its dress: a figure the player turns with a finger.
     GameObject* figure = GameObject::Create("Player", t);
-    Shape(figure->transform(), PrimitiveType::Sphere, "BodyLook", {0, 0.8f, 0}, {1.0f, 0.9f, 0.9f},
-          Color(0.85f, 0.8f, 0.7f));
-    Shape(figure->transform(), PrimitiveType::Sphere, "HeadLook", {0, 1.62f, -0.05f}, glm::vec3(0.9f),
-          Color(0.85f, 0.8f, 0.7f));
+    GameObject* body = Shape(figure->transform(), PrimitiveType::Sphere, "BodyLook", {0, 0.8f, 0}, {1.0f, 0.9f, 0.9f},
+                             Color(0.85f, 0.8f, 0.7f));
+    GameObject* head = Shape(figure->transform(), PrimitiveType::Sphere, "HeadLook", {0, 1.62f, -0.05f},
+                             glm::vec3(0.9f), Color(0.85f, 0.8f, 0.7f));
+    GameObject* hats = GameObject::Create("HatPoint", figure->transform());
+    hats->transform()->SetLocalPosition({0, 2.0f, -0.05f});
+    GameObject* glasses = GameObject::Create("GlassesPoint", figure->transform());
+    glasses->transform()->SetLocalPosition({0, 1.73f, -0.47f});
+    auto* dress = figure->AddComponent<PlayerDressControl>();
+    dress->HatPoint = hats->transform();
+    dress->GlassesPoint = glasses->transform();
+    dress->BodyRender = body->GetComponent<eng::Renderer>();
+    dress->EyeMeshRender.push_back(head->GetComponent<eng::Renderer>());
+    auto* points = figure->AddComponent<PlayerDressPoint>();
+    points->HatCollect = hats;
+    points->GlassesCollect = glasses;
+    points->SkinCollect = body;
+    points->EyeCollect = head;
+    figure->AddComponent<PlayerDressRotate>();
     return room;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ai/behavior_tree.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clips.h"
@@ -17,7 +19,18 @@
 #include "engine/render/particle_system.h"
 #include "engine/rig/eye_blink.h"
 #include "engine/scenes/scenes.h"
+#include "engine/render/materials.h"
+#include "engine/res/resources.h"
 #include "game/core/pet/cat_audio_set.h"
+#include "engine/physics3d/joint.h"
+#include "engine/physics3d/physics.h"
+#include "engine/physics3d/ragdoll.h"
+#include "game/core/pet/drag_player.h"
+#include "game/core/pet/player_dress.h"
+#include "game/core/pet/player_express_cat.h"
+#include "game/core/pet/player_express_control.h"
+#include "game/core/pet/player_idle.h"
+#include "game/core/pet/player_sleep.h"
 #include "game/core/pet/player_sound_control.h"
 #include "game/core/pet/touch_sound_control.h"
 #include "game/core/voice/repeat_state_machine.h"
@@ -137,6 +150,36 @@ std::shared_ptr<eng::Mesh> EyesMesh(int closedShape) {
     return mesh;
 }
 
+// The mouth: a dark oval whose blend shapes are the face's custom shapes.
+const char* const kFaces[] = {"Smile", "Sad", "Angry", "Devious", "Happy", "Shriek"};
+
+std::shared_ptr<eng::Mesh> MouthMesh() {
+    auto ball = eng::Mesh::CreatePrimitive(PrimitiveType::Sphere);
+    auto mesh = std::make_shared<eng::Mesh>();
+    mesh->name = "Mouth";
+    mesh->SetVertices(ball->vertices());
+    mesh->SetTriangles(ball->triangles());
+    mesh->RecalculateNormals();
+    const glm::vec3 scales[] = {{1.7f, 0.9f, 1}, {0.8f, 0.5f, 1}, {1.4f, 0.35f, 1},
+                                {1.3f, 0.6f, 1}, {1.6f, 2.0f, 1}, {1.1f, 3.0f, 1}};
+    const glm::vec3 pivots[] = {{0, 0.5f, 0}, {0, -0.5f, 0}, {0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0.5f, 0}};
+    for (int i = 0; i < 6; ++i) mesh->AddScaleBlendShape(kFaces[i], scales[i], pivots[i]);
+    return mesh;
+}
+
+// A dragon's idles also thunder and spit a fire ball (its own copy of the pet graph).
+void DragonGraph(eng::Animator* animator) {
+    auto text = eng::Resources::LoadText("anim/pet.json");
+    if (!text) return;
+    nlohmann::json g = nlohmann::json::parse(*text, nullptr, false);
+    if (g.is_discarded()) return;
+    for (auto& state : g["layers"][0]["states"]) {
+        if (state["name"] == "idle3") state["events"].push_back({{"time", 0.4}, {"function", "IdleThunder"}});
+        if (state["name"] == "idle4") state["events"].push_back({{"time", 0.5}, {"function", "IdleFire"}});
+    }
+    animator->SetControllerFromText(g.dump(), "anim/pet.json (dragon)");
+}
+
 void BuildEars(const Look& look, Transform* head) {
     for (float side : {-1.0f, 1.0f}) {
         std::string name = side < 0 ? "EarRight" : "EarLeft";
@@ -176,6 +219,20 @@ void BuildEars(const Look& look, Transform* head) {
 }  // namespace
 
 const char* PetKindName(PlayerType kind) { return LookOf(kind).name; }
+
+void BuildPetDrag(Transform* room, bool isOutDoor) {
+    GameObject* go = GameObject::Create("DragPlayer", room);
+    GameObject* target = GameObject::Create("MoveTarget", go->transform());
+    target->AddComponent<eng::ConfigurableJoint>();
+    auto* drag = go->AddComponent<DragPlayer>();
+    drag->IsOutDoor = isOutDoor;
+    drag->MoveTarget = target->transform();
+    const glm::vec3 at = room ? room->position() : glm::vec3(0);
+    drag->MinX = at.x - 3.5f;
+    drag->MaxX = at.x + 3.5f;
+    drag->MinZ = at.z - 3.0f;
+    drag->MaxZ = at.z + 2.5f;
+}
 
 GameObject* BuildPetModel(PlayerType kind, Room room) {
     const Look& look = LookOf(kind);
@@ -228,6 +285,24 @@ GameObject* BuildPetModel(PlayerType kind, Room room) {
     face->SetSharedMesh(EyesMesh(closed));
     face->material()->color = Color(0.08f, 0.06f, 0.06f);
 
+    GameObject* mouthObj = Child("Mouth", head->transform(), {0, -0.3f, -0.36f});
+    mouthObj->transform()->SetLocalScale({0.16f, 0.05f, 0.04f});
+    auto* mouth = mouthObj->AddComponent<eng::SkinnedMeshRenderer>();
+    mouth->SetSharedMesh(MouthMesh());
+    mouth->material()->color = Color(0.45f, 0.08f, 0.1f);
+
+    // The cat's face is a texture on a plate in front of its head.
+    eng::SkinnedMeshRenderer* catFace = nullptr;
+    if (kind == PlayerType::Cat) {
+        GameObject* plate = Child("FacePlate", head->transform(), {0, -0.02f, -0.44f});
+        plate->transform()->SetLocalScale({0.5f, 0.4f, 0.02f});
+        catFace = plate->AddComponent<eng::SkinnedMeshRenderer>();
+        catFace->SetSharedMesh(eng::Mesh::CreatePrimitive(PrimitiveType::Cube));
+        catFace->material()->shader = "Unlit/Texture";
+        eyes->SetActive(false);
+        mouthObj->SetActive(false);
+    }
+
     GameObject* headPos = Child("HeadPos", m, {0, 2.2f, 0});
 
     // --- sound --------------------------------------------------------------------
@@ -270,6 +345,9 @@ GameObject* BuildPetModel(PlayerType kind, Room room) {
     auto* blink = model->AddComponent<eng::EyeBlinkRandomizer>();
     blink->face = face;
     blink->blinkShape = closed >= 0 ? closed : 0;
+    blink->shapeFace = mouth;
+    blink->customShapes.push_back({"None", -1});
+    for (int i = 0; i < 6; ++i) blink->customShapes.push_back({kFaces[i], i});
 
     if (room == Room::OutDoor) {
         auto* agent = model->AddComponent<eng::NavMeshAgent>();
@@ -297,6 +375,93 @@ GameObject* BuildPetModel(PlayerType kind, Room room) {
     for (const char* slot : {"touch_head", "touch_belly", "touch_leftfeet", "touch_rightfeet", "swipe_left",
                              "swipe_right", "enter", "touch_head2", "touch_belly2"})
         pet->TouchActions.push_back(clip(slot));
+
+    if (kind == PlayerType::Cat) {
+        auto* catExpress = model->AddComponent<PlayerExpressCat>();
+        catExpress->SkinRender = catFace;
+        catExpress->AutoInit = true;
+        auto* catSleep = model->AddComponent<PlayerSleepCat>();
+        catSleep->meshRender = belly->transform()->Find("BellyLook")->gameObject()->GetComponent<eng::Renderer>();
+        catSleep->CatExpress = catExpress;
+    } else {
+        auto* express = model->AddComponent<PlayerExpressControl>();
+        express->eyeRandomiser = blink;
+        express->PlayerControl = pet;
+        express->AutoInit = true;
+    }
+    // The ragdoll: a body per touch zone on "Puppet", jointed to the belly,
+    // following the animation until a grab unpins it.
+    eng::Physics::IgnoreLayerCollision(eng::Layers::NameToLayer("Puppet"), eng::Layers::NameToLayer("PlayerAni"));
+    auto* ragdoll = model->AddComponent<eng::Ragdoll>();
+    ragdoll->root = m;
+    GameObject* limbs = Child("Ragdoll", m, glm::vec3(0));
+    eng::Rigidbody* bellyBody = nullptr;
+    auto limb = [&](GameObject* bone, float mass, glm::vec3 anchor) {
+        GameObject* part = Child(bone->name + "Part", limbs->transform(), bone->transform()->localPosition());
+        part->SetLayer("Puppet");
+        if (auto* box = bone->GetComponent<eng::BoxCollider>()) part->AddComponent<eng::BoxCollider>()->size = box->size;
+        if (auto* ball = bone->GetComponent<eng::SphereCollider>())
+            part->AddComponent<eng::SphereCollider>()->radius = ball->radius;
+        auto* body = part->AddComponent<eng::Rigidbody>();
+        body->mass = mass;
+        body->isKinematic = true;
+        body->drag = 0.5f;
+        body->angularDrag = 2.0f;
+        part->AddComponent<eng::RagdollPart>()->master = ragdoll;
+        if (bellyBody) {
+            auto* j = part->AddComponent<eng::ConfigurableJoint>();
+            j->connectedBody = bellyBody;
+            j->anchor = anchor;
+        }
+        ragdoll->parts.push_back({bone->transform(), body});
+        return body;
+    };
+    bellyBody = limb(belly, 2.0f, glm::vec3(0));
+    limb(head, 1.0f, {0, -0.4f, 0});
+    for (const char* foot : {"LeftFeet", "RightFeet"})
+        limb(m->Find(foot)->gameObject(), 0.3f, {0, 0.15f, 0.1f});
+
+    GameObject* held = Shape(m, PrimitiveType::Cylinder, "SelectCircle", {0, 0.02f, 0}, {1.4f, 0.01f, 1.4f},
+                             Color(1.0f, 0.95f, 0.4f));
+    held->SetActive(false);
+    auto* ik = model->AddComponent<PlayerIK>();
+    ik->PlayerControl = pet;
+    ik->SelectCircle = held;
+    ik->PlayerAgent = model->GetComponent<eng::NavMeshAgent>();
+    ik->PlayerTree = tree;
+    ik->PlayerAni = animator;
+
+    auto* dress = model->AddComponent<PlayerDressControl>();
+    dress->HatPoint = Child("HatPoint", head->transform(), {0, 0.42f, 0})->transform();
+    dress->GlassesPoint = Child("GlassesPoint", head->transform(), {0, 0.12f, -0.42f})->transform();
+    dress->BodyRender = belly->transform()->Find("BellyLook")->gameObject()->GetComponent<eng::Renderer>();
+    dress->EyeRender = face;
+
+    auto* sleepLook = model->AddComponent<PlayerSleepControl>();
+    sleepLook->playerAni = animator;
+    sleepLook->EyeRender = face;
+    sleepLook->PlayerType = kind;
+    sleepLook->EyeRandomiserSet = blink;
+
+    auto* idles = model->AddComponent<PlayerIdleControl>();
+    idles->Repeat = voiceRepeat;
+    idles->PlayerAnimator = animator;
+    idles->AudioSet = voice;
+    idles->Idle2 = clip("idle2");
+    idles->IdleClip = {clip("idle_a"), clip("idle_b")};
+    idles->CurrentType = kind;
+    if (kind == PlayerType::Dragon) {
+        DragonGraph(animator);
+        GameObject* thunder = Child("Thunder", root->transform(), {0, 3.0f, 0});
+        auto* dragon = model->AddComponent<DragonIdleEffect>();
+        dragon->ThunderEffect = Effect(thunder, Color(0.8f, 0.85f, 1.0f), 0, false);
+        dragon->ThunderEffect->playOnAwake = false;
+        dragon->FirePos = Child("FirePos", head->transform(), {0, -0.1f, -0.5f})->transform();
+        dragon->FireBall = "Pet/DragonFireBall";
+        dragon->PlayerControl = pet;
+        dragon->ThunderClip = clip("thunder");
+        dragon->FireClip = clip("fire");
+    }
 
     auto* sounds = model->AddComponent<PlayerSoundControl>();
     sounds->PlayerControl = pet;
@@ -367,6 +532,23 @@ namespace {
 GameObject* EditionPet(Room room) { return BuildPetModel(BuildSettings::Current().BuildPetKind, room); }
 
 PG_TEMPLATE("Pet/OutDoor", [] { return EditionPet(Room::OutDoor); });
+// The dragon's fire ball: flies off and is gone after two seconds.
+PG_TEMPLATE("Pet/DragonFireBall", [] {
+    GameObject* ball = GameObject::Create("FireBall");
+    Shape(ball->transform(), PrimitiveType::Sphere, "FireLook", glm::vec3(0), glm::vec3(0.3f), Color(1.0f, 0.45f, 0.1f));
+    ball->AddComponent<eng::SphereCollider>()->radius = 0.15f;
+    auto* body = ball->AddComponent<eng::Rigidbody>();
+    body->mass = 0.2f;
+    body->useGravity = false;
+    eng::Destroy(ball, 2.0f);
+    return ball;
+});
+
+// The sleep eyes and the cat's skins, by the paths the sleep looks load.
+PG_MATERIAL("Eye/Eye_1", [] { return eng::Material::Create(Color(0.08f, 0.06f, 0.06f)); });
+PG_MATERIAL("Eye/Eye_Sleep", [] { return eng::Material::Create(Color(0.55f, 0.45f, 0.4f)); });
+PG_MATERIAL("Skin/Skin_1", [] { return eng::Material::Create(LookOf(PlayerType::Cat).body); });
+PG_MATERIAL("SkinSleep/Skin_1", [] { return eng::Material::Create(Color(0.6f, 0.6f, 0.7f)); });
 PG_TEMPLATE("Pet/KitchenRoom", [] { return EditionPet(Room::KitchenRoom); });
 PG_TEMPLATE("Pet/LivingRoom", [] { return EditionPet(Room::LivingRoom); });
 PG_TEMPLATE("Pet/BedRoom", [] { return EditionPet(Room::BedRoom); });

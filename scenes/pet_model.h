@@ -14,9 +14,14 @@
 
 namespace eng {
 class GameObject;
+class Transform;
 }
 
 eng::GameObject* BuildPetModel(PlayerType kind, PlayerAniController::SceneType room);
+
+// The room's grab of the pet: a DragPlayer with its hidden target, inside
+// the room's bounds (in the room's space around the pet's place).
+void BuildPetDrag(eng::Transform* room, bool isOutDoor);
 
 // The edition's name of a kind ("puppy"), also the folder of its clips under "pet/".
 const char* PetKindName(PlayerType kind);

@@ -22,6 +22,16 @@ void Collider::OnDisable() {
     if (BulletWorld* w = BulletWorld::Current(false)) w->Remove(this);
 }
 
+// --- ConfigurableJoint ---------------------------------------------------------------
+
+void ConfigurableJoint::OnEnable() {
+    if (BulletWorld* w = BulletWorld::Current(true)) w->Add(this);
+}
+
+void ConfigurableJoint::OnDisable() {
+    if (BulletWorld* w = BulletWorld::Current(false)) w->Remove(this);
+}
+
 // --- Rigidbody -------------------------------------------------------------------
 
 void Rigidbody::OnEnable() {

@@ -245,7 +245,23 @@ void World::Remove(Rigidbody* b) {
     QueueUnder(b);  // its colliders become static or join an outer body
 }
 
+void World::Add(ConfigurableJoint* j) {
+    for (auto& r : joints_)
+        if (r.id == j) return;
+    JointReg r;
+    r.joint = j;
+    r.id = j;
+    joints_.push_back(std::move(r));
+}
+
+void World::Remove(ConfigurableJoint* j) {
+    for (auto& r : joints_)
+        if (r.id == j) Drop(r);
+    std::erase_if(joints_, [j](const JointReg& r) { return r.id == j; });
+}
+
 void World::Forget(Component* c) {
+    if (auto* j = dynamic_cast<ConfigurableJoint*>(c)) Remove(j);
     // Drop its Bullet object now, so nothing of it is left for a query.
     if (auto it = colliders_.find(c); it != colliders_.end()) {
         Detach(it->second);
@@ -421,6 +437,7 @@ void World::Watch() {
 }
 
 void World::Unbuild(Entry& e) {
+    if (e.rigid()) DropJointsOf(e.rigid());
     // A body rebuilt, made kinematic or disabled keeps its motion for later.
     if (Rigidbody* rb = e.body.get(); rb && e.dynamic && e.rigid()) {
         rb->velocity_ = Glm(e.rigid()->getLinearVelocity());
@@ -592,6 +609,93 @@ void World::Sync(bool applyPending) {
     BuildQueued();
     if (applyPending) ApplyPending();
     FollowTransforms();
+    SyncJoints();
+}
+
+// --- joints ------------------------------------------------------------------------
+
+btRigidBody* World::RigidOf(const Rigidbody* b) const {
+    if (!b) return nullptr;
+    if (Entry* e = EntryOf(b)) return e->rigid();
+    for (auto& e : entries_)
+        if (e->kinematic && e->body.get() == b && e->rigid()) return e->rigid();
+    return nullptr;
+}
+
+void World::Drop(JointReg& r) {
+    if (r.c) world_->removeConstraint(r.c.get());
+    r.c.reset();
+    r.a = r.b = nullptr;
+}
+
+void World::DropJointsOf(const btRigidBody* body) {
+    for (auto& r : joints_)
+        if (r.c && (r.a == body || r.b == body)) Drop(r);
+}
+
+void World::SyncJoints() {
+    std::erase_if(joints_, [&](JointReg& r) {
+        if (r.joint) return false;
+        Drop(r);
+        return true;
+    });
+    for (auto& r : joints_) {
+        ConfigurableJoint* j = r.joint.get();
+        Rigidbody* connected = j->connectedBody.get();
+        btRigidBody* b = j->isActiveAndEnabled() && !j->broken_ && connected && connected->isActiveAndEnabled()
+                             ? RigidOf(connected)
+                             : nullptr;
+        Rigidbody* own = j->GetComponent<Rigidbody>();
+        btRigidBody* a = own && own->isActiveAndEnabled() ? RigidOf(own) : nullptr;
+        const bool same = r.c && r.a == a && r.b == b && r.connected == connected && r.anchor == j->anchor &&
+                          r.autoAnchor == j->autoConfigureConnectedAnchor &&
+                          (r.autoAnchor || r.connectedAnchor == j->connectedAnchor) && r.breakForce == j->breakForce &&
+                          r.iterations == j->solverIterations;
+        if (r.c && !same) Drop(r);
+        if (!b) continue;
+        const Transform* t = j->transform();
+        const glm::vec3 at = t->position() + t->rotation() * j->anchor;  // the anchor in the world
+        if (!r.c) {
+            btVector3 pivotB = j->autoConfigureConnectedAnchor ? b->getWorldTransform().inverse() * Bt(at)
+                                                                : Bt(j->connectedAnchor);
+            r.c = a ? std::make_unique<btPoint2PointConstraint>(*a, *b, Bt(j->anchor), pivotB)
+                    : std::make_unique<btPoint2PointConstraint>(*b, pivotB);
+            if (j->solverIterations > 0) r.c->setOverrideNumSolverIterations(j->solverIterations);
+            if (std::isfinite(j->breakForce))
+                r.c->setBreakingImpulseThreshold(std::max(j->breakForce, 0.0f) * 0.02f);
+            world_->addConstraint(r.c.get(), true);
+            r.a = a;
+            r.b = b;
+            r.connected = connected;
+            r.anchor = j->anchor;
+            r.autoAnchor = j->autoConfigureConnectedAnchor;
+            r.connectedAnchor = j->connectedAnchor;
+            r.breakForce = j->breakForce;
+            r.iterations = j->solverIterations;
+            b->activate(true);
+        }
+        // Held to a world point: the point follows the object.
+        if (!a && r.c->getPivotInB() != Bt(at)) {
+            r.c->setPivotB(Bt(at));
+            b->activate(true);
+        }
+    }
+}
+
+void World::Breaks(float dt) {
+    std::vector<std::pair<Ptr<GameObject>, float>> told;
+    for (auto& r : joints_) {
+        if (!r.c || r.c->isEnabled()) continue;
+        float force = dt > 0 ? std::fabs(r.c->getAppliedImpulse()) / dt : 0;
+        ConfigurableJoint* j = r.joint.get();
+        Drop(r);
+        if (!j) continue;
+        j->broken_ = true;
+        told.emplace_back(j->gameObject(), force);
+        if (Rigidbody* rb = j->connectedBody.get()) told.emplace_back(rb->gameObject(), force);
+    }
+    for (auto& [go, force] : told)
+        if (go) go->SendMessage("OnJointBreak", force);
 }
 
 void World::WriteBack() {
@@ -760,8 +864,11 @@ void World::Step(float dt) {
             body->setAngularVelocity(body->getAngularVelocity() * body->getAngularFactor());
             e->preStepVelocity = Glm(body->getLinearVelocity());
         }
+    for (auto& r : joints_)
+        if (r.c && std::isfinite(r.breakForce)) r.c->setBreakingImpulseThreshold(std::max(r.breakForce, 0.0f) * dt);
     if (dt > 0) world_->stepSimulation(dt, 0, dt);
     WriteBack();
+    Breaks(dt);
     Contacts();
 }
 

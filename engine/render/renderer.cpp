@@ -59,4 +59,20 @@ const MaterialPtr& Renderer::material() {
     return material_;
 }
 
+std::vector<MaterialPtr> Renderer::sharedMaterials() const {
+    std::vector<MaterialPtr> all{material_};
+    all.insert(all.end(), moreMaterials_.begin(), moreMaterials_.end());
+    return all;
+}
+
+void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
+    if (materials.empty()) {
+        material_ = nullptr;
+        moreMaterials_.clear();
+        return;
+    }
+    SetSharedMaterial(materials.front());
+    moreMaterials_.assign(materials.begin() + 1, materials.end());
+}
+
 }  // namespace eng

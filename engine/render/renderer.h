@@ -47,6 +47,11 @@ public:
     void SetSharedMaterial(MaterialPtr m);
     const MaterialPtr& material();
     void SetMaterial(MaterialPtr m) { SetSharedMaterial(std::move(m)); ownMaterial_ = true; }
+    // Every material slot, slot 0 being sharedMaterial(). The placeholder
+    // meshes are one part, so only slot 0 is drawn; the others are kept for
+    // code that swaps a model's second material (its eyes). A slot may be empty.
+    std::vector<MaterialPtr> sharedMaterials() const;
+    void SetSharedMaterials(std::vector<MaterialPtr> materials);
 
     // Raised for each camera about to draw this renderer (reflections hook in here).
     Event<Camera*> willRenderObject;
@@ -59,6 +64,7 @@ public:
 
 private:
     MaterialPtr material_;
+    std::vector<MaterialPtr> moreMaterials_;  // slots 1 and up
     bool ownMaterial_ = false;
     bool visible_ = false;
     unsigned serial_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/ptr.h"
+#include "engine/physics3d/joint.h"
 #include "engine/physics3d/physics.h"
 
 namespace eng::physics3d {
@@ -87,6 +88,8 @@ public:
     void Remove(Collider* c);
     void Add(Rigidbody* b);
     void Remove(Rigidbody* b);
+    void Add(ConfigurableJoint* j);
+    void Remove(ConfigurableJoint* j);
     void Forget(Component* c);  // destroyed: drop every trace
 
     // Brings Bullet up to date with the components and their Transforms.
@@ -135,6 +138,11 @@ private:
     void ApplyPending();
     void WriteBack();
     void Contacts();
+    // Joints: made once both bodies are built, dropped before either is unbuilt.
+    btRigidBody* RigidOf(const Rigidbody* b) const;
+    void SyncJoints();
+    void DropJointsOf(const btRigidBody* body);
+    void Breaks(float dt);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -149,6 +157,22 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<Entry*> buildQueue_;
     std::unordered_map<const Component*, Entry*> byBody_;  // dynamic entries only
+
+    struct JointReg {
+        Ptr<ConfigurableJoint> joint;
+        const ConfigurableJoint* id = nullptr;
+        std::unique_ptr<btPoint2PointConstraint> c;
+        const btRigidBody* a = nullptr;  // own body; null: held to a world point
+        const btRigidBody* b = nullptr;
+        const Rigidbody* connected = nullptr;
+        glm::vec3 anchor{0.0f};
+        bool autoAnchor = true;
+        glm::vec3 connectedAnchor{0.0f};
+        float breakForce = 0;
+        int iterations = 0;
+    };
+    void Drop(JointReg& r);
+    std::vector<JointReg> joints_;
 
     struct Touch {
         Ptr<Collider> a, b;

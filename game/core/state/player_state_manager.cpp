@@ -24,6 +24,9 @@ void PlayerStateManager::OnCreate() {
     // The fall for the time away; the HUD draws every bar itself when it starts.
     CountPlayerStateValue(false);
     set.Commit();
+    // Awake from here on: the needs' flag and the look of this run with the saved one.
+    is_sleep = PlayerPrefsKey::GetStatePLayerIsSleepData();
+    if (!is_sleep) PlayerPrefsKey::PlayerIsSleep = false;
     CurrentRoom = Room::OutDoor;
 }
 
