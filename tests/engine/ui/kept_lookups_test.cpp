@@ -1,9 +1,10 @@
-// The state tint of canvas controls and retained-mode buttons keeps its
-// lookups between frames: every change they depend on must still show in the
-// next late update.
+// What the interface looks up every frame (the state tint of controls and
+// buttons, a tweener's target, the handler under the hovering mouse) is kept
+// between frames: every change it depends on must still show at once.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -11,12 +12,13 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_tweener.h"
 #include "tests/support/engine_fixture.h"
 
 namespace eng {
 namespace {
 
-class TintLookupsTest : public EngineTest {
+class KeptLookupsTest : public EngineTest {
 protected:
     static GameObject* Child(GameObject* parent, const char* name) {
         return GameObject::Create(name, parent->transform());
@@ -24,7 +26,7 @@ protected:
     static bool Disabled(const Graphic* g, const Selectable* s) { return g->stateTint == s->colors.disabledColor; }
 };
 
-TEST_F(TintLookupsTest, ControlFollowsItsCanvasGroupsAsTheyChange) {
+TEST_F(KeptLookupsTest, ControlFollowsItsCanvasGroupsAsTheyChange) {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     GameObject* outer = Child(canvas, "Outer");
@@ -84,7 +86,7 @@ TEST_F(TintLookupsTest, ControlFollowsItsCanvasGroupsAsTheyChange) {
     EXPECT_TRUE(Disabled(image, button));
 }
 
-TEST_F(TintLookupsTest, ControlTintsTheGraphicItHasNow) {
+TEST_F(KeptLookupsTest, ControlTintsTheGraphicItHasNow) {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     GameObject* go = Child(canvas, "Button");
@@ -111,7 +113,7 @@ TEST_F(TintLookupsTest, ControlTintsTheGraphicItHasNow) {
     EXPECT_TRUE(Disabled(other, button));
 }
 
-TEST_F(TintLookupsTest, RetainedButtonTintsEveryWidgetOfItsCurrentTarget) {
+TEST_F(KeptLookupsTest, RetainedButtonTintsEveryWidgetOfItsCurrentTarget) {
     GameObject* root = GameObject::Create("UI Root");
     root->AddComponent<UIRoot>();
     GameObject* go = GameObject::Create("Button", root->transform());
@@ -145,6 +147,57 @@ TEST_F(TintLookupsTest, RetainedButtonTintsEveryWidgetOfItsCurrentTarget) {
     engine->Step();
     engine->Step();
     EXPECT_EQ(badge->stateTint, button->disabledColor);
+}
+
+TEST_F(KeptLookupsTest, TweenerDrivesTheTargetItsObjectHasNow) {
+    GameObject* root = GameObject::Create("UI Root");
+    root->AddComponent<UIRoot>();
+    GameObject* go = GameObject::Create("Fader", root->transform());
+    auto* panel = go->AddComponent<UIPanel>();
+    auto* fade = go->AddComponent<TweenAlpha>();
+    fade->from = 1.0f;
+    fade->to = 0.0f;
+    fade->style = UITweener::Style::Loop;
+    fade->duration = 10.0f;
+    engine->RunFrames(30);
+    const float panelAlpha = panel->alpha;
+    ASSERT_LT(panelAlpha, 1.0f);
+
+    // A widget added later takes the tween; the panel keeps its last value.
+    auto* sprite = go->AddComponent<UISprite>();
+    engine->RunFrames(30);
+    EXPECT_LT(sprite->color.a, 1.0f);
+    EXPECT_EQ(panel->alpha, panelAlpha);
+
+    // Once the widget is gone the panel moves again.
+    Destroy(sprite);
+    engine->RunFrames(30);
+    EXPECT_LT(panel->alpha, panelAlpha);
+}
+
+TEST_F(KeptLookupsTest, HoverFindsAHandlerAddedOrSwitchedOnUnderTheMouse) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* go = Child(canvas, "Tile");
+    RectTransform::Of(go)->sizeDelta = {100, 100};
+    auto* image = go->AddComponent<Image>();
+    ScriptedInput::MouseMove({270, 480});
+    engine->RunFrames(3);
+
+    auto* button = go->AddComponent<Button>();
+    engine->RunFrames(2);
+    EXPECT_EQ(image->stateTint, button->colors.highlightedColor);
+
+    // Switched off it no longer takes the pointer; switched on it does again.
+    button->SetEnabled(false);
+    engine->RunFrames(2);
+    EXPECT_EQ(image->stateTint, button->colors.normalColor);
+    ScriptedInput::MouseMove({10, 10});
+    engine->RunFrames(2);
+    button->SetEnabled(true);
+    ScriptedInput::MouseMove({270, 480});
+    engine->RunFrames(2);
+    EXPECT_EQ(image->stateTint, button->colors.highlightedColor);
 }
 
 }  // namespace
