@@ -17,6 +17,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_tweener.h"
 
 namespace {
 
@@ -107,5 +108,79 @@ void UiFrameDrawn(benchmark::State& state) { RunFrames(state, true); }
 
 BENCHMARK(UiFrameHeadless)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UiFrameDrawn)->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+// The late-update tint of interactive controls: N canvas buttons, each three
+// levels under nested canvas groups, and N retained-mode buttons tinting their
+// sprite. Only the late-update pass is timed.
+void BuildTinted(int n) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* outer = Child(canvas, "Outer");
+    outer->AddComponent<CanvasGroup>();
+    GameObject* inner = Child(Child(outer, "Panel"), "Inner");
+    inner->AddComponent<CanvasGroup>();
+    GameObject* root = GameObject::Create("UI Root");
+    root->AddComponent<UIRoot>();
+    for (int i = 0; i < n; ++i) {
+        GameObject* row = Child(Child(inner, "Row"), "Cell");
+        RectTransform::Of(row)->sizeDelta = {60, 36};
+        row->AddComponent<Image>();
+        row->AddComponent<Button>();
+        GameObject* face = Child(root, "Button");
+        face->AddComponent<UISprite>()->SetDimensions(50, 40);
+        face->AddComponent<UIButton>();
+    }
+}
+
+void UiTintLateUpdate(benchmark::State& state) {
+    EngineConfig cfg;
+    cfg.width = 540;
+    cfg.height = 960;
+    Engine engine(cfg);
+    BuildTinted(static_cast<int>(state.range(0)));
+    engine.Step();
+    engine.Step();
+    for (auto _ : state) engine.world().RunHook(Hook::LateUpdate);
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(UiTintLateUpdate)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The interface tweeners' step: N looping tweens of alpha, colour, fill and
+// anchored position on canvas and retained-mode widgets.
+void UiTweenerStep(benchmark::State& state) {
+    EngineConfig cfg;
+    cfg.width = 540;
+    cfg.height = 960;
+    Engine engine(cfg);
+    const int n = static_cast<int>(state.range(0));
+    GameObject* root = GameObject::Create("UI Root");
+    root->AddComponent<UIRoot>();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    for (int i = 0; i < n; ++i) {
+        GameObject* s = Child(root, "Sprite");
+        s->AddComponent<UISprite>()->SetDimensions(20, 20);
+        auto* a = s->AddComponent<TweenAlpha>();
+        a->from = 0.2f;
+        a->style = UITweener::Style::PingPong;
+        auto* f = s->AddComponent<TweenFill>();
+        f->from = 0.0f;
+        f->style = UITweener::Style::Loop;
+        GameObject* tile = Child(canvas, "Tile");
+        tile->AddComponent<Image>();
+        auto* c = tile->AddComponent<TweenColor>();
+        c->to = Color(1, 0, 0, 1);
+        c->style = UITweener::Style::PingPong;
+        auto* p = tile->AddComponent<TweenPosition>();
+        p->to = {40, 0, 0};
+        p->style = UITweener::Style::Loop;
+    }
+    engine.Step();
+    engine.Step();
+    System* ui = engine.world().FindSystem("ui");
+    for (auto _ : state) ui->OnAnimate();
+    state.SetItemsProcessed(state.iterations() * n * 4);
+}
+BENCHMARK(UiTweenerStep)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -128,6 +128,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    StructureChanged();
     if (worldPositionStays) {
         if (parent_) {
             localPosition_ = glm::vec3(glm::inverse(parent_->localToWorldMatrix()) * glm::vec4(wp, 1.0f));
@@ -229,6 +230,7 @@ void GameObject::AdoptComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->AttachTo(this);
     components_.push_back(std::move(c));
+    StructureChanged();
     if (World* e = World::Current()) e->OnComponentAdded(this, raw);
 }
 

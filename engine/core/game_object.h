@@ -5,6 +5,7 @@
 // only; Transform::Find sees inactive children too.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,6 +236,37 @@ T* FindObjectOfType(bool includeInactive = false) {
     }
     return nullptr;
 }
+
+// What GetComponent and parent() answer can change only when this stamp
+// moves: it moves whenever a component is added to or destroyed on any
+// object and whenever a parent changes. Per-frame code keeps a lookup (a
+// typed pointer, a walk up the parents) and repeats it only when the stamp
+// moved. It never goes back, across worlds too.
+namespace core_internal {
+inline std::uint64_t g_structureStamp = 1;
+}
+inline std::uint64_t StructureStamp() { return core_internal::g_structureStamp; }
+inline void StructureChanged() { ++core_internal::g_structureStamp; }
+
+// GetComponent<T> on one object, looked up again only when the object or
+// the structure stamp changed.
+template <class T>
+class CachedComponent {
+public:
+    T* Get(const GameObject* go) {
+        if (go != go_ || stamp_ != StructureStamp()) {
+            go_ = go;
+            stamp_ = StructureStamp();
+            found_ = go ? go->GetComponent<T>() : nullptr;
+        }
+        return found_;
+    }
+
+private:
+    const GameObject* go_ = nullptr;
+    std::uint64_t stamp_ = 0;
+    T* found_ = nullptr;
+};
 
 // Layers and tags by name. Layer names map to numbers 0..31 (registered on first use).
 class Layers {

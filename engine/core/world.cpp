@@ -371,6 +371,7 @@ std::vector<GameObject*> World::Objects() const {
 // Stops everything that could still call into a component about to go.
 void World::Forget(Component* c) {
     c->state().destroyed = true;
+    StructureChanged();
     for (int h = 0; h < kHookCount; ++h)
         if (c->state().hooks & (1u << h)) hooks_[h].Remove(c);
     routines_->StopAll(c);
@@ -389,6 +390,7 @@ void World::DestroyNow(GameObject* go) {
     for (Component* c : comps)
         if (c->state().created && !c->state().destroyed) {
             c->state().destroyed = true;
+            StructureChanged();
             c->OnDestroy();
         }
     for (Component* c : comps) Forget(c);
@@ -396,6 +398,7 @@ void World::DestroyNow(GameObject* go) {
     for (Component* c : comps) c->MarkDestroyed();
     if (Transform* p = go->transform_->parent_) std::erase(p->children_, go->transform_);
     go->transform_->parent_ = nullptr;
+    StructureChanged();
     go->destroyQueued_ = true;
     go->MarkDead();
 }
@@ -405,6 +408,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->state().enableCalled) Disable(c);
     if (c->state().created) {
         c->state().destroyed = true;
+        StructureChanged();
         c->OnDestroy();
     }
     Forget(c);

@@ -67,8 +67,13 @@ struct Collision2D {
 
 class Collider2D : public Component {
     PG_COMPONENT(Collider2D, Component)
+protected:
+    // Which shape class this is, so the world's step reads it without a cast.
+    enum class Shape : unsigned char { None, Circle, Box, Polygon };
+    explicit Collider2D(Shape shape) : shape_(shape) { state().ticks = false; }
+
 public:
-    Collider2D() { state().ticks = false; }
+    Collider2D() : Collider2D(Shape::None) {}
 
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool value);
@@ -97,6 +102,7 @@ protected:
 
 private:
     friend class physics2d_internal::World2D;
+    Shape shape_;
     bool sized_ = false;       // offset or size set: no fitting to the sprite
     bool fitChecked_ = false;
     bool isTrigger_ = false;
@@ -111,6 +117,7 @@ class CircleCollider2D final : public Collider2D {
     friend class physics2d_internal::World2D;
 
 public:
+    CircleCollider2D() : Collider2D(Shape::Circle) {}
     // Scaled by the larger of the Transform's x and y scale.
     float radius() const { return radius_; }
     void SetRadius(float r);
@@ -124,6 +131,7 @@ class BoxCollider2D final : public Collider2D {
     friend class physics2d_internal::World2D;
 
 public:
+    BoxCollider2D() : Collider2D(Shape::Box) {}
     glm::vec2 size() const { return size_; }
     void SetSize(glm::vec2 s);
 
@@ -141,6 +149,7 @@ class PolygonCollider2D final : public Collider2D {
     friend class physics2d_internal::World2D;
 
 public:
+    PolygonCollider2D() : Collider2D(Shape::Polygon) {}
     static constexpr int kMaxPoints = 8;
 
     const std::vector<glm::vec2>& points() const { return points_; }

@@ -12,7 +12,7 @@
 namespace eng {
 
 float Canvas::scaleFactor() const {
-    auto* scaler = GetComponent<CanvasScaler>();
+    auto* scaler = scaler_.Get(gameObject());
     const float s = scaler && scaler->enabled() ? scaler->ScaleFor(Screen::width(), Screen::height()) : 1.0f;
     return s > 0.0f && std::isfinite(s) ? s : 1.0f;
 }

@@ -16,8 +16,11 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 
 namespace eng {
+
+class CanvasScaler;
 
 class Canvas : public Component {
     PG_COMPONENT(Canvas, Component)
@@ -36,6 +39,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    mutable CachedComponent<CanvasScaler> scaler_;  // read at every layout
 };
 
 class CanvasScaler : public Component {

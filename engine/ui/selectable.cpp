@@ -10,11 +10,21 @@
 
 namespace eng {
 
+const Selectable::Lookups& Selectable::lookups() const {
+    if (lookups_.stamp != StructureStamp()) {
+        lookups_.stamp = StructureStamp();
+        lookups_.own = GetComponent<Graphic>();
+        lookups_.groups.clear();
+        for (Transform* t = transform(); t; t = t->parent())
+            if (auto* g = t->gameObject()->GetComponent<CanvasGroup>()) lookups_.groups.push_back(g);
+    }
+    return lookups_;
+}
+
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
-    for (Transform* t = transform(); t; t = t->parent()) {
-        auto* g = t->gameObject()->GetComponent<CanvasGroup>();
-        if (g && g->enabled()) {
+    for (CanvasGroup* g : lookups().groups) {
+        if (g->enabled()) {
             if (!g->interactable) return false;
             if (g->ignoreParentGroups) break;
         }
@@ -24,7 +34,7 @@ bool Selectable::IsInteractable() const {
 
 Graphic* Selectable::target() const {
     if (targetGraphic) return targetGraphic.get();
-    return GetComponent<Graphic>();
+    return lookups().own;
 }
 
 void Selectable::ApplyTint() {

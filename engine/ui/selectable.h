@@ -4,6 +4,9 @@
 // still takes the pointer but does nothing.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -14,6 +17,7 @@
 
 namespace eng {
 
+class CanvasGroup;
 class Graphic;
 class RectTransform;
 
@@ -50,6 +54,18 @@ protected:
     Graphic* target() const;
     bool pressed_ = false;
     bool hovered_ = false;
+
+private:
+    // The own Graphic and the first canvas group of each object up the
+    // parents, looked up again only when the structure stamp moved (the
+    // tint runs every late update).
+    struct Lookups {
+        std::uint64_t stamp = 0;
+        Graphic* own = nullptr;
+        std::vector<CanvasGroup*> groups;
+    };
+    const Lookups& lookups() const;
+    mutable Lookups lookups_;
 };
 
 class Button : public Selectable {

@@ -29,7 +29,12 @@ void UIButton::ApplyTint() {
         case State::Pressed: tint = pressed; break;
         case State::Disabled: tint = disabledColor; break;
     }
-    for (Widget* w : target->GetComponents<Widget>()) w->stateTint = tint;
+    if (target != tintedObject_ || tintedStamp_ != StructureStamp()) {
+        tintedObject_ = target;
+        tintedStamp_ = StructureStamp();
+        tinted_ = target->GetComponents<Widget>();
+    }
+    for (Widget* w : tinted_) w->stateTint = tint;
 }
 
 void UIButton::OnDisable() {

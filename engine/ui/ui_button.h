@@ -9,6 +9,7 @@
 // press, hover, drags).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "engine/ui/pointer_events.h"
 
 namespace eng {
+
+class Widget;
 
 class UIButton : public Component, public PointerHandler {
     PG_COMPONENT(UIButton, Component)
@@ -51,6 +54,11 @@ private:
     void ApplyTint();
     bool pressed_ = false;
     bool hovered_ = false;
+    // The target's widgets, looked up again only when the target or the
+    // structure stamp changed (the tint runs every late update).
+    const GameObject* tintedObject_ = nullptr;
+    std::uint64_t tintedStamp_ = 0;
+    std::vector<Widget*> tinted_;
 };
 
 class UIEventListener : public Component, public PointerHandler {

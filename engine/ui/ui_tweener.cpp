@@ -103,42 +103,42 @@ void UITweener::OnDestroy() { ui_internal::RemoveItem(ui_internal::State().tween
 // --- concrete tweens -------------------------------------------------------------------
 
 float TweenAlpha::value() const {
-    if (auto* w = GetComponent<UIWidget>()) return w->color.a;
-    if (auto* p = GetComponent<UIPanel>()) return p->alpha;
-    if (auto* g = GetComponent<CanvasGroup>()) return g->alpha;
-    if (auto* g = GetComponent<Graphic>()) return g->color.a;
+    if (auto* w = Own(widget_)) return w->color.a;
+    if (auto* p = Own(panel_)) return p->alpha;
+    if (auto* g = Own(group_)) return g->alpha;
+    if (auto* g = Own(graphic_)) return g->color.a;
     return 1.0f;
 }
 
 void TweenAlpha::SetValue(float a) {
-    if (auto* w = GetComponent<UIWidget>()) w->color.a = a;
-    else if (auto* p = GetComponent<UIPanel>()) p->alpha = a;
-    else if (auto* g = GetComponent<CanvasGroup>()) g->alpha = a;
-    else if (auto* gr = GetComponent<Graphic>()) gr->color.a = a;
+    if (auto* w = Own(widget_)) w->color.a = a;
+    else if (auto* p = Own(panel_)) p->alpha = a;
+    else if (auto* g = Own(group_)) g->alpha = a;
+    else if (auto* gr = Own(graphic_)) gr->color.a = a;
 }
 
 Color TweenColor::value() const {
-    if (auto* w = GetComponent<Widget>()) return w->color;
+    if (auto* w = Own(widget_)) return w->color;
     return Color::white;
 }
 
 void TweenColor::SetValue(const Color& c) {
-    if (auto* w = GetComponent<Widget>()) w->color = c;
+    if (auto* w = Own(widget_)) w->color = c;
 }
 
 glm::vec3 TweenPosition::value() const {
     if (worldSpace) return transform()->position();
-    if (auto* rt = GetComponent<RectTransform>()) return {rt->anchoredPosition, transform()->localPosition().z};
+    if (auto* rt = Own(rect_)) return {rt->anchoredPosition, transform()->localPosition().z};
     return transform()->localPosition();
 }
 
 void TweenPosition::SetValue(const glm::vec3& p) {
     if (worldSpace) {
         transform()->SetPosition(p);
-        if (auto* rt = GetComponent<RectTransform>()) rt->SetPosition(p);
+        if (auto* rt = Own(rect_)) rt->SetPosition(p);
         return;
     }
-    if (auto* rt = GetComponent<RectTransform>()) {
+    if (auto* rt = Own(rect_)) {
         rt->anchoredPosition = glm::vec2(p);
         const glm::vec3 lp = transform()->localPosition();
         if (lp.z != p.z) transform()->SetLocalPosition({lp.x, lp.y, p.z});
@@ -155,15 +155,15 @@ glm::vec3 TweenRotation::value() const { return transform()->localEulerAngles();
 void TweenRotation::SetValue(const glm::vec3& e) { transform()->SetLocalEulerAngles(e); }
 
 float TweenFill::value() const {
-    if (auto* s = GetComponent<UISprite>()) return s->fillAmount;
-    if (auto* i = GetComponent<Image>()) return i->fillAmount;
+    if (auto* s = Own(sprite_)) return s->fillAmount;
+    if (auto* i = Own(image_)) return i->fillAmount;
     return 1.0f;
 }
 
 void TweenFill::SetValue(float f) {
     f = std::clamp(f, 0.0f, 1.0f);
-    if (auto* s = GetComponent<UISprite>()) s->fillAmount = f;
-    else if (auto* i = GetComponent<Image>()) i->fillAmount = f;
+    if (auto* s = Own(sprite_)) s->fillAmount = f;
+    else if (auto* i = Own(image_)) i->fillAmount = f;
 }
 
 }  // namespace eng

@@ -17,11 +17,21 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/render/color.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/callbacks.h"
 
 namespace eng {
+
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
+class UIPanel;
+class UISprite;
+class UIWidget;
+class Widget;
 
 class UITweener : public Component {
     PG_COMPONENT(UITweener, Component)
@@ -67,6 +77,12 @@ public:
 protected:
     // Applies the eased factor to the target.
     virtual void Apply(float factor, bool isFinished) = 0;
+    // A component of the tween's object, kept between frames (the tween
+    // reads and writes it every step).
+    template <class T>
+    T* Own(CachedComponent<T>& c) const {
+        return c.Get(gameObject());
+    }
 
 private:
     float factor_ = 0.0f;
@@ -87,6 +103,12 @@ public:
 
 protected:
     void Apply(float f, bool) override { SetValue(from + (to - from) * f); }
+
+private:
+    mutable CachedComponent<UIWidget> widget_;
+    mutable CachedComponent<UIPanel> panel_;
+    mutable CachedComponent<CanvasGroup> group_;
+    mutable CachedComponent<Graphic> graphic_;
 };
 
 class TweenColor : public UITweener {
@@ -101,6 +123,9 @@ public:
 
 protected:
     void Apply(float f, bool) override { SetValue(from + (to - from) * f); }
+
+private:
+    mutable CachedComponent<Widget> widget_;
 };
 
 class TweenPosition : public UITweener {
@@ -116,6 +141,9 @@ public:
 
 protected:
     void Apply(float f, bool) override { SetValue(from + (to - from) * f); }
+
+private:
+    mutable CachedComponent<RectTransform> rect_;
 };
 
 class TweenScale : public UITweener {
@@ -158,6 +186,10 @@ public:
 
 protected:
     void Apply(float f, bool) override { SetValue(from + (to - from) * f); }
+
+private:
+    mutable CachedComponent<UISprite> sprite_;
+    mutable CachedComponent<Image> image_;
 };
 
 }  // namespace eng

@@ -126,10 +126,15 @@ struct ColliderRec {
     int layer = 0;
     Geometry geom;
     bool badShapeLogged = false;
+    // FindOwner's last answer and what it depended on.
+    std::uint64_t ownerStamp = 0;
+    unsigned ownerEpoch = 0;
+    BodyRec* foundOwner = nullptr;
 };
 
 struct JointRec {
     HingeJoint2D* comp = nullptr;
+    CachedComponent<Rigidbody2D> own;  // the joint object's body
     b2RevoluteJoint* joint = nullptr;
     b2Body* bodyA = nullptr;  // connected body or ground
     b2Body* bodyB = nullptr;  // own body
@@ -333,13 +338,23 @@ struct World2D::Impl : b2ContactListener, b2ContactFilter {
 
     // --- bodies ------------------------------------------------------------------
     // The nearest enabled Rigidbody2D on the collider's object or a parent
-    // (inside Sync its body exists: bodies are synced before colliders).
+    // (inside Sync its body exists: bodies are synced before colliders). A
+    // collider in the world keeps the answer until the structure stamp or
+    // the set of bodies changes: a moving collider asks every step.
     BodyRec* FindOwner(const Collider2D* c) const {
-        for (Transform* t = c->transform(); t; t = t->parent()) {
+        ColliderRec* r = c->rec_;
+        if (r && r->ownerStamp == StructureStamp() && r->ownerEpoch == attachEpoch) return r->foundOwner;
+        BodyRec* found = nullptr;
+        for (Transform* t = c->transform(); t && !found; t = t->parent()) {
             Rigidbody2D* rb = t->gameObject()->GetComponent<Rigidbody2D>();
-            if (rb && rb->rec_) return rb->rec_;
+            if (rb && rb->rec_) found = rb->rec_;
         }
-        return nullptr;
+        if (r) {
+            r->ownerStamp = StructureStamp();
+            r->ownerEpoch = attachEpoch;
+            r->foundOwner = found;
+        }
+        return found;
     }
 
     void DestroyJoint(JointRec& j) {
@@ -483,12 +498,14 @@ struct World2D::Impl : b2ContactListener, b2ContactFilter {
             return b2MulT(frame, ToB2({w.x, w.y}));
         };
         b2Vec2 center = toFrame(c.offset_);
-        if (auto* circle = dynamic_cast<const CircleCollider2D*>(&c)) {
+        if (c.shape_ == Collider2D::Shape::Circle) {
+            const auto* circle = static_cast<const CircleCollider2D*>(&c);
             glm::vec3 s = t->lossyScale();
             float r = std::max(circle->radius(), 0.0f) * std::max(std::abs(s.x), std::abs(s.y)) / upm;
             g.circle = true;
             g.v = {center.x, center.y, std::max(r, b2_linearSlop), 0, 0, 0};
-        } else if (auto* box = dynamic_cast<const BoxCollider2D*>(&c)) {
+        } else if (c.shape_ == Collider2D::Shape::Box) {
+            const auto* box = static_cast<const BoxCollider2D*>(&c);
             glm::vec2 half = box->size() * 0.5f;
             b2Vec2 ex = toFrame(c.offset_ + glm::vec2(half.x, 0)) - center;
             b2Vec2 ey = toFrame(c.offset_ + glm::vec2(0, half.y)) - center;
@@ -497,7 +514,8 @@ struct World2D::Impl : b2ContactListener, b2ContactFilter {
             g.circle = false;
             g.v = {center.x, center.y, std::max(hx, b2_linearSlop), std::max(hy, b2_linearSlop), std::cos(angle),
                    std::sin(angle)};
-        } else if (auto* poly = dynamic_cast<const PolygonCollider2D*>(&c)) {
+        } else if (c.shape_ == Collider2D::Shape::Polygon) {
+            const auto* poly = static_cast<const PolygonCollider2D*>(&c);
             g.circle = false;
             g.polygon = true;
             for (glm::vec2 q : poly->points()) g.points.push_back(toFrame(c.offset_ + q));
@@ -554,8 +572,10 @@ struct World2D::Impl : b2ContactListener, b2ContactFilter {
         if (!sprite || !sprite->sprite) return;
         glm::vec2 size = sprite->worldSize();
         c.offset_ = (glm::vec2(0.5f) - sprite->pivot) * size;
-        if (auto* circle = dynamic_cast<CircleCollider2D*>(&c)) circle->radius_ = 0.5f * std::max(size.x, size.y);
-        else if (auto* box = dynamic_cast<BoxCollider2D*>(&c)) box->size_ = size;
+        if (c.shape_ == Collider2D::Shape::Circle)
+            static_cast<CircleCollider2D&>(c).radius_ = 0.5f * std::max(size.x, size.y);
+        else if (c.shape_ == Collider2D::Shape::Box)
+            static_cast<BoxCollider2D&>(c).size_ = size;
     }
 
     void SyncCollider(ColliderRec& r) {
@@ -623,7 +643,7 @@ struct World2D::Impl : b2ContactListener, b2ContactFilter {
     // --- joints ----------------------------------------------------------------------
     void SyncJoint(JointRec& j) {
         HingeJoint2D* h = j.comp;
-        Rigidbody2D* own = h->GetComponent<Rigidbody2D>();
+        Rigidbody2D* own = j.own.Get(h->gameObject());
         b2Body* bodyB = own && own->rec_ ? own->rec_->body : nullptr;
         Rigidbody2D* connected = h->connectedBody_.get();
         b2Body* bodyA = connected ? (connected->rec_ ? connected->rec_->body : nullptr) : ground;

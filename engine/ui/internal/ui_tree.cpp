@@ -1,6 +1,7 @@
 #include "engine/ui/internal/ui_tree.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -452,14 +453,47 @@ bool HasHandler(GameObject* go, bool drag) {
     return false;
 }
 
-GameObject* FindHandler(GameObject* hit, bool drag) {
+namespace {
+// The pointer handlers of an object and of its parents up to its interface's
+// root, kept for the last object asked about until the structure stamp moves
+// (the hover test asks every frame). Whether each is enabled and what it
+// handles is read at every ask.
+struct HandlerChain {
+    const GameObject* hit = nullptr;
+    std::uint64_t stamp = 0;
+    struct Link {
+        GameObject* go;
+        std::vector<std::pair<Component*, PointerHandler*>> handlers;
+    };
+    std::vector<Link> links;
+};
+
+const HandlerChain& ChainOf(GameObject* hit) {
+    static HandlerChain chain;
+    if (chain.hit == hit && chain.stamp == StructureStamp()) return chain;
+    chain.hit = hit;
+    chain.stamp = StructureStamp();
+    chain.links.clear();
     for (GameObject* go = hit; go;) {
-        if (HasHandler(go, drag)) return go;
+        HandlerChain::Link& link = chain.links.emplace_back();
+        link.go = go;
+        for (auto& c : go->components())
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get())) link.handlers.emplace_back(c.get(), h);
         // The pointer stays within the interface it hit.
         if (go->GetComponent<UIRoot>() || go->GetComponent<Canvas>()) break;
         Transform* p = go->transform()->parent();
         go = p ? p->gameObject() : nullptr;
     }
+    return chain;
+}
+}  // namespace
+
+GameObject* FindHandler(GameObject* hit, bool drag) {
+    for (const HandlerChain::Link& link : ChainOf(hit).links)
+        for (const auto& [c, h] : link.handlers) {
+            if (c->state().destroyed || !c->enabled()) continue;
+            if (drag ? h->HandlesDrag() : h->HandlesPress()) return link.go;
+        }
     return nullptr;
 }
 
