@@ -14,6 +14,8 @@
 #include "game/bubble/board/model/game_state.h"
 #include "game/bubble/board/model/level_files.h"
 #include "game/bubble/board/pieces/main_layer_manager.h"
+#include "game/bubble/displays/level_panels.h"
+#include "game/bubble/displays/panel_guide.h"
 #include "game/core/state/player_prefs_key.h"
 #include "tests/support/simulated_ads_fixture.h"
 
@@ -47,6 +49,15 @@ protected:
         ASSERT_NE(board, nullptr);
         menu = eng::FindObjectOfType<MainLayerManager>();
         ASSERT_TRUE(RunUntil([&] { return board->ball_is_move && board->_shooter; }, 600));
+        PassPanels();
+    }
+    // Closes the start panel and confirms the tutorial as a player would;
+    // the first level's finger is lowered as by a touch on its zone.
+    void PassPanels() {
+        if (auto* start = eng::FindObjectOfType<playStarEffect>()) start->buttonplayclose();
+        if (auto* guide = eng::FindObjectOfType<PanelGuide>())
+            for (int i = 0; i < 4 && board->isGuide; ++i) guide->Test();
+        board->isCanTouch = true;
     }
     bool RunUntil(const std::function<bool()>& done, int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -138,6 +149,8 @@ TEST_F(BubbleFlowTest, AWonLevelSavesStarsAndPaysItsCoinsOnce) {
     menu->gamenext();
     ASSERT_TRUE(RunUntil([&] { return board->ball_is_move && board->_shooter && !CommonDataBubble::game_is_pause; }, 600));
     EXPECT_EQ(board->_grid->Count(), 11);
+    // Level 2 opens with its own tutorial, which holds the board again.
+    EXPECT_TRUE(board->isGuide);
 }
 
 TEST_F(BubbleFlowTest, ARetryDuringTheCelebrationPaysNothingAndKeepsTheLevel) {
@@ -190,6 +203,7 @@ TEST_F(BubbleFlowTest, RunningOutOfBallsOffersFiveMoreForCoinsOrLoses) {
     ReadyAds();
     menu->gameLoseAgain();
     ASSERT_TRUE(RunUntil([&] { return board->ball_is_move && board->_shooter && !CommonDataBubble::game_is_pause; }, 600));
+    PassPanels();
     board->_shooter->SetType(BubbleType::Color1);
     ShootAt(board->CellPosition(Index(0, 5)));
     ASSERT_TRUE(RunUntil([&] { return board->planbuybubble->activeSelf(); }, 300));
