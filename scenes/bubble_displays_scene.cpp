@@ -207,11 +207,12 @@ C* Catcher(bubble::BubbleManager* board, const std::string& name, const std::str
 }
 
 // --- panels ---------------------------------------------------------------------------
-GameObject* Dialog(const std::string& name, int depth, const std::string& title, glm::vec2 size) {
+// A dialog on a dimmed screen; its widgets from `layer` up, so that it
+// draws over the tutorial when both are open.
+GameObject* Dialog(const std::string& name, int depth, glm::vec2 size, int layer) {
     GameObject* root = placeholder::RetainedRoot(name, depth);
-    Sprite(root, "Dim", {480, 1000}, {0, 0}, kDim)->raycastTarget = true;
-    Sprite(root, "Box", size, {0, 0}, kDialog, 1);
-    if (!title.empty()) Label(root, "Title", title, {size.x - 30, 50}, {0, size.y / 2 - 40}, 30, 2)->bold = true;
+    Sprite(root, "Dim", {480, 1000}, {0, 0}, kDim, layer)->raycastTarget = true;
+    Sprite(root, "Box", size, {0, 0}, kDialog, layer + 1);
     return root;
 }
 
@@ -245,8 +246,8 @@ constexpr GoalText kGoals[] = {
 
 GameObject* GoalPicture(const GoalText& g) {
     GameObject* go = GameObject::Create("GoalPicture");
-    Sprite(go, "Frame", {300, 70}, {0, 0}, {0.22f, 0.28f, 0.45f, 1}, 11);
-    Label(go, "Goal", g.goal, {280, 60}, {0, 0}, 18, 12);
+    Sprite(go, "Frame", {320, 70}, {0, 0}, {0.22f, 0.28f, 0.45f, 1}, 43);
+    Label(go, "Goal", g.goal, {300, 60}, {0, 0}, 18, 44);
     return go;
 }
 PG_TEMPLATE("PanelPlay/Type1", [] { return GoalPicture(kGoals[0]); });
@@ -422,25 +423,6 @@ void BuildLevelDisplays(bubble::BubbleManager* board, bubble::MainLayerManager* 
     streak->progressTween->SetEnabled(false);
     displays->rewardChangeScri = streak;
 
-    // Level start panel: the number, the saved stars, the goal and Play.
-    GameObject* start = Dialog("PanelPlay", 9, "", {380, 380});
-    auto* play = start->AddComponent<bubble::playStarEffect>();
-    play->stageNum = Label(start, "StageNum", "1", {300, 50}, {0, 140}, 34, 12);
-    Label(start, "StageCaption", "Level", {300, 30}, {0, 175}, 20, 12);
-    auto row = StarRow(start, 85, 40, 12);
-    play->winStarLeft = row[0];
-    play->winStarMiddle = row[1];
-    play->winStarRight = row[2];
-    play->panelBg = start->transform()->Find("Dim")->gameObject();
-    play->btn_click = Clip("btn_click");
-    play->dialog_show = Clip("dialog_show");
-    GameObject* sway = GameObject::Create("Sway", start->transform());
-    sway->transform()->SetLocalPosition({0, -60, 0});
-    auto* swing = sway->AddComponent<bubble::LevelEffect>();
-    swing->rot = {0.0f, 0.0f, 6.0f};
-    RetainedButton(sway, "ButtonPlay", "Play", {200, 60}, {0, -60}, kGo, eng::EventDelegate(play, "buttonplayclose"), 12);
-    displays->startPanel = play;
-
     // Win panel stars.
     if (board->planwin) {
         auto* win = board->planwin->AddComponent<bubble::winStarEffect>();
@@ -479,6 +461,27 @@ void BuildLevelDisplays(bubble::BubbleManager* board, bubble::MainLayerManager* 
     give->SetActive(false);
     guide->panleGive = give;
     displays->guide = guide;
+
+    // Level start panel: the number, the saved stars, the goal and Play.
+    constexpr int kStartLayer = 40;
+    GameObject* start = Dialog("PanelPlay", 9, {380, 380}, kStartLayer);
+    auto* play = start->AddComponent<bubble::playStarEffect>();
+    play->stageNum = Label(start, "StageNum", "1", {300, 50}, {0, 138}, 34, kStartLayer + 2);
+    Label(start, "StageCaption", "Level", {300, 30}, {0, 172}, 20, kStartLayer + 2);
+    auto row = StarRow(start, 95, 36, kStartLayer + 2);
+    play->winStarLeft = row[0];
+    play->winStarMiddle = row[1];
+    play->winStarRight = row[2];
+    play->panelBg = start->transform()->Find("Dim")->gameObject();
+    play->btn_click = Clip("btn_click");
+    play->dialog_show = Clip("dialog_show");
+    GameObject* sway = GameObject::Create("Sway", start->transform());
+    sway->transform()->SetLocalPosition({0, -60, 0});
+    auto* swing = sway->AddComponent<bubble::LevelEffect>();
+    swing->rot = {0.0f, 0.0f, 6.0f};
+    RetainedButton(sway, "ButtonPlay", "Play", {200, 60}, {0, -80}, kGo, eng::EventDelegate(play, "buttonplayclose"),
+                   kStartLayer + 5);
+    displays->startPanel = play;
 
     // The finger of level 1 and the touch zone it points at.
     GameObject* finger = GameObject::Create("PanelFinger", hud->transform());

@@ -22,6 +22,11 @@ std::string GoalCounterText(int reached, int goal) {
     return GoalCounterHalf(std::min(reached, goal)) + "/" + GoalCounterHalf(goal);
 }
 
+std::array<int, 3> ScoreDigits(int num, std::array<int, 3> shown) {
+    if (num < 0 || num > 999) return shown;
+    return {num / 100, (num / 10) % 10, num % 10};
+}
+
 void target::changgeAcivae() {
     currentGameType = CommonDataBubble::current_game_type;
     const std::pair<int, eng::Ptr<eng::GameObject>*> icons[] = {
@@ -56,7 +61,7 @@ void numChanged::ChangeNumLabel() {
     num_string1 = GoalCounterHalf(reached);
     num_string2 = GoalCounterHalf(goal);
     number_1 = goal;
-    if (score_text) score_text->text = num_string1 + "/" + num_string2;
+    if (score_text) score_text->text = GoalCounterText(reached, goal);
 }
 
 void Propsscript::OnStart() {
@@ -79,7 +84,7 @@ void Propsscript::ChangeTextnum() {
 
 void FractionScript::setNumber(int num) {
     fraction_num = num;
-    if (num >= 0 && num <= 999) digits = {num / 100, (num / 10) % 10, num % 10};
+    digits = ScoreDigits(num, digits);
     const eng::Ptr<eng::SpriteRenderer>* places[3] = {&bullemanage01, &bullemanage02, &bullemanage03};
     for (int i = 0; i < 3; ++i)
         if (*places[i]) (*places[i])->sprite = sprite_array[static_cast<size_t>(digits[static_cast<size_t>(i)])];

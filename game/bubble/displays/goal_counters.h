@@ -22,6 +22,9 @@ class BubbleManager;
 std::string GoalCounterHalf(int n);
 // "reached/goal", reached capped at the goal.
 std::string GoalCounterText(int reached, int goal);
+// The score pop's three digits (hundreds, tens, units) for num; above 999
+// (or below 0) the digits shown before stay.
+std::array<int, 3> ScoreDigits(int num, std::array<int, 3> shown);
 
 // target: shows the goal icon of the game type, and only that one.
 class target : public eng::Component {
