@@ -11,6 +11,7 @@
 
 #include "engine/audio/audio_clips.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/object_pool.h"
 #include "engine/scenes/scenes.h"
@@ -104,6 +105,10 @@ std::array<eng::SpritePtr, 7> MonsterLooks(const std::string& who, glm::vec4 col
 GameObject* DropMonster(int kind, const std::string& who, glm::vec4 colour) {
     GameObject* go = GameObject::Create("Ball" + std::to_string(kind));
     go->AddComponent<bubble::Bubble>();
+    // Held in place until the board has settled; upright when it falls.
+    auto* body = go->AddComponent<eng::Rigidbody2D>();
+    body->SetIsKinematic(true);
+    body->SetFreezeRotation(true);
     go->AddComponent<eng::CircleCollider2D>()->SetRadius(kMonsterSize / 2 - 2);
     GameObject* ac = GameObject::Create("monsterAC", go->transform());
     auto* r = ac->AddComponent<eng::SpriteRenderer>();
@@ -434,8 +439,6 @@ void BuildLevelDisplays(bubble::BubbleManager* board, bubble::MainLayerManager* 
         win->one1 = Clip("one1");
         win->one2 = Clip("one2");
         win->one3 = Clip("one3");
-        auto* shown = Label(board->planwin.get(), "LevelNumber", "", {100, 24}, {150, 185}, 16, 3);
-        shown->gameObject()->AddComponent<bubble::ShowLevel>()->stageNum = shown;
     }
 
     // Tutorial: the root over the board, its backdrop, decorations, the
@@ -467,6 +470,7 @@ void BuildLevelDisplays(bubble::BubbleManager* board, bubble::MainLayerManager* 
     GameObject* start = Dialog("PanelPlay", 9, {380, 380}, kStartLayer);
     auto* play = start->AddComponent<bubble::playStarEffect>();
     play->stageNum = Label(start, "StageNum", "1", {300, 50}, {0, 138}, 34, kStartLayer + 2);
+    play->stageNum->gameObject()->AddComponent<bubble::ShowLevel>()->stageNum = play->stageNum;
     Label(start, "StageCaption", "Level", {300, 30}, {0, 172}, 20, kStartLayer + 2);
     auto row = StarRow(start, 95, 36, kStartLayer + 2);
     play->winStarLeft = row[0];
@@ -487,7 +491,7 @@ void BuildLevelDisplays(bubble::BubbleManager* board, bubble::MainLayerManager* 
     GameObject* finger = GameObject::Create("PanelFinger", hud->transform());
     GameObject* fingerSprite = GameObject::Create("Sprite", finger->transform());
     fingerSprite->transform()->SetLocalPosition({0, -150, 0});
-    Sprite(fingerSprite, "Hand", {150, 40}, {0, 0}, {1.0f, 0.9f, 0.6f, 1}, 9);
+    Sprite(fingerSprite, "Hand", {150, 40}, {0, 0}, {0.85f, 0.45f, 0.10f, 1}, 9);
     Label(fingerSprite, "Caption", "touch here", {150, 36}, {0, 0}, 20, 10);
     Sprite(finger, "Zone", {170, 110}, {0, -70}, {1.0f, 1.0f, 1.0f, 0.12f}, 8);
     auto* pointer = finger->AddComponent<bubble::guideAncion>();
