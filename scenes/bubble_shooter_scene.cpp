@@ -27,6 +27,7 @@
 #include "game/bubble/board/pieces/time_show_control.h"
 #include "game/bubble/displays/bullpath.h"
 #include "game/build_settings.h"
+#include "scenes/bubble_scene_parts.h"
 #include "scenes/placeholder_widgets.h"
 
 namespace {
@@ -37,6 +38,7 @@ using eng::GameObject;
 using placeholder::Label;
 using placeholder::RetainedButton;
 using placeholder::Sprite;
+using bubble_scene::WorldBox;
 
 constexpr Color kSky{0.12f, 0.18f, 0.30f};
 constexpr Color kHud{0.10f, 0.13f, 0.22f, 0.92f};
@@ -121,30 +123,6 @@ GameObject* BuildBall() {
     return go;
 }
 PG_TEMPLATE(BubbleManager::kBallTemplate, BuildBall);
-
-GameObject* WorldBox(const std::string& name, glm::vec3 at, glm::vec2 size, glm::vec4 colour, const std::string& text = {},
-                     eng::Transform* parent = nullptr, int order = 0) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetPosition(at);
-    auto* r = go->AddComponent<eng::SpriteRenderer>();
-    r->sprite = eng::Sprite::Placeholder(name, colour, text, 0.15f);
-    r->size = size;
-    r->sortingOrder = order;
-    return go;
-}
-
-// A pen below the board: a cup of two slanted walls and a floor, each a
-// convex polygon, that catches what falls into it.
-void Pen(const std::string& name, float x, float y) {
-    GameObject* pen = WorldBox(name, {x, y, 0.0f}, {90, 40}, {0.45f, 0.32f, 0.20f, 1}, "pen");
-    auto wall = [&](const std::vector<glm::vec2>& points) {
-        auto* c = pen->AddComponent<eng::PolygonCollider2D>();
-        c->SetPoints(points);
-    };
-    wall({{-45, -20}, {45, -20}, {45, -12}, {-45, -12}});
-    wall({{-45, -20}, {-38, -20}, {-30, 20}, {-40, 20}});
-    wall({{38, -20}, {45, -20}, {40, 20}, {30, 20}});
-}
 
 // A dialog on a dimmed screen, hidden at start.
 GameObject* Dialog(const std::string& name, int depth, const std::string& title, glm::vec2 size = {380, 360}) {
@@ -258,23 +236,21 @@ void BuildBubbleShooterScene() {
     press->SetActive(false);
     board->TopParent->SetActive(false);
 
-    Pen("pen1", -200, -250);
-    Pen("pen5", 200, -250);
 
     // --- HUD ---------------------------------------------------------------------
     GameObject* hud = placeholder::RetainedRoot("UI Root");
-    Sprite(hud, "TopBar", {480, 84}, {0, 385}, kHud);
-    board->levelTitle = Label(hud, "Level", "Level 1", {140, 36}, {-165, 400}, 24);
-    Label(hud, "ScoreCaption", "Score", {110, 24}, {-40, 405}, 18);
-    board->levelScore = Label(hud, "Score", "0", {130, 36}, {-40, 378}, 28);
-    Label(hud, "BallsCaption", "Balls", {90, 24}, {75, 405}, 18);
-    board->ShootBallNumber = Label(hud, "ShootBallNumber", "0", {90, 36}, {75, 378}, 28);
+    Sprite(hud, "TopBar", {480, 88}, {0, 383}, kHud);
+    board->levelTitle = Label(hud, "Level", "Level 1", {110, 30}, {-180, 405}, 22);
+    Label(hud, "ScoreCaption", "Score", {60, 24}, {-100, 405}, 16);
+    board->levelScore = Label(hud, "Score", "0", {90, 30}, {-40, 405}, 24);
+    Label(hud, "BallsCaption", "Balls", {60, 24}, {25, 405}, 16);
+    board->ShootBallNumber = Label(hud, "ShootBallNumber", "0", {60, 30}, {75, 405}, 24);
 
     auto* menu = controllerGo->AddComponent<bubble::MainLayerManager>();
     menu->bullemanage = board;
     menu->btn_click = clip("btn_click");
     menu->likePetUrl = BuildSettings::Current().LikePetStoreUrl;
-    RetainedButton(hud, "ButtonPause", "Pause", {90, 50}, {180, 385}, kNeutral, eng::EventDelegate(menu, "gamepause"));
+    RetainedButton(hud, "ButtonPause", "Pause", {80, 44}, {190, 395}, kNeutral, eng::EventDelegate(menu, "gamepause"));
 
     // Timer ring of the timed levels: eight segments around the seconds.
     GameObject* ringGo = GameObject::Create("TimeRing", hud->transform());
@@ -394,6 +370,8 @@ void BuildBubbleShooterScene() {
     menu->plan_nolife = noLife;
     GameObject* noCoin = Dialog("Panel_no_coin", 14, "Not enough coins", {340, 160});
     menu->plan_no_coin = noCoin;
+
+    bubble_scene::BuildLevelDisplays(board, menu, hud);
 }
 
 }  // namespace

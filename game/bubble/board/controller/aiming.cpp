@@ -76,6 +76,12 @@ void BubbleManager::UpdateTouch() {
         touch.phase != eng::TouchPhase::Canceled)
         HandleTouchBegan(touch.position);
     if (_fired || !ball_is_move) return;
+    // The first level's finger: the first touch waits for the touch zone.
+    if (isFingerTouch) {
+        if (!isCanTouch) return;
+        if (panelFinger) panelFinger->SetActive(false);
+        isFingerTouch = false;
+    }
     if (touch.position.y <= launcherY) {
         ClearLingArrayPoint();
         return;

@@ -1,9 +1,9 @@
-// What the board controller tells the level displays and the moving boards
-// of the other bubble-shooter subsystem. Each call is a narrow hook that does
-// nothing until those pieces are built: the score bar, the stars, the goal
-// counter, the booster counters, the combo streak bar, the goal icon, the
-// monsters and the win stars. The shot path (bullpath) and the tutorial
-// flags are not here: play needs them now and the controller has them.
+// What the board controller tells the level displays of the other
+// bubble-shooter subsystem: the score bar, the stars, the goal counter, the
+// booster counters, the combo streak bar, the goal icon, the monsters, the
+// start panel and the tutorial. Each call does nothing by default; the
+// scene installs the real displays. The shot path (bullpath) and the
+// tutorial flags are not here: the controller has them.
 #pragma once
 
 namespace bubble {
@@ -23,6 +23,8 @@ public:
     virtual void ChangeTargetIcon() {}      // goal icon of the game type
     virtual void MonsterHappy() {}          // the monster of types 4, 5, 51, 52
     virtual void MonsterScared() {}
+    // At the end of every level build: what the level's type and number choose.
+    virtual void LevelBuilt() {}
 };
 
 }  // namespace bubble

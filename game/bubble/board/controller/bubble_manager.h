@@ -22,6 +22,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ptr.h"
+#include "engine/physics2d/collider2d.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_label.h"
@@ -65,6 +66,10 @@ public:
     eng::Ptr<eng::GameObject> fiveshooteffect;
     eng::Ptr<eng::GameObject> pressLine, TopParent, blueLine, redLine, underPressTrans;
     eng::Ptr<eng::GameObject> monster_54;
+    eng::Ptr<eng::GameObject> StarImageLeft, StarImageMiddle, StarImageRight;  // the score bar's stars
+    eng::Ptr<eng::GameObject> panelFinger;  // the tutorial finger of level 1
+    // The catchers' colliders: triggers on monster-drop levels, solid elsewhere.
+    std::vector<eng::Ptr<eng::Collider2D>> potColliders;
     eng::Ptr<Sprite_Animation> sprite_animation;
     eng::Ptr<bullpath> bull_path;
     // Where the level's full-board sprites and aim dots come from.
@@ -73,9 +78,10 @@ public:
     // Clips (generated tones while the build ships no sounds).
     Clip gamebgclip1, win_end_bg, boom0, boom1, boom2, boom3, stickClip, cool, good, reboundClip, shoot01, shoot02,
         shoot03, faild, win, timeover, daojishi, dropMonster, winhecai, winflower, bubble_hit3, reciprocal_tenball,
-        exchange, getballeffect, fiveShoot, pressAlert, boom_clean, boom_color, boom_blast, boom_transverse;
+        exchange, getballeffect, fiveShoot, pressAlert, boom_clean, boom_color, boom_blast, boom_transverse,
+        mainscenegetstar, moveToPoint;
 
-    // The displays and moving boards of the other subsystem (no-ops here).
+    // The level displays; the scene installs its own (the default does nothing).
     std::unique_ptr<BoardDisplays> displays = std::make_unique<BoardDisplays>();
 
     // --- state -----------------------------------------------------------------
@@ -86,7 +92,9 @@ public:
     float _dx = 0.0f, _dy = 1.0f;
     bool isLineTouch = false, isCancleTouch = false, ball_is_fire = false, ball_is_move = false;
     bool _fired = false, _firedJudge = false;
-    bool isGuide = false, isFingerTouch = false, isCanTouch = false;  // the tutorial's; off here
+    // The tutorial's: isGuide holds aiming (set in the scene, cleared by the
+    // tutorial); while isFingerTouch is set a touch waits for isCanTouch.
+    bool isGuide = false, isFingerTouch = false, isCanTouch = false;
     bool iswinorlose = false, gamecanstar = false, costCoin = false;
     bool AdsReward = false, reward_is_special_ball = false, is_first_loader = false;
     bool haveBounce = false, haveEnergy = false, haveScheme = false;
@@ -114,6 +122,7 @@ public:
     BubbleType GetBubbleTypes();
     void setMaxFraction(int bubbles);
     void setStarImage(int tag, bool visible);
+    void setColliderTrigger(bool trigger);
     glm::vec3 GetShooterPosition() const;
     glm::vec3 GetNextPosition() const;
     // Where a cell's bubble stands in the world.

@@ -205,12 +205,14 @@ bool BubbleManager::LoadNextLevel() {
     last_row_count = current_max_rows;
     if (!round) StartRoutine(resetLayer(2.0f));
     else ball_is_move = true;
+    setColliderTrigger(BubbleGameType::IsMonsterDrop(type));
     for (int s = 1; s <= 3; ++s) setStarImage(s, false);
     displays->ChangeTargetIcon();
     displays->ChangeNumLabel();
     displays->ChangeProgressBar();
     ShowBalls();
     ShowLabel(levelTitle, "Level " + std::to_string(level));
+    displays->LevelBuilt();
     return true;
 }
 
@@ -225,7 +227,15 @@ void BubbleManager::setMaxFraction(int bubbles) {
         MaxFraction(CommonDataBubble::level_number, CommonDataBubble::current_game_type, bubbles);
 }
 
-void BubbleManager::setStarImage(int, bool) {}  // the score bar's stars belong to the displays
+void BubbleManager::setStarImage(int tag, bool visible) {
+    eng::Ptr<eng::GameObject>* star = tag == 1 ? &StarImageLeft : tag == 2 ? &StarImageMiddle : tag == 3 ? &StarImageRight : nullptr;
+    if (star && *star) (*star)->SetActive(visible);
+}
+
+void BubbleManager::setColliderTrigger(bool trigger) {
+    for (auto& c : potColliders)
+        if (c) c->SetIsTrigger(trigger);
+}
 
 eng::SpritePtr BubbleManager::getBubbleSprite(BubbleType type) const {
     const int k = ToInt(type);
@@ -254,9 +264,17 @@ Bubble* BubbleManager::GetOneBubbleAtPosition(const glm::vec3& position, BubbleT
         type = GetBubbleTypes();
         if (type == BubbleType::None) type = BubbleType::Color1;
     }
-    eng::GameObject* go = eng::Instantiate(kBallTemplate, position);
+    const int kind = ToInt(type);
+    const bool monster = kind == 53 || kind == 54 || kind == 59 || kind == 60;
+    const std::string monsterTemplate = "Monsters/Ball" + std::to_string(kind);
+    // A monster comes with its own looks and its "monsterAC" child when the build has them.
+    const bool ownLooks = monster && eng::Templates::Has(monsterTemplate);
+    eng::GameObject* go = nullptr;
+    if (ownLooks)
+        go = eng::Instantiate(monsterTemplate, kind == 53 ? position + glm::vec3(10.0f, 15.0f, 0.0f) : position);
+    else go = eng::Instantiate(kBallTemplate, position);
     if (!go) return nullptr;
-    go->tag = "ball";
+    if (!monster) go->tag = "ball";
     Bubble* b = go->GetComponent<Bubble>();
     if (!b) b = go->AddComponent<Bubble>();
     b->SetType(type);
@@ -265,7 +283,7 @@ Bubble* BubbleManager::GetOneBubbleAtPosition(const glm::vec3& position, BubbleT
     if (k >= 61 && k <= 68) shown = k - 60;
     if (k >= 81 && k <= 88) shown = k - 80;
     if (k >= 21 && k <= 28) shown = k - 20;
-    if (auto* r = go->GetComponent<eng::SpriteRenderer>()) {
+    if (auto* r = ownLooks ? nullptr : go->GetComponent<eng::SpriteRenderer>()) {
         r->sprite = shown == k ? getBubbleSprite(type) : getBubbleSprite(ToType(shown));
         // Kinds of the follow-up issues show a labelled plain ball until their pieces exist.
         if (!r->sprite && shown >= 0 && shown < static_cast<int>(bubbleSprites.size())) r->sprite = bubbleSprites[static_cast<size_t>(shown)];

@@ -84,4 +84,9 @@ void AudioBubble::OnUpdate() {
     std::erase_if(_activeAudio, [](const ClipInfo& info) { return !info.source; });
 }
 
+void PlayBubbleSound(const AudioBubble::Clip& clip) {
+    if (!clip) return;
+    if (AudioBubble* audio = Singleton<AudioBubble>::Instance()) audio->PlaySound(clip);
+}
+
 }  // namespace bubble

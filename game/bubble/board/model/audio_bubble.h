@@ -54,4 +54,7 @@ private:
     float timeSet = 0.0f;  // since the last prune; also holds "provoke" back
 };
 
+// A clip once through the game's sound player; nothing for none.
+void PlayBubbleSound(const AudioBubble::Clip& clip);
+
 }  // namespace bubble

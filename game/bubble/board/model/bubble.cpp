@@ -52,7 +52,8 @@ void Bubble::OnStart() {
 }
 
 void Bubble::OnEnable() {
-    isCollision = isRanged = isEnergyCollision = isShooter = false;
+    // A pooled ball comes back as new: a catcher's mark from its last fall included.
+    isCollision = isRanged = isColliderRanged = isEnergyCollision = isShooter = false;
     gameObject()->SetLayer(G::DefaultLayer);
 }
 

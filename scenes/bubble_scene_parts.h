@@ -1,0 +1,27 @@
+// Pieces shared by the bubble shooter's scene builders: labelled world
+// boxes, and the displays around the board (score bar and stars, goal
+// counter, streak bar, start panel, tutorial, monsters, pots, the chick).
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/game_object.h"
+
+namespace bubble {
+class BubbleManager;
+class MainLayerManager;
+}  // namespace bubble
+
+namespace bubble_scene {
+
+// A world sprite of a placeholder colour and caption.
+eng::GameObject* WorldBox(const std::string& name, glm::vec3 at, glm::vec2 size, glm::vec4 colour,
+                          const std::string& text = {}, eng::Transform* parent = nullptr, int order = 0);
+
+// The level displays on the HUD root and in the world, installed as the
+// board's displays; the catchers' colliders go into the board's list.
+void BuildLevelDisplays(bubble::BubbleManager* board, bubble::MainLayerManager* menu, eng::GameObject* hud);
+
+}  // namespace bubble_scene
