@@ -49,7 +49,12 @@ void SongPlayer::Play() {
 
 eng::Routine SongPlayer::StartAfter(float seconds) {
     co_await eng::WaitForSeconds(seconds);
-    if (eng::AudioSource* source = Source()) source->Play();
+    eng::AudioSource* source = Source();
+    if (!source) co_return;
+    // The wait ends up to a frame after the clock passed 0; the clip starts
+    // where the clock stands so that sound and notes agree from the start.
+    if (SmoothAudioTime > 0.0f) source->SetTime(SmoothAudioTime);
+    source->Play();
 }
 
 void SongPlayer::Pause() {
