@@ -24,6 +24,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scenes/scenes.h"
+#include "engine/ui/ui_panel.h"
 #include "game/minigames/puzzle/gamebreak/ball.h"
 #include "game/minigames/puzzle/gamebreak/block.h"
 #include "game/minigames/puzzle/gamebreak/game_break_manager.h"
@@ -53,6 +54,7 @@ constexpr Color kSky{0.10f, 0.12f, 0.18f};
 constexpr Color kWall{0.45f, 0.50f, 0.62f};
 constexpr Color kPaddle{0.95f, 0.85f, 0.35f};
 constexpr Color kBall{0.95f, 0.95f, 0.95f};
+constexpr Color kGold{0.98f, 0.78f, 0.16f};
 constexpr Color kHud{0.20f, 0.23f, 0.31f};
 constexpr Color kRestart{0.30f, 0.55f, 0.85f};
 constexpr Color kExit{0.75f, 0.33f, 0.30f};
@@ -211,16 +213,18 @@ void Wall(const std::string& name, glm::vec3 pos, glm::vec3 scale) {
 
 void Bricks() {
     // Every few bricks carry a power-up; the top row flies off when hit.
-    const char* drops[] = {kWideTemplate, kSlowTemplate, kExtraBallTemplate, kSlimTemplate};
+    const char* powerUps[] = {kWideTemplate, kSlowTemplate, kExtraBallTemplate, kSlimTemplate};
     int dropIndex = 0;
     const float step = kBrickWidth + kBrickGap;
     const float left = -step * (kColumns - 1) / 2.0f;
     for (int row = 0; row < kRows; ++row) {
         for (int col = 0; col < kColumns; ++col) {
             const glm::vec3 pos{left + step * col, 0.0f, 8.0f + row * (kBrickDepth + kBrickGap)};
-            GameObject* brick = Box("Brick", pos, {kBrickWidth, 1.0f, kBrickDepth}, Color::white);
+            // Bricks that pay a coin and drop a power-up are gold; the rest random.
+            const bool drops = (row * kColumns + col) % 5 == 2;
+            GameObject* brick = Box("Brick", pos, {kBrickWidth, 1.0f, kBrickDepth}, drops ? kGold : Color::white);
             Bouncy<eng::BoxCollider>(brick);
-            brick->AddComponent<RandomColor>();
+            if (!drops) brick->AddComponent<RandomColor>();
             auto* wobble = brick->AddComponent<eng::Animation>();
             wobble->AddClip({Block::kWobbleState, 0.15f, false, {}});
             wobble->clip = Block::kWobbleState;
@@ -228,10 +232,7 @@ void Bricks() {
             QuietSource(brick);
             brick->AddComponent<PlaySoundOnHit_Pitch>()->Sound = Sound().brick;
             brick->AddComponent<Block>()->FallDown = row == kRows - 1;
-            if ((row * kColumns + col) % 5 == 2) {
-                brick->AddComponent<DropPowerUpOnHit>()->effect_obj = drops[dropIndex++ % 4];
-                FloorText(brick, "$", 1.2f);
-            }
+            if (drops) brick->AddComponent<DropPowerUpOnHit>()->effect_obj = powerUps[dropIndex++ % 4];
         }
     }
 }
@@ -240,6 +241,13 @@ eng::UILabel* Counter(GameObject* parent, const std::string& name, const std::st
                       int depth) {
     Label(parent, name + "Caption", caption, {140, 30}, pos + glm::vec2(0, 20), 20, depth);
     return Label(parent, name, "0", {140, 40}, pos - glm::vec2(0, 14), 30, depth);
+}
+
+// A group of widgets inside a root, drawn by `depth` among the root's groups.
+GameObject* Layer(GameObject* root, const std::string& name, int depth) {
+    GameObject* go = GameObject::Create(name, root->transform());
+    go->AddComponent<eng::UIPanel>()->depth = depth;
+    return go;
 }
 
 GameObject* Dialog(const std::string& name, int depth, glm::vec2 size) {
@@ -307,8 +315,6 @@ void BuildGameBreakScene() {
     RetainedButton(hud, "ButtonExit", "Exit", {100, 56}, {180, 380}, kExit,
                    eng::EventDelegate(manager, "ButtonIsExitGame"), 1);
     manager->_objmain = hud;
-    GameObject* message = placeholder::RetainedRoot("Message", 5);
-    manager->FeedbackText = Label(message, "FeedbackText", "", {440, 60}, {0, -60}, 34, 1);
 
     // Leave the game? Yes ends the round, No pauses it until the next tap.
     GameObject* isExit = Dialog("_objissure", 10, {380, 240});
@@ -318,8 +324,13 @@ void BuildGameBreakScene() {
     RetainedButton(isExit, "ButtonNo", "No", {140, 60}, {80, -50}, kNo, eng::EventDelegate(manager, "ButtonNo"), 2);
     manager->_objissure = isExit;
 
-    // The round's result: coins are paid already; play again or leave.
-    GameObject* result = Dialog("_objresult", 20, {400, 400});
+    // The round's result: coins are paid already; play again or leave. The
+    // state message shares its root and draws above it (roots draw in the
+    // order they come up, panels of a root by depth).
+    GameObject* top = placeholder::RetainedRoot("Panels", 20);
+    GameObject* result = Layer(top, "_objresult", 20);
+    Sprite(result, "Dim", {480, 1000}, {0, 0}, kDim)->raycastTarget = true;
+    Sprite(result, "Box", {400, 400}, {0, 0}, kDialog, 1);
     Label(result, "Title", "Round over", {360, 60}, {0, 140}, 38, 2)->bold = true;
     manager->win_you_score = Counter(result, "WinScore", "Score", {-130, 40}, 2);
     manager->win_you_coin = Counter(result, "WinCoin", "Coins", {0, 40}, 2);
@@ -329,6 +340,7 @@ void BuildGameBreakScene() {
     RetainedButton(result, "ButtonBack", "Exit", {160, 64}, {90, -110}, kExit,
                    eng::EventDelegate(manager, "BackTOSelectGameScene"), 2);
     manager->_objresult = result;
+    manager->FeedbackText = Label(Layer(top, "Message", 30), "FeedbackText", "", {360, 50}, {0, -45}, 30, 1);
 }
 
 }  // namespace

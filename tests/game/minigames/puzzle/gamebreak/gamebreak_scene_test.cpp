@@ -132,6 +132,8 @@ TEST_F(GameBreakSceneTest, RoundEndsOnceAndPaysOnce) {
         engine->RunFrames(3);
         EXPECT_EQ(manager->currentState, c.end);
         EXPECT_TRUE(ResultShowing());
+        EXPECT_EQ(manager->FeedbackText->text, c.end == GameState::Completed ? "Cleared!" : "No ball left");
+        EXPECT_TRUE(manager->FeedbackText->isActiveAndEnabled());
         EXPECT_FALSE(manager->_objmain->activeSelf());
         EXPECT_EQ(manager->win_you_coin->text, "3");
         EXPECT_EQ(manager->win_you_score->text, "40");
