@@ -221,15 +221,18 @@ void BuildMusicGameScene() {
     start->SetActive(false);  // the panel controller shows it
     menu->play_panel = start;
 
-    GameObject* finished = Dialog("finished_panel", 20, {420, 380});
-    Label(finished, "Title", "Song finished", {380, 60}, {0, 130}, 38, 2)->bold = true;
-    Label(finished, "CoinCaption", "Coins earned", {300, 30}, {0, 70}, 22, 2);
-    play->coin_finished_label = Label(finished, "Coins", "0", {200, 50}, {0, 30}, 40, 2);
-    RetainedButton(finished, "ButtonRestart", "Again", {160, 64}, {-90, -60}, kRestart,
+    // The upper half of the screen: the end-of-song menu draws below it.
+    GameObject* finished = placeholder::RetainedRoot("finished_panel", 20);
+    Sprite(finished, "Dim", {480, 1000}, {0, 0}, kDim)->raycastTarget = true;
+    Sprite(finished, "Box", {420, 330}, {0, 190}, kDialog, 1);
+    Label(finished, "Title", "Song finished", {380, 60}, {0, 315}, 38, 2)->bold = true;
+    Label(finished, "CoinCaption", "Coins earned", {300, 30}, {0, 268}, 22, 2);
+    play->coin_finished_label = Label(finished, "Coins", "0", {200, 50}, {0, 230}, 40, 2);
+    RetainedButton(finished, "ButtonRestart", "Again", {160, 64}, {-90, 160}, kRestart,
                    eng::EventDelegate(menu, "RestartGame"), 2);
-    RetainedButton(finished, "ButtonBack", "Menu", {160, 64}, {90, -60}, kExit,
+    RetainedButton(finished, "ButtonBack", "Menu", {160, 64}, {90, 160}, kExit,
                    eng::EventDelegate(menu, "EndLittleGame"), 2);
-    RetainedButton(finished, "ButtonListen", "Listen again", {340, 56}, {0, -140}, kPlay,
+    RetainedButton(finished, "ButtonListen", "Listen again", {340, 56}, {0, 85}, kPlay,
                    eng::EventDelegate(endOfSong, "ShowMenu"), 2);
     finished->SetActive(false);
     menu->finished_panel = finished;
