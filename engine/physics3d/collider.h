@@ -23,6 +23,11 @@ public:
 
     glm::vec3 center{0.0f};  // in the object's local frame
     bool isTrigger = false;  // reports overlaps, never pushes
+    // Surface of a contact: each is multiplied with the other collider's, so a
+    // ball bounces fully only off walls that bounce fully too. A body with
+    // several colliders takes its first collider's.
+    float bounciness = 0.0f;  // 0 stops the normal speed, 1 keeps it all
+    float friction = 0.5f;
 
     virtual Shape shape() const = 0;
     // The enabled Rigidbody on this object or the nearest parent that has one.

@@ -95,6 +95,8 @@ ShapeSettings SettingsOf(const Collider* c) {
     const Collider::Shape shape = c->shape();
     s.shape = static_cast<int>(shape);
     s.center = c->center;
+    s.bounciness = c->bounciness;
+    s.friction = c->friction;
     // shape() names the concrete class, so no cast by type lookup is needed.
     switch (shape) {
         case Collider::Shape::Box: s.size = static_cast<const BoxCollider*>(c)->size; break;
@@ -555,6 +557,11 @@ void World::Build(Entry& e) {
         e.object->setUserPointer(&e);
         if (auto* rb = e.rigid()) world_->addRigidBody(rb, group, mask);
         else world_->addCollisionObject(e.object.get(), group, mask);
+    }
+    if (!e.parts.empty()) {
+        const ShapeSettings& surface = e.parts.front().key.settings;
+        e.object->setRestitution(surface.bounciness);
+        e.object->setFriction(surface.friction);
     }
     e.version = e.followed ? e.followed->version() : 0;
 }

@@ -36,8 +36,19 @@ struct Command {
     TextBlock style;
 };
 
+// An open layout area: its rect, where the next control goes, and the
+// bottom margin of the last one.
+struct LayoutArea {
+    Rect rect;
+    float cursor = 0.0f;
+    int lastMargin = 0;
+    bool empty = true;
+};
+
 struct GuiState {
     bool inPass = false;
+    LayoutArea screen;              // where controls outside any area go
+    std::vector<LayoutArea> areas;  // innermost last
     glm::vec2 pointer{0.0f};  // y down
     bool down = false, up = false, held = false;
     bool downTaken = false;  // a control took this frame's press
@@ -71,9 +82,11 @@ const GUISkin& PristineSkin() {
         s.button.hover = {Texture2D::Solid({105, 105, 105, 230}), Color::white};
         s.button.active = {Texture2D::Solid({55, 55, 55, 240}), Color::white};
         s.button.alignment = TextAnchor::MiddleCenter;
+        s.button.margin = {4, 4, 4, 4};
         s.label.name = "label";
         s.label.normal.textColor = light;
         s.label.wordWrap = true;
+        s.label.margin = {4, 4, 4, 4};
         s.horizontalSlider.name = "horizontalslider";
         s.horizontalSlider.normal = {Texture2D::Solid({50, 50, 50, 200}), light};
         s.horizontalSliderThumb.name = "horizontalsliderthumb";
@@ -208,7 +221,71 @@ bool ButtonImpl(const Rect& r, const GUIContent& content, const GUIStyle& style)
     return false;
 }
 
+LayoutArea ScreenArea() {
+    return {Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, 0.0f, 0, true};
+}
+
+void CloseOpenAreas() {
+    GuiState& g = G();
+    if (g.areas.empty()) return;
+    Log::Warning("GUILayout.BeginArea without EndArea; the area is closed at the end of OnGUI");
+    g.areas.clear();
+}
+
 }  // namespace
+
+void GUILayout::BeginArea(const Rect& r) {
+    if (!InPass("BeginArea")) return;
+    G().areas.push_back({r, 0.0f, 0, true});
+}
+
+void GUILayout::EndArea() {
+    if (!InPass("EndArea")) return;
+    GuiState& g = G();
+    if (g.areas.empty()) {
+        Log::Warning("GUILayout.EndArea without BeginArea; ignored");
+        return;
+    }
+    g.areas.pop_back();
+}
+
+float GUILayout::DefaultHeight(const GUIStyle& style) {
+    const int size = style.fontSize > 0 ? style.fontSize : kDefaultFontSize;
+    return std::ceil(size * 1.3f) + 8.0f;
+}
+
+Rect GUILayout::GetRect(const GUIStyle& style, std::initializer_list<GUILayoutOption> options) {
+    if (!InPass("GetRect")) return {};
+    GuiState& g = G();
+    LayoutArea& area = g.areas.empty() ? g.screen : g.areas.back();
+    float width = style.fixedWidth > 0 ? style.fixedWidth : area.rect.width - style.margin.horizontal();
+    float height = style.fixedHeight > 0 ? style.fixedHeight : DefaultHeight(style);
+    for (const GUILayoutOption& o : options) {
+        if (o.kind == GUILayoutOption::Kind::Width) width = o.value;
+        else height = o.value;
+    }
+    if (!area.empty) area.cursor += static_cast<float>(std::max(area.lastMargin, style.margin.top));
+    const Rect r{area.rect.x + style.margin.left, area.rect.y + area.cursor, std::max(width, 0.0f),
+                 std::max(height, 0.0f)};
+    area.cursor += r.height;
+    area.lastMargin = style.margin.bottom;
+    area.empty = false;
+    return r;
+}
+
+bool GUILayout::Button(const std::string& text, std::initializer_list<GUILayoutOption> options) {
+    return Button(text, Skin().button, options);
+}
+bool GUILayout::Button(const std::string& text, const GUIStyle& style, std::initializer_list<GUILayoutOption> options) {
+    return ButtonImpl(GetRect(style, options), GUIContent(text), style);
+}
+void GUILayout::Label(const std::string& text, std::initializer_list<GUILayoutOption> options) {
+    Label(text, Skin().label, options);
+}
+void GUILayout::Label(const std::string& text, const GUIStyle& style, std::initializer_list<GUILayoutOption> options) {
+    if (!InPass("Label")) return;
+    DrawControl(GetRect(style, options), GUIContent(text), style, false, false);
+}
 
 std::shared_ptr<GUISkin> GUISkin::CreateDefault() { return std::make_shared<GUISkin>(PristineSkin()); }
 
@@ -358,7 +435,9 @@ void RunGuiPass() {
             GUI::skin = g.working;
             g.component = c;
             g.controlIndex = 0;
+            g.screen = ScreenArea();
             c->OnGUI();
+            CloseOpenAreas();
         });
     g.inPass = false;
     g.component = nullptr;
@@ -392,6 +471,7 @@ void ResetGuiPass() {
     ClearHot();
     g.component = nullptr;
     g.inPass = false;
+    g.areas.clear();
     GUI::skin.reset();
 }
 

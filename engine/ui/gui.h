@@ -12,6 +12,7 @@
 // screen-space GUI pass after the widgets.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,13 @@ struct GUIStyleState {
     Color textColor = Color::black;
 };
 
+// Space kept around a control by the layout, in pixels.
+struct RectOffset {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    int horizontal() const { return left + right; }
+    int vertical() const { return top + bottom; }
+};
+
 // A fresh style draws no background and black text at the default size.
 struct GUIStyle {
     std::string name;
@@ -41,8 +49,12 @@ struct GUIStyle {
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = false;
-    float fixedWidth = 0.0f;   // slider thumbs: 0 takes the default width
-    float fixedHeight = 0.0f;  // slider thumbs: 0 takes the slider's height
+    // Sizes of slider thumbs and of layout controls; 0 takes the default
+    // (a thumb 20 wide and as high as its slider; a layout control as wide as
+    // its area and as high as a line of its text).
+    float fixedWidth = 0.0f;
+    float fixedHeight = 0.0f;
+    RectOffset margin;  // layout only
 };
 
 struct GUISkin {
@@ -90,6 +102,36 @@ public:
     static float HorizontalSlider(const Rect& position, float value, float leftValue, float rightValue);
     static float HorizontalSlider(const Rect& position, float value, float leftValue, float rightValue,
                                   const GUIStyle& slider, const GUIStyle& thumb);
+};
+
+// A size a layout control asks for, overriding its style's fixed size.
+struct GUILayoutOption {
+    enum class Kind { Width, Height } kind = Kind::Height;
+    float value = 0.0f;
+};
+
+// Controls placed one under another inside areas. An area is a rect in GUI
+// space; controls stack down from its top edge, each as wide as the area
+// less its style's left and right margins, two neighbours apart by the
+// larger of their touching vertical margins. Outside any area the screen is
+// the area. Areas nest; each component's OnGUI starts with none open, and
+// an area it leaves open is closed for it (with a warning).
+class GUILayout {
+public:
+    static void BeginArea(const Rect& screenRect);
+    static void EndArea();
+    static bool Button(const std::string& text, std::initializer_list<GUILayoutOption> options = {});
+    static bool Button(const std::string& text, const GUIStyle& style,
+                       std::initializer_list<GUILayoutOption> options = {});
+    static void Label(const std::string& text, std::initializer_list<GUILayoutOption> options = {});
+    static void Label(const std::string& text, const GUIStyle& style,
+                      std::initializer_list<GUILayoutOption> options = {});
+    static GUILayoutOption Width(float width) { return {GUILayoutOption::Kind::Width, width}; }
+    static GUILayoutOption Height(float height) { return {GUILayoutOption::Kind::Height, height}; }
+    // Where the next control with `style` and `options` goes, and moves on past it.
+    static Rect GetRect(const GUIStyle& style, std::initializer_list<GUILayoutOption> options = {});
+    // The height of a control with `style` when nothing fixes it.
+    static float DefaultHeight(const GUIStyle& style);
 };
 
 class GUIUtility {

@@ -20,6 +20,7 @@ struct ShapeSettings {
     glm::vec3 center{0.0f}, size{0.0f};
     float radius = 0, height = 0;
     int direction = 0;
+    float bounciness = 0, friction = 0;
     bool operator==(const ShapeSettings&) const = default;
 };
 

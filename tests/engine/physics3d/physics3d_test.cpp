@@ -263,3 +263,31 @@ TEST_F(Physics3DTest, BodySettingsAndLayerRulesApply) {
 }
 
 }  // namespace
+
+// Bounciness multiplies: a ball off a fully bouncy wall keeps its speed, off
+// a plain wall it stops; without friction a slanted hit keeps its tangent.
+TEST_F(Physics3DTest, BouncinessOfBothCollidersDecidesTheRebound) {
+    struct Case {
+        float wall;
+        float expectedNormal;  // z velocity after the hit, from -10 before it
+    };
+    for (const Case c : {Case{1.0f, 10.0f}, Case{0.0f, 0.0f}}) {
+        SCOPED_TRACE(c.wall);
+        engine.reset();
+        engine = std::make_unique<Engine>(Config());
+        auto* wall = Make<BoxCollider>("Wall", {0, 0, -3});
+        wall->size = {20, 2, 1};
+        wall->bounciness = c.wall;
+        wall->friction = 0;
+        auto* ball = Make<SphereCollider>("Ball", {0, 0, 0});
+        ball->bounciness = 1;
+        ball->friction = 0;
+        auto* body = ball->gameObject()->AddComponent<Rigidbody>();
+        body->useGravity = false;
+        body->constraints = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation;
+        body->SetVelocity({4, 0, -10});
+        engine->RunSeconds(0.5);
+        EXPECT_NEAR(body->velocity().z, c.expectedNormal, 0.5f);
+        EXPECT_NEAR(body->velocity().x, 4.0f, 0.2f);
+    }
+}
