@@ -18,8 +18,13 @@ static_assert(std::endian::native == std::endian::little,
 // Keeps fixed-point products of coordinates inside 64 bits.
 constexpr double kCoordLimit = 1 << 20;
 // The hot loops are built twice, for AVX2 and for the baseline, and the
-// loader picks one for the machine.
+// loader picks one for the machine. Clang cannot clone templates, so its
+// builds (the fuzzers) keep the baseline.
+#if defined(__clang__)
+#define PG_RASTER_CLONES
+#else
 #define PG_RASTER_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
 
 // Spans are blended through a stack buffer of this many pixels.
 constexpr int kChunk = 256;
