@@ -65,15 +65,16 @@ eng::SpritePtr Icon(const char* name, glm::vec4 color, const char* label) {
 
 void BuildGiftBox(eng::Transform* room) {
     GameObject* anchor = GameObject::Create("GiftBoxAnchor", room);
-    anchor->transform()->SetLocalPosition({-0.6f, 0, -3.4f});
+    anchor->transform()->SetLocalPosition({-1.25f, 0, 1.5f});
     GameObject* go = GameObject::Create("GiftBox", anchor->transform());
     auto* gift = go->AddComponent<AdsVideo>();
     gift->IsLoad = true;
     GameObject* box = GameObject::Create("ChildBox", go->transform());
     placeholder::Shape(box->transform(), eng::PrimitiveType::Cube, "Box", {0, 0.25f, 0}, glm::vec3(0.5f),
                        Color(0.9f, 0.25f, 0.35f));
-    placeholder::Shape(box->transform(), eng::PrimitiveType::Cube, "Ribbon", {0, 0.26f, 0}, {0.53f, 0.52f, 0.12f},
-                       Color(0.98f, 0.85f, 0.2f));
+    for (glm::vec3 band : {glm::vec3(0.53f, 0.52f, 0.12f), glm::vec3(0.12f, 0.52f, 0.53f)})
+        placeholder::Shape(box->transform(), eng::PrimitiveType::Cube, "Ribbon", {0, 0.26f, 0}, band,
+                           Color(0.98f, 0.85f, 0.2f));
     gift->ChildBox = box;
     auto* collider = go->AddComponent<eng::BoxCollider>();
     collider->size = {0.6f, 0.6f, 0.6f};
