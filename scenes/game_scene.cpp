@@ -257,6 +257,7 @@ void BuildGameScene() {
     BuildMoreAppsPage(hud);
     BuildPromoWindow();
     BuildScreenShot(hud);
+    BuildPromoPanels(hud);
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui_texture.h"
 #include "game/home/hud/ui_hud.h"
 #include "game/services/ads/ads_video.h"
 #include "game/services/promo/cross_promo_controller.h"
 #include "game/services/promo/more_apps_handler.h"
 #include "game/services/promo/more_apps_list.h"
+#include "game/services/promo/promo_panel_tables.h"
+#include "game/services/promo/promo_panels.h"
 #include "game/services/share/screen_shot_control.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/placeholder_widgets.h"
@@ -61,19 +64,69 @@ eng::SpritePtr Icon(const char* name, glm::vec4 color, const char* label) {
     return eng::Sprite::Placeholder(name, color, label, 8.0f);
 }
 
+// The word a small icon shows for an app title: "My Pet Tiger" is "Tiger".
+std::string ShortTitle(const std::string& title) {
+    const std::string pet = "My Pet ";
+    return title.rfind(pet, 0) == 0 ? title.substr(pet.size()) : title;
+}
+
+// The promotion icons, one placeholder per icon name of the tables, coloured around the hue circle.
+eng::AtlasPtr PromoIcons() {
+    eng::AtlasPtr atlas = eng::UIAtlas::Create("PromoIcons");
+    auto add = [&](const std::vector<promo_tables::AppRow>& rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const float hue = static_cast<float>(i) / static_cast<float>(rows.size());
+            const glm::vec3 rgb = glm::clamp(glm::abs(glm::fract(glm::vec3(hue) + glm::vec3(1.0f, 2.0f / 3, 1.0f / 3)) * 6.0f - 3.0f) - 1.0f, 0.0f, 1.0f);
+            atlas->AddPlaceholder(rows[i].icon, {glm::mix(glm::vec3(1.0f), rgb, 0.45f), 1.0f}, ShortTitle(rows[i].title), 0.2f);
+        }
+    };
+    add(promo_tables::MoreApps());
+    add(promo_tables::DownLoadApps());
+    return atlas;
+}
+
+// A button whose face is an app icon of the atlas.
+eng::UIButton* IconButton(GameObject* parent, const std::string& name, const eng::AtlasPtr& atlas,
+                          const std::string& icon, glm::vec2 size, glm::vec2 pos, eng::EventDelegate onClick, int depth) {
+    eng::UIButton* button = placeholder::RetainedButton(parent, name, "", size, pos, Color::white, std::move(onClick), depth);
+    auto* face = button->GetComponent<eng::UISprite>();
+    face->atlas = atlas;
+    face->spriteName = icon;
+    return button;
+}
+
+// The widgets of a detail panel: title, icon, poster and its two buttons.
+void FillDetailPanel(PromoDetailPanel* detail, GameObject* panel, const eng::AtlasPtr& atlas, int depth) {
+    detail->DownLoadPanel = panel;
+    detail->GameName = placeholder::Label(panel, "GameName", "", {360, 44}, {0, 150}, 28, depth + 1);
+    detail->GameIcon = placeholder::Sprite(panel, "GameIcon", {110, 110}, {-100, 50}, Color::white, depth + 1);
+    detail->GameIcon->atlas = atlas;
+    GameObject* poster = GameObject::Create("GamePoster", panel->transform());
+    poster->transform()->SetLocalPosition({80, 50, 0});
+    detail->GamePoster = poster->AddComponent<eng::UITexture>();
+    detail->GamePoster->SetDimensions(180, 120);
+    detail->GamePoster->depth = depth + 1;
+    placeholder::RetainedButton(panel, "ButtonDownLoad", "Download", {150, 56}, {-85, -150}, kGo,
+                                eng::EventDelegate(detail, "DownLoad"), depth + 1);
+    placeholder::RetainedButton(panel, "ButtonBack", "Back", {150, 56}, {85, -150}, kClose,
+                                eng::EventDelegate(detail, "CloseDownLoadPanel"), depth + 1);
+    panel->SetActive(false);
+}
+
 }  // namespace
 
 void BuildGiftBox(eng::Transform* room) {
     GameObject* anchor = GameObject::Create("GiftBoxAnchor", room);
-    anchor->transform()->SetLocalPosition({-0.6f, 0, -3.4f});
+    anchor->transform()->SetLocalPosition({-1.25f, 0, 1.5f});
     GameObject* go = GameObject::Create("GiftBox", anchor->transform());
     auto* gift = go->AddComponent<AdsVideo>();
     gift->IsLoad = true;
     GameObject* box = GameObject::Create("ChildBox", go->transform());
     placeholder::Shape(box->transform(), eng::PrimitiveType::Cube, "Box", {0, 0.25f, 0}, glm::vec3(0.5f),
                        Color(0.9f, 0.25f, 0.35f));
-    placeholder::Shape(box->transform(), eng::PrimitiveType::Cube, "Ribbon", {0, 0.26f, 0}, {0.53f, 0.52f, 0.12f},
-                       Color(0.98f, 0.85f, 0.2f));
+    for (glm::vec3 band : {glm::vec3(0.53f, 0.52f, 0.12f), glm::vec3(0.12f, 0.52f, 0.53f)})
+        placeholder::Shape(box->transform(), eng::PrimitiveType::Cube, "Ribbon", {0, 0.26f, 0}, band,
+                           Color(0.98f, 0.85f, 0.2f));
     gift->ChildBox = box;
     auto* collider = go->AddComponent<eng::BoxCollider>();
     collider->size = {0.6f, 0.6f, 0.6f};
@@ -163,4 +216,79 @@ void BuildScreenShot(UIHUD* hud) {
     shot->Buttons = {buttons};
     panel->SetActive(false);
     shot->ScreenShotPanel = panel;
+}
+
+void BuildPromoPanels(UIHUD* hud) {
+    GameObject* more = hud->MoreAppPanel2.get();
+    if (!more) return;
+    const eng::AtlasPtr atlas = PromoIcons();
+
+    // The grid: 40 icons named by their number, 5 across.
+    auto* grid = more->AddComponent<UIMoreApp>();
+    const auto& rows = promo_tables::MoreApps();
+    auto iconOf = [&](const std::string& pkg) {
+        for (const auto& r : rows)
+            if (r.pkg == pkg) return r.icon;
+        return std::string();
+    };
+    for (int i = 0; i < static_cast<int>(grid->moreApp.size()); ++i) {
+        const std::string name = std::to_string(i);
+        const glm::vec2 pos{-156.0f + static_cast<float>(i % 5) * 78.0f, 200.0f - static_cast<float>(i / 5) * 52.0f};
+        IconButton(more, name, atlas, iconOf(grid->moreApp[i]), {72, 46}, pos,
+                   eng::EventDelegate(grid, "ClickMoreApp", eng::Arg{name}), 2);
+    }
+
+    // Its detail panel is the HUD's download panel, over the grid.
+    if (GameObject* download = hud->DownLoadPanel.get()) {
+        if (auto* back = download->GetComponent<eng::UISprite>()) {
+            back->SetDimensions(400, 440);
+            back->depth = 4;
+            back->color = kDialog;
+            back->raycastTarget = true;
+        }
+        auto* detail = more->AddComponent<UIMoreDownLoad>();
+        FillDetailPanel(detail, download, atlas, 4);
+        grid->DownLoad = detail;
+    }
+
+    // The featured apps with their descriptions, opened from the grid's panel.
+    GameObject* featured = placeholder::RetainedRoot("FeaturedApps", 21);
+    placeholder::Sprite(featured, "Blocker", {480, 1000}, {0, 0}, kDim)->raycastTarget = true;
+    placeholder::Sprite(featured, "Dialog", {420, 600}, {0, 0}, kDialog, 1);
+    placeholder::Label(featured, "Title", "Featured apps", {360, 60}, {0, 250}, 28, 2);
+    auto* described = featured->AddComponent<UIDownLoad>();
+    const auto& nine = promo_tables::DownLoadApps();
+    for (int i = 0; i < static_cast<int>(nine.size()); ++i) {
+        const glm::vec2 pos{-120.0f + static_cast<float>(i % 3) * 120.0f, 150.0f - static_cast<float>(i / 3) * 120.0f};
+        IconButton(featured, "Featured" + std::to_string(i), atlas, nine[i].icon, {100, 100}, pos,
+                   eng::EventDelegate(described, "OpenDownLoadPanel", eng::Arg{nine[i].pkg}), 2);
+    }
+    placeholder::RetainedButton(featured, "ButtonClose", "Close", {160, 56}, {0, -250}, kClose,
+                                eng::EventDelegate([featured] { featured->SetActive(false); }), 2);
+    GameObject* page = placeholder::Sprite(featured, "DownLoadPanel", {400, 440}, {0, 20}, kDialog, 4)->gameObject();
+    page->GetComponent<eng::UISprite>()->raycastTarget = true;
+    FillDetailPanel(described, page, atlas, 4);
+    described->GameDesLabel = placeholder::Label(page, "GameDes", "", {360, 60}, {0, -50}, 22, 5);
+    featured->SetActive(false);
+    placeholder::RetainedButton(more, "ButtonFeatured", "Featured", {100, 56}, {-145, -250}, kMore,
+                                eng::EventDelegate([featured] { featured->SetActive(true); }), 2);
+
+    // The HUD's button to the grid.
+    GameObject* hudPanel = hud->_game_obj.get() ? hud->_game_obj.get() : hud->gameObject();
+    placeholder::RetainedButton(hudPanel, "ButtonMoreGames", "More\ngames", {80, 80}, {-190, -10}, kMore,
+                                eng::EventDelegate(hud, "ShowMoreApp"), 1);
+
+    // The small card offering one app, until it is closed.
+    GameObject* card = placeholder::RetainedRoot("MoreGames", 3);
+    auto* small = card->AddComponent<UIMoreGames>();
+    const std::string offered = small->GameLink.empty() ? std::string() : small->GameLink[0];
+    std::string title = offered;
+    for (const auto& r : rows)
+        if (r.pkg == offered) title = r.title;
+    placeholder::Sprite(card, "Card", {260, 56}, {0, 285}, kDialog, 1);
+    placeholder::Label(card, "Title", "Try " + title, {150, 44}, {-45, 285}, 20, 2);
+    placeholder::RetainedButton(card, "ButtonGet", "Get", {60, 44}, {65, 285}, kGo,
+                                eng::EventDelegate(small, "ClickDownLoad"), 2);
+    placeholder::RetainedButton(card, "ButtonClose", "X", {40, 44}, {110, 285}, kClose,
+                                eng::EventDelegate(small, "CloseMore"), 2);
 }

@@ -5,7 +5,6 @@
 
 #include "engine/core/system.h"
 #include "engine/log/log.h"
-#include "engine/services/url_opener.h"
 #include "engine/store/store.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
@@ -14,6 +13,7 @@
 #include "game/build_settings.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/services/ads/mobile_ads_manager.h"
+#include "game/services/promo/store_page.h"
 
 eng::Ptr<CrossPromoController> CrossPromoController::Instance;
 std::string CrossPromoController::_curPromoSpriteUrl;
@@ -243,8 +243,7 @@ void CrossPromoController::UpdatePromoSprite() {
 }
 
 void CrossPromoController::OpenStore(const std::string& pkg) {
-    const std::string url = StoreLink(pkg);
-    if (!url.empty()) eng::UrlOpener::OpenURL(url);
+    OpenStorePage(pkg, "CrossPromo");
 }
 
 void CrossPromoController::ShowPromoWindow() {

@@ -2,13 +2,13 @@
 
 #include "engine/core/system.h"
 #include "engine/log/log.h"
-#include "engine/services/url_opener.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "game/build_settings.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/services/ads/mobile_ads_manager.h"
 #include "game/services/promo/more_apps_list.h"
+#include "game/services/promo/store_page.h"
 
 eng::Ptr<MoreAppsHandler> MoreAppsHandler::Instance;
 bool MoreAppsHandler::_updatesChecked = false;
@@ -78,13 +78,7 @@ void MoreAppsHandler::HideLowerCenter() {
 }
 
 void MoreAppsHandler::OpenStore(const std::string& pkg) {
-    const std::string url = StoreLink(pkg);
-    if (url.empty()) {
-        eng::Log::Warning("MoreAppsPage: not a package id: " + pkg);
-        return;
-    }
-    link = url;
-    eng::UrlOpener::OpenURL(link);
+    if (std::string url = OpenStorePage(pkg, "MoreAppsPage"); !url.empty()) link = std::move(url);
 }
 
 void MoreAppsHandler::OnCreate() { Instance = this; }

@@ -21,6 +21,7 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_texture.h"
 #include "engine/ui/ui_tweener.h"
 #include "tests/support/engine_fixture.h"
 
@@ -300,6 +301,24 @@ TEST_F(UiTest, FilledSpriteDrawsItsShareOfTheWidth) {
         for (int x = 0; x < 540; ++x) red += surface.GetPixel(x, 480) == Rgba{255, 0, 0, 255};
         EXPECT_NEAR(red, 60, 1);
     }
+}
+
+TEST_F(UiTest, TextureWidgetStretchesItsTextureAndDrawsNothingWithout) {
+    GameObject* root = PixelRoot();
+    GameObject* go = GameObject::Create("Poster", root->transform());
+    auto* poster = go->AddComponent<UITexture>();
+    poster->SetDimensions(200, 40);  // screen x 170..370, y 460..500
+    auto draw = [] {
+        Canvas2D surface(540, 960);
+        surface.Clear({0, 0, 0, 255});
+        RunOverlayPasses(surface);
+        return std::pair{surface.GetPixel(200, 480), surface.GetPixel(340, 480)};
+    };
+    EXPECT_EQ(draw(), (std::pair{Rgba{0, 0, 0, 255}, Rgba{0, 0, 0, 255}}));
+
+    const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 0, 255, 255};  // red | blue
+    poster->mainTexture = Texture2D::Create(2, 1, pixels);
+    EXPECT_EQ(draw(), (std::pair{Rgba{255, 0, 0, 255}, Rgba{0, 0, 255, 255}}));
 }
 
 TEST_F(UiTest, AnchorsAndReferenceScalingFollowTheScreenSize) {
