@@ -196,6 +196,7 @@ TEST_F(DrawLineScreensTest, LeaveAsksFirstThenYesLoadsTheMenuWhileBackLoadsItAtO
     ASSERT_TRUE(dialog);
     engine->Step();
     EXPECT_TRUE(dialog->GetComponent<eng::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Hidden"));
+    EXPECT_EQ(dialog->transform()->localScale().x, 0.0f);
     Click("Canvas/MissionsScreen/ButtonLeave");
     for (int i = 0; i < 30; ++i) engine->Step();
     EXPECT_TRUE(dialog->GetComponent<eng::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Shown"));
