@@ -108,7 +108,7 @@ GameObject* BuildTableLevel() {
 GameObject* BuildStarsBurst() {
     GameObject* go = GameObject::Create("StarsBurst");
     eng::RectTransform::Of(go)->sizeDelta = {120, 40};
-    for (int i = 0; i < 3; ++i) Panel(go, "Star", {30, 30}, {-40.0f + 40.0f * i, 60}, kStarOn);
+    for (int i = 0; i < 3; ++i) Panel(go, "Star", {36, 36}, {-10.0f + 44.0f * i, 0}, kStarOn);
     go->AddComponent<eng::Animator>()->SetController(kRunningPanel);
     go->GetComponent<eng::Animator>()->SetBool("Running", true);
     eng::Destroy(go, 0.8f);
@@ -146,7 +146,7 @@ eng::Slider* VolumeSlider(GameObject* parent, const std::string& caption, int so
 
 void BuildMissionList(GameObject* missionsScreen, GameObject* levelsScreen) {
     for (int n = 1; n <= 4; ++n) {
-        eng::Image* face = Panel(missionsScreen, "Mission-" + eng::IntText(n), {360, 80}, {0, 240.0f - 95.0f * n},
+        eng::Image* face = Panel(missionsScreen, "Mission-" + eng::IntText(n), {360, 80}, {0, 300.0f - 90.0f * n},
                                  kButton);
         GameObject* go = face->gameObject();
         go->tag = GameDrawLine::Mission::kTag;
