@@ -5,27 +5,15 @@
 #include <sstream>
 
 #include "engine/log/log.h"
+#include "game/minigames/puzzle/drawline/text_words.h"
 
 namespace GameDrawLine {
 namespace {
-
-bool ParseInt(const std::string& word, int& out) {
-    const char* end = word.data() + word.size();
-    auto [p, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && p == end;
-}
 
 bool ParseFloat(const std::string& word, float& out) {
     const char* end = word.data() + word.size();
     auto [p, ec] = std::from_chars(word.data(), end, out);
     return ec == std::errc() && p == end;
-}
-
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
 }
 
 class Reader {

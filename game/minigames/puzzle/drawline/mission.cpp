@@ -1,13 +1,12 @@
 #include "game/minigames/puzzle/drawline/mission.h"
 
-#include <charconv>
-
 #include "engine/core/game_object.h"
 #include "engine/core/system.h"
 #include "engine/data/number_text.h"
 #include "engine/log/log.h"
 #include "engine/res/resources.h"
 #include "engine/ui/graphic.h"
+#include "game/minigames/puzzle/drawline/text_words.h"
 
 namespace GameDrawLine {
 
@@ -45,12 +44,8 @@ void Mission::SetUp() {
     if (setUp_) return;
     setUp_ = true;
     const std::string& name = gameObject()->name;
-    const std::size_t dash = name.find('-');
     int parsed = -1;
-    const char* end = name.data() + name.size();
-    const auto [stop, ec] =
-        dash == std::string::npos ? std::from_chars(end, end, parsed) : std::from_chars(name.data() + dash + 1, end, parsed);
-    if (dash != std::string::npos && ec == std::errc() && stop == end) {
+    if (NumberAfterDash(name, parsed)) {
         ID = parsed;
     } else {
         eng::Log::Error("Invalid Mission Name");

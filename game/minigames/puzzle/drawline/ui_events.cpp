@@ -6,6 +6,7 @@
 #include "game/core/state/player_prefs_key.h"
 #include "game/minigames/puzzle/drawline/game_draw_line_data.h"
 #include "game/minigames/puzzle/drawline/game_manager.h"
+#include "game/minigames/puzzle/drawline/scene_loading.h"
 #include "game/services/ads/mobile_ads_manager.h"
 
 namespace GameDrawLine {
@@ -61,16 +62,15 @@ void UIEvents::ExitLittleGame() {
     }
 }
 
-void UIEvents::LoadGameScene() { StartRoutine(LoadScene(GameManager::kSceneName)); }
+void UIEvents::LoadGameScene() { LoadScene(GameManager::kSceneName); }
 
-void UIEvents::LoadNextScene() { StartRoutine(LoadScene(GameManager::kSceneName)); }
+void UIEvents::LoadNextScene() { LoadScene(GameManager::kSceneName); }
 
-eng::Routine UIEvents::LoadScene(std::string sceneName) {
+void UIEvents::LoadScene(const std::string& sceneName) {
     // One load at a time, and none once the game is being left.
-    if (sceneName.empty() || loading_ || leaving_) co_return;
+    if (sceneName.empty() || loading_ || leaving_) return;
     loading_ = true;
-    auto operation = eng::SceneManager::LoadSceneAsync(sceneName);
-    while (operation && !operation->isDone) co_await eng::NextFrame();
+    StartRoutine(LoadSceneInBackground(sceneName));
 }
 
 }  // namespace GameDrawLine

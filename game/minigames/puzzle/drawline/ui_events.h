@@ -31,12 +31,12 @@ public:
     // Plays the same level again with a fresh countdown.
     void LoadGameScene();
     void LoadNextScene();
-    eng::Routine LoadScene(std::string sceneName);
 
     void OnCreate() override { instance = this; }
     void OnUpdate() override;
 
 private:
+    void LoadScene(const std::string& sceneName);
     bool leaving_ = false;  // the exit ran: a second press starts no second ad or load
     bool loading_ = false;
 };
