@@ -100,6 +100,22 @@ void BM_FrameWithPendingCallsAndRoutines(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithPendingCallsAndRoutines)->Unit(benchmark::kMicrosecond);
 
+// 1,000 repeating calls due every frame: the scheduler's dispatch by name.
+void BM_DueRepeatingCalls(benchmark::State& state) {
+    eng::Engine engine;
+    std::vector<Waiter*> waiters;
+    eng::BuildBatch([&] {
+        for (int i = 0; i < 1000; ++i) waiters.push_back(eng::GameObject::Create("w")->AddComponent<Waiter>());
+    });
+    engine.Step();
+    for (auto* w : waiters) w->InvokeRepeating("Tick", 0.0f, 0.001f);  // due at every frame
+    engine.Step();
+    for (auto _ : state) engine.Step();
+    state.counters["per_call"] = benchmark::Counter(1000.0 * static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DueRepeatingCalls)->Unit(benchmark::kMicrosecond);
+
 void BM_EmptyFrame(benchmark::State& state) {
     eng::Engine engine;
     for (auto _ : state) engine.Step();

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/app/engine.h"
 #include "engine/render/render_system.h"
@@ -182,5 +183,36 @@ void UiTweenerStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n * 4);
 }
 BENCHMARK(UiTweenerStep)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// N canvases and N retained roots, each twelve levels down a chain of plain
+// objects, with one image or sprite each: the tree pass's check of which
+// roots stand under another, and the graphics' canvas lookups.
+void UiDeepRoots(benchmark::State& state) {
+    EngineConfig cfg;
+    cfg.width = 540;
+    cfg.height = 960;
+    Engine engine(cfg);
+    const int n = static_cast<int>(state.range(0));
+    std::vector<Graphic*> graphics;
+    for (int i = 0; i < n; ++i) {
+        GameObject* top = GameObject::Create("Holder");
+        GameObject* at = top;
+        for (int d = 0; d < 12; ++d) at = Child(at, "Level");
+        GameObject* c = Child(at, "Canvas");
+        c->AddComponent<Canvas>()->sortingOrder = i;
+        graphics.push_back(Child(c, "Tile")->AddComponent<Image>());
+        GameObject* r = Child(at, "UI Root");
+        r->AddComponent<UIRoot>();
+        Child(r, "Sprite")->AddComponent<UISprite>()->SetDimensions(20, 20);
+    }
+    engine.Step();
+    engine.Step();
+    for (auto _ : state) {
+        engine.Step();
+        for (Graphic* g : graphics) benchmark::DoNotOptimize(g->canvas());
+    }
+    state.counters["roots"] = static_cast<double>(2 * n);
+}
+BENCHMARK(UiDeepRoots)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

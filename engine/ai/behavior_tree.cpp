@@ -7,7 +7,8 @@ namespace eng {
 template <class V, class T>
 V* BehaviorTree::Add(const std::string& name, T value) {
     if (SharedVariable* old = GetVariable(name)) {
-        if (auto* same = dynamic_cast<V*>(old)) {
+        if (old->type() == V::kType) {
+            auto* same = static_cast<V*>(old);
             same->Value = value;
             return same;
         }

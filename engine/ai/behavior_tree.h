@@ -33,6 +33,7 @@ private:
 template <class T, SharedVariableType K>
 class SharedValue final : public SharedVariable {
 public:
+    static constexpr SharedVariableType kType = K;
     SharedValue(std::string name, T value) : SharedVariable(std::move(name)), Value(value) {}
     SharedVariableType type() const override { return K; }
     T Value;
@@ -58,7 +59,8 @@ public:
     // Null when there is none of that name and type.
     template <class V>
     V* GetVariable(const std::string& name) const {
-        return dynamic_cast<V*>(GetVariable(name));
+        SharedVariable* v = GetVariable(name);
+        return v && v->type() == V::kType ? static_cast<V*>(v) : nullptr;
     }
     int variableCount() const { return static_cast<int>(variables_.size()); }
 

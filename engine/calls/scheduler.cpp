@@ -13,7 +13,10 @@ constexpr double kEpsilon = 1e-9;
 
 void Scheduler::Add(Component* c, const std::string& method, double due, double rate) {
     uint64_t id = nextId_++;
-    entries_[id] = Entry{Ptr<Component>(c), c, method, due, rate, false};
+    // Method tables are filled before any call is made and their entries
+    // never move, so the operation is found once here.
+    const MethodFn* fn = c ? c->Methods()->Find(method) : nullptr;
+    entries_[id] = Entry{Ptr<Component>(c), c, method, fn, due, rate, false};
     byComponent_[c].push_back(id);
     heap_.push(Slot{due, nextSeq_++, id});
 }
@@ -88,13 +91,18 @@ void Scheduler::RunDue(double now) {
             continue;
         }
         Component* target = e->second.target.get();
-        std::string method = e->second.method;
+        const MethodFn* fn = e->second.fn;
         bool repeating = e->second.rate > 0;
         if (repeating) {
             e->second.due += e->second.rate;
             rearm.push_back(Slot{e->second.due, nextSeq_++, s.id});
         }
-        target->CallByName(method);
+        if (fn) {
+            (*fn)(*target, Arg{});
+        } else {
+            const std::string method = e->second.method;  // the call may cancel its own entry
+            target->CallByName(method);
+        }
         if (!repeating) {
             auto again = entries_.find(s.id);
             if (again != entries_.end()) Forget(s.id);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/calls/method_table.h"
 #include "engine/core/ptr.h"
 
 namespace eng {
@@ -32,6 +33,7 @@ private:
         Ptr<Component> target;
         const Component* raw = nullptr;
         std::string method;
+        const MethodFn* fn = nullptr;  // resolved when made; null calls by name (and warns)
         double due = 0;
         double rate = 0;
         bool cancelled = false;

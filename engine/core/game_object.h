@@ -268,6 +268,26 @@ private:
     T* found_ = nullptr;
 };
 
+// GetComponentInParent<T> from an object (itself first, then its parents),
+// looked up again only when the object or the structure stamp changed.
+template <class T>
+class CachedInParent {
+public:
+    T* Get(const GameObject* go) {
+        if (go != go_ || stamp_ != StructureStamp()) {
+            go_ = go;
+            stamp_ = StructureStamp();
+            found_ = go ? go->GetComponentInParent<T>() : nullptr;
+        }
+        return found_;
+    }
+
+private:
+    const GameObject* go_ = nullptr;
+    std::uint64_t stamp_ = 0;
+    T* found_ = nullptr;
+};
+
 // Layers and tags by name. Layer names map to numbers 0..31 (registered on first use).
 class Layers {
 public:

@@ -4,6 +4,7 @@
 // next physics step or query.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -35,6 +36,12 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // The bodies on this object and its parents, nearest first; found again
+    // when the structure stamp moves (steps and queries ask every time).
+    mutable std::vector<Rigidbody*> chainBodies_;
+    mutable std::uint64_t chainStamp_ = 0;
 };
 
 class BoxCollider : public Collider {

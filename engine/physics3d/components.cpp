@@ -8,9 +8,14 @@ using BulletWorld = physics3d::World;
 // --- Collider ------------------------------------------------------------------
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (Transform* t = transform(); t; t = t->parent())
-        for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
-            if (rb->isActiveAndEnabled()) return rb;
+    if (chainStamp_ != StructureStamp()) {
+        chainStamp_ = StructureStamp();
+        chainBodies_.clear();
+        for (Transform* t = transform(); t; t = t->parent())
+            for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>()) chainBodies_.push_back(rb);
+    }
+    for (Rigidbody* rb : chainBodies_)
+        if (rb->isActiveAndEnabled()) return rb;
     return nullptr;
 }
 

@@ -92,13 +92,13 @@ const MeshPtr& MeshFilter::mesh() {
 // --- MeshRenderer --------------------------------------------------------------
 
 Bounds MeshRenderer::bounds() const {
-    auto* mf = GetComponent<MeshFilter>();
+    auto* mf = filter_.Get(gameObject());
     if (!mf || !mf->sharedMesh()) return Bounds(transform()->position(), glm::vec3(0));
     return render_internal::TransformBounds(transform()->localToWorldMatrix(), mf->sharedMesh()->bounds());
 }
 
 void MeshRenderer::Collect(render_internal::DrawList& list) {
-    auto* mf = GetComponent<MeshFilter>();
+    auto* mf = filter_.Get(gameObject());
     if (!mf || !mf->sharedMesh()) return;
     const MeshPtr& mesh = mf->sharedMesh();
     const unsigned tv = transform()->version();

@@ -40,6 +40,7 @@ public:
     void Collect(render_internal::DrawList& list) override;
 
 private:
+    mutable CachedComponent<MeshFilter> filter_;  // read at every draw
     // World-space vertices, kept while the transform and the mesh are unchanged.
     MeshPtr cachedMesh_;
     unsigned cachedMeshVersion_ = 0, cachedTransformVersion_ = 0;

@@ -12,7 +12,11 @@ std::vector<std::string>& LayerNames() {
     static std::vector<std::string> names{"Default"};
     return names;
 }
-const bool g_resetLayers = RegisterRunStaticReset([] { LayerNames() = {"Default"}; });
+std::uint64_t g_layersGeneration = 1;
+const bool g_resetLayers = RegisterRunStaticReset([] {
+    LayerNames() = {"Default"};
+    ++g_layersGeneration;
+});
 unsigned g_nextSerial = 1;
 }  // namespace
 
@@ -20,6 +24,17 @@ void SortingLayers::Define(const std::vector<std::string>& namesInOrder) {
     auto& names = LayerNames();
     names = namesInOrder;
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    ++g_layersGeneration;
+}
+
+std::uint64_t SortingLayers::generation() { return g_layersGeneration; }
+
+int SortingLayerName::value() const {
+    if (generation_ != SortingLayers::generation()) {
+        generation_ = SortingLayers::generation();
+        value_ = SortingLayers::ValueOf(name_);
+    }
+    return value_;
 }
 
 int SortingLayers::ValueOf(const std::string& name) {

@@ -3,6 +3,7 @@
 // order, then distance (far first), then creation order.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,32 @@ class SortingLayers {
 public:
     static void Define(const std::vector<std::string>& namesInOrder);
     static int ValueOf(const std::string& name);
+    // Moves whenever the layer table changes.
+    static std::uint64_t generation();
+};
+
+// A renderer's sorting layer: set and read by name; the value the draw sort
+// uses is looked up once per name and layer table.
+class SortingLayerName {
+public:
+    SortingLayerName(std::string name = "Default") : name_(std::move(name)) {}
+    SortingLayerName(const char* name) : name_(name) {}
+    SortingLayerName& operator=(std::string name) {
+        name_ = std::move(name);
+        generation_ = 0;
+        return *this;
+    }
+    SortingLayerName& operator=(const char* name) { return *this = std::string(name); }
+    const std::string& str() const { return name_; }
+    operator const std::string&() const { return name_; }
+    friend bool operator==(const SortingLayerName& a, const std::string& b) { return a.name_ == b; }
+    friend bool operator==(const SortingLayerName& a, const char* b) { return a.name_ == b; }
+    int value() const;
+
+private:
+    std::string name_;
+    mutable int value_ = 0;
+    mutable std::uint64_t generation_ = 0;
 };
 
 class Renderer : public Component {
@@ -33,7 +60,7 @@ public:
     Renderer();
     ~Renderer() override;
 
-    std::string sortingLayerName = "Default";
+    SortingLayerName sortingLayerName = "Default";
     int sortingOrder = 0;
 
     // Seen by at least one camera in the last rendered frame.

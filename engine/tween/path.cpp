@@ -163,8 +163,7 @@ Tween StartPath(Transform* t, bool local, std::vector<glm::vec3> waypoints, floa
     c->resolution = std::max(1, resolution);
     c->given = std::move(waypoints);
     c->duration = std::max(0.0f, duration);
-    c->target = Ptr<Object>(t);
-    c->hasTarget = true;
+    c->SetTarget(t);
     return Start(std::move(c), what);
 }
 

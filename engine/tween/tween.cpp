@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/tween/internal/tween_core.h"
 
@@ -23,6 +24,13 @@ const bool kRegistered =
 }  // namespace
 
 // --- timeline -------------------------------------------------------------------
+
+void Core::SetTarget(Object* o) {
+    target = Ptr<Object>(o);
+    hasTarget = o != nullptr;
+    auto* comp = dynamic_cast<Component*>(o);
+    targetOwner = comp ? comp->gameObject() : nullptr;
+}
 
 bool Core::EnsureStartup() {
     if (killed) return false;
@@ -375,8 +383,7 @@ Tween& Tween::SetId(std::string id) {
 }
 Tween& Tween::SetTarget(Object* target) {
     if (Core* c = Find(id_)) {
-        c->target = Ptr<Object>(target);
-        c->hasTarget = target != nullptr;
+        c->SetTarget(target);
     }
     return *this;
 }
@@ -481,8 +488,9 @@ float Tween::timeScale() const {
 namespace {
 
 SequenceCore* FindSequence(std::uint64_t id) {
-    auto* s = dynamic_cast<SequenceCore*>(Find(id));
-    if (!s) return nullptr;
+    Core* found = Find(id);
+    if (!found || !found->isSequence) return nullptr;
+    auto* s = static_cast<SequenceCore*>(found);
     if (s->startedUp) {
         Log::Warning("Sequence: items cannot be added once it has started");
         return nullptr;

@@ -86,8 +86,7 @@ private:
 // belongs to) and registers it.
 Tween StartFor(Object* owner, std::unique_ptr<Core> c, float duration, const char* what) {
     c->duration = std::max(0.0f, duration);
-    c->target = Ptr<Object>(owner);
-    c->hasTarget = owner != nullptr;
+    c->SetTarget(owner);
     return Start(std::move(c), what);
 }
 
@@ -409,13 +408,11 @@ Tween StartJump(Transform* t, bool local, const glm::vec3& to, float power, int 
 
 // --- control ----------------------------------------------------------------------------------
 
-bool Matches(const Core* c, Object* target) {
+// Tweens of the target, or of components on it when it is an object.
+bool Matches(const Core* c, const Object* target) {
     Object* t = c->target.get();
     if (!t || !target) return false;
-    if (t == target) return true;
-    auto* go = dynamic_cast<GameObject*>(target);
-    auto* comp = dynamic_cast<Component*>(t);
-    return go && comp && comp->gameObject() == go;
+    return t == target || c->targetOwner == target;
 }
 
 template <class Pred, class Act>
@@ -587,8 +584,7 @@ Tween Fade(Object* owner, std::function<eng::Color()> getter, std::function<void
 Sequence NewSequence(Object* owner) {
     auto c = std::make_unique<SequenceCore>();
     c->ease = Ease::Linear;
-    c->target = Ptr<Object>(owner);
-    c->hasTarget = owner != nullptr;
+    c->SetTarget(owner);
     return Sequence(Start(std::move(c), "NewSequence").handle());
 }
 

@@ -40,4 +40,9 @@ float CanvasScaler::ScaleFor(int w, int h) const {
     return std::exp2(lw + (lh - lw) * m);
 }
 
+Canvas* Canvas::enclosingCanvas() const {
+    Transform* p = transform()->parent();
+    return enclosing_.Get(p ? p->gameObject() : nullptr);
+}
+
 }  // namespace eng

@@ -40,8 +40,12 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+    // The nearest canvas above this one (it then lays this one out), or null.
+    Canvas* enclosingCanvas() const;
+
 private:
     mutable CachedComponent<CanvasScaler> scaler_;  // read at every layout
+    mutable CachedInParent<Canvas> enclosing_;      // read at every tree pass
 };
 
 class CanvasScaler : public Component {

@@ -18,7 +18,7 @@ RectTransform* Graphic::rectTransform() const {
     return rect_.get();
 }
 
-Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* Graphic::canvas() const { return canvas_.Get(gameObject()); }
 
 Rect Graphic::localRect() const {
     auto* rt = rectTransform();

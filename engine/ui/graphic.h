@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_style.h"
@@ -30,6 +31,7 @@ public:
 
 private:
     mutable Ptr<RectTransform> rect_;  // found once: hit tests and drawing ask each frame
+    mutable CachedInParent<Canvas> canvas_;
 };
 
 class Image : public Graphic {

@@ -13,7 +13,7 @@ RectTransform* RectTransform::Of(GameObject* go) {
 Rect RectTransform::parentRect() const {
     Transform* p = transform() ? transform()->parent() : nullptr;
     if (p)
-        if (auto* prt = p->gameObject()->GetComponent<RectTransform>()) return prt->rect();
+        if (auto* prt = parentRt_.Get(p->gameObject())) return prt->rect();
     return parentRect_;
 }
 

@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/input/input.h"
 
 namespace eng {
@@ -63,6 +64,7 @@ public:
 private:
     Rect rect_{-50, -50, 100, 100};
     Rect parentRect_{0, 0, 0, 0};
+    mutable CachedComponent<RectTransform> parentRt_;  // the parent's, read at every layout
 };
 
 }  // namespace eng

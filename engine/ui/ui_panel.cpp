@@ -36,4 +36,9 @@ void UIRoot::OnEnable() { ui_internal::AddUnique(ui_internal::State().roots, thi
 void UIRoot::OnDisable() { ui_internal::RemoveItem(ui_internal::State().roots, this); }
 void UIRoot::OnDestroy() { ui_internal::RemoveItem(ui_internal::State().roots, this); }
 
+UIRoot* UIRoot::enclosingRoot() const {
+    Transform* p = transform()->parent();
+    return enclosing_.Get(p ? p->gameObject() : nullptr);
+}
+
 }  // namespace eng

@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/input/input.h"
 
 namespace eng {
@@ -58,6 +59,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    // The nearest root above this one (it then lays this one out), or null.
+    UIRoot* enclosingRoot() const;
+
+private:
+    mutable CachedInParent<UIRoot> enclosing_;  // read at every tree pass
 };
 
 }  // namespace eng

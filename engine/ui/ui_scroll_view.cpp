@@ -18,7 +18,7 @@ glm::vec2 ToPanelSpace(UIPanel* panel, const glm::vec3& world) {
 
 // --- UIScrollView -------------------------------------------------------------------
 
-UIPanel* UIScrollView::panel() const { return GetComponent<UIPanel>(); }
+UIPanel* UIScrollView::panel() const { return panel_.Get(gameObject()); }
 
 Rect UIScrollView::bounds() const {
     UIPanel* p = panel();

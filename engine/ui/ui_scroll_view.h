@@ -17,6 +17,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ptr.h"
 #include "engine/input/input.h"
 #include "engine/ui/pointer_events.h"
@@ -64,6 +65,7 @@ public:
 private:
     glm::vec2 ConstrainOffset() const;
     glm::vec2 ScreenToLocal(glm::vec2 screenDelta) const;
+    mutable CachedComponent<UIPanel> panel_;  // read at every late update
     bool dragging_ = false;
     bool springing_ = false;
     glm::vec2 springLeft_{0.0f};

@@ -75,7 +75,7 @@ void DrawList::Reset() {
 }
 
 void DrawList::Begin(const Renderer& r) {
-    layer_ = SortingLayers::ValueOf(r.sortingLayerName);
+    layer_ = r.sortingLayerName.value();
     order_ = r.sortingOrder;
 }
 

@@ -31,6 +31,10 @@ public:
     std::uint64_t id = 0;
     Ptr<Object> target;
     bool hasTarget = false;
+    // The object a component target sits on (kill by object finds its
+    // tweens); read only while target is alive.
+    const Object* targetOwner = nullptr;
+    bool isSequence = false;
     std::string stringId;
     Ease ease = Ease::OutQuad;
     double delay = 0;
@@ -60,6 +64,7 @@ public:
     long long createdFrame = 0;
     Core* parent = nullptr;  // the sequence driving it
 
+    void SetTarget(Object* o);
     bool TargetGone() const { return hasTarget && !target; }
     bool Endless() const { return loops < 0; }
     // Length of the whole timeline after the delay (endless: infinity).
@@ -86,6 +91,7 @@ protected:
 
 class SequenceCore : public Core {
 public:
+    SequenceCore() { isSequence = true; }
     struct Item {
         double at = 0;
         Core* tween = nullptr;

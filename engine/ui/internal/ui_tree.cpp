@@ -373,16 +373,8 @@ void WalkCanvas(Canvas* canvas, int sw, int sh, std::vector<Item>& items) {
     w.Visit(RootNode(canvas->gameObject()), CanvasCtx{}, rt->rect());
 }
 
-bool UnderAnotherRoot(UIRoot* r) {
-    for (Transform* p = r->transform()->parent(); p; p = p->parent())
-        if (p->gameObject()->GetComponent<UIRoot>()) return true;
-    return false;
-}
-bool UnderAnotherCanvas(Canvas* c) {
-    for (Transform* p = c->transform()->parent(); p; p = p->parent())
-        if (p->gameObject()->GetComponent<Canvas>()) return true;
-    return false;
-}
+bool UnderAnotherRoot(UIRoot* r) { return r->enclosingRoot() != nullptr; }
+bool UnderAnotherCanvas(Canvas* c) { return c->enclosingCanvas() != nullptr; }
 
 }  // namespace
 

@@ -220,6 +220,41 @@ TEST_F(CoreTest, DelayedAndRepeatingCalls) {
     EXPECT_EQ(pings(), 1);
 }
 
+// Answers Ping with its own operation, and stops its repeating Ping from inside it.
+class LoudRecorder : public Recorder {
+    PG_COMPONENT(LoudRecorder, Recorder)
+public:
+    int left = 2;
+    void Ping() {
+        g_calls.push_back(label + ".loud");
+        if (--left == 0) CancelInvoke("Ping");
+    }
+};
+PG_METHODS(LoudRecorder) { PG_METHOD(LoudRecorder, Ping); }
+
+// A delayed call finds its operation when it is made: it must still be the
+// object's own class's, and still be safe when the call cancels itself or
+// its object is gone by the time it is due.
+TEST_F(CoreTest, DelayedCallsRunTheClassesOwnOperation) {
+    GameObject* go = GameObject::Create("loud");
+    auto* loud = go->AddComponent<LoudRecorder>();
+    loud->label = "l";
+    engine->Step();
+    Take();
+    loud->InvokeRepeating("Ping", 0.0f, 0.1f);
+    loud->Invoke("TakeBool", 0.05f);  // a base class's operation
+    engine->RunSeconds(1.0);
+    std::vector<std::string> calls = Take();
+    std::erase(calls, "l.update");
+    EXPECT_EQ(calls, (std::vector<std::string>{"l.loud", "l.false", "l.loud"}));
+    EXPECT_FALSE(loud->IsInvoking());
+
+    loud->Invoke("Ping", 0.5f);
+    Destroy(go);
+    engine->RunSeconds(1.0);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), std::string("l.loud")), 0);
+}
+
 // --- routines ------------------------------------------------------------------
 
 struct Guard {

@@ -266,4 +266,28 @@ TEST_F(ColliderChangesTest, ManyCollidersChangingTogetherStayInStep) {
         EXPECT_EQ(HitBelow({float(i) * 2, 0, 0}), i % 3 == 0 ? "" : "Box" + std::to_string(i)) << i;
 }
 
+// A collider keeps the bodies above it between steps; enabling, adding,
+// destroying and re-parenting must still show in its attached body at once.
+TEST_F(ColliderChangesTest, AttachedBodyFollowsEnablingAddingAndReparenting) {
+    GameObject* top = GameObject::Create("Top");
+    auto* topBody = top->AddComponent<Rigidbody>();
+    GameObject* mid = GameObject::Create("Mid", top->transform());
+    auto* box = Make<BoxCollider>("Box", {0, 0, 0}, mid->transform());
+    engine->Step();
+    EXPECT_EQ(box->attachedRigidbody(), topBody);
+    auto* midBody = mid->AddComponent<Rigidbody>();
+    EXPECT_EQ(box->attachedRigidbody(), midBody) << "the nearest body wins";
+    midBody->SetEnabled(false);
+    EXPECT_EQ(box->attachedRigidbody(), topBody) << "a disabled body is passed over";
+    midBody->SetEnabled(true);
+    box->transform()->SetParent(nullptr);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr) << "taken out, it is static";
+    box->transform()->SetParent(mid->transform());
+    Destroy(midBody);
+    engine->Step();
+    EXPECT_EQ(box->attachedRigidbody(), topBody);
+    top->SetActive(false);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+}
+
 }  // namespace

@@ -202,5 +202,34 @@ TEST_F(DepthSceneTest, SortingOrderStillPutsHigherOrdersOnTop) {
     (void)nearLow;
 }
 
+// The sort value of a layer name and a renderer's mesh are kept between
+// frames: a new layer table, a new name and a removed or added mesh filter
+// show in the next frame.
+TEST_F(DepthSceneTest, KeptSortingLayersAndMeshFiltersFollowChanges) {
+    cam->orthographic = true;
+    MeshRenderer* nearGreen = Quad({0, 0, -2}, {0, 0, 0}, {2, 2, 1}, Color::green);
+    MeshRenderer* farRed = Quad({0, 0, 2}, {0, 0, 0}, {2, 2, 1}, Color::red);
+    SortingLayers::Define({"Back", "Default", "Front"});
+    farRed->sortingLayerName = "Front";
+    engine->Step();
+    EXPECT_EQ(farRed->sortingLayerName.value(), 1);
+    EXPECT_EQ(At({0, 0, 0}), kRed) << "a higher layer draws over a nearer mesh";
+
+    SortingLayers::Define({"Front", "Default"});
+    EXPECT_EQ(farRed->sortingLayerName.value(), -1);
+    EXPECT_EQ(At({0, 0, 0}), kGreen) << "the new table puts it below";
+
+    farRed->sortingLayerName = "Unknown";
+    EXPECT_EQ(farRed->sortingLayerName.value(), 0) << "unknown names sort with Default";
+    nearGreen->sortingLayerName = "Front";
+    EXPECT_EQ(At({0, 0, 0}), kRed);
+
+    Destroy(farRed->GetComponent<MeshFilter>());
+    engine->Step();
+    EXPECT_EQ(At({0, 0, 0}), kGreen) << "no filter, nothing drawn";
+    farRed->gameObject()->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::SharedPrimitive(PrimitiveType::Quad));
+    EXPECT_EQ(At({0, 0, 0}), kRed) << "a filter added later is drawn";
+}
+
 }  // namespace
 }  // namespace eng

@@ -200,5 +200,50 @@ TEST_F(KeptLookupsTest, HoverFindsAHandlerAddedOrSwitchedOnUnderTheMouse) {
     EXPECT_EQ(image->stateTint, button->colors.highlightedColor);
 }
 
+TEST_F(KeptLookupsTest, CanvasAndParentRectFollowReparentingAndRemoval) {
+    GameObject* a = GameObject::Create("A");
+    auto* canvasA = a->AddComponent<Canvas>();
+    GameObject* b = GameObject::Create("B");
+    auto* canvasB = b->AddComponent<Canvas>();
+    GameObject* panel = Child(a, "Panel");
+    RectTransform::Of(panel)->sizeDelta = {100, 50};
+    GameObject* go = Child(panel, "Tile");
+    auto* image = go->AddComponent<Image>();
+    RectTransform* rt = RectTransform::Of(go);
+    engine->Step();
+    EXPECT_EQ(image->canvas(), canvasA);
+    EXPECT_EQ(rt->parentRect().width, RectTransform::Of(panel)->rect().width);
+
+    go->transform()->SetParent(b->transform());
+    EXPECT_EQ(image->canvas(), canvasB) << "a new parent shows at once";
+    EXPECT_EQ(rt->parentRect().width, RectTransform::Of(b)->rect().width);
+
+    // A canvas put under another is laid out by it; one taken out is a root again.
+    b->transform()->SetParent(a->transform());
+    EXPECT_EQ(canvasB->enclosingCanvas(), canvasA);
+    EXPECT_EQ(image->canvas(), canvasB);
+    b->transform()->SetParent(nullptr);
+    EXPECT_EQ(canvasB->enclosingCanvas(), nullptr);
+
+    Destroy(canvasB);
+    engine->Step();
+    EXPECT_EQ(image->canvas(), nullptr) << "a destroyed canvas is not answered";
+    go->transform()->SetParent(panel->transform());
+    EXPECT_EQ(image->canvas(), canvasA);
+}
+
+TEST_F(KeptLookupsTest, RootUnderAnotherRootFollowsAddsAndMoves) {
+    GameObject* outer = GameObject::Create("Outer");
+    GameObject* holder = Child(outer, "Holder");
+    GameObject* inner = Child(holder, "Inner");
+    auto* innerRoot = inner->AddComponent<UIRoot>();
+    engine->Step();
+    EXPECT_EQ(innerRoot->enclosingRoot(), nullptr);
+    auto* outerRoot = outer->AddComponent<UIRoot>();
+    EXPECT_EQ(innerRoot->enclosingRoot(), outerRoot) << "a root added above shows at once";
+    inner->transform()->SetParent(nullptr);
+    EXPECT_EQ(innerRoot->enclosingRoot(), nullptr);
+}
+
 }  // namespace
 }  // namespace eng
