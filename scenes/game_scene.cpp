@@ -167,11 +167,11 @@ GameObject* BuildBedRoom(const char* name, float x, glm::vec3 eye) {
     Shape(t, PrimitiveType::Cube, "Lamp", {2.8f, 0.6f, 3.2f}, {0.6f, 1.2f, 0.6f}, Color(0.95f, 0.85f, 0.45f));
     // Tapping the bed puts the pet to bed and wakes it.
     GameObject* sign = GameObject::Create("BedSign", t);
-    sign->transform()->SetLocalPosition({-1.7f, 1.5f, 1.0f});
+    sign->transform()->SetLocalPosition({-1.05f, 1.2f, 1.4f});
     sign->transform()->SetLocalEulerAngles({0, 180, 0});
     auto* label = sign->AddComponent<eng::TextMesh>();
-    label->text = "Tap the bed: sleep / wake";
-    label->characterSize = 0.05f;
+    label->text = "Tap the bed";
+    label->characterSize = 0.032f;
     label->fontSize = 40;
     label->anchor = eng::TextAnchor::MiddleCenter;
     label->color = Color(0.2f, 0.2f, 0.35f);

@@ -197,7 +197,7 @@ void BuildPromoWindow() {
 void BuildScreenShot(UIHUD* hud) {
     auto* shot = hud->gameObject()->AddComponent<ScreenShotControl>();
     GameObject* hudPanel = hud->_game_obj.get() ? hud->_game_obj.get() : hud->gameObject();
-    placeholder::RetainedButton(hudPanel, "ButtonCamera", "Photo", {80, 80}, {-190, 80}, kCamera,
+    placeholder::RetainedButton(hudPanel, "ButtonCamera", "Photo", {80, 80}, {190, -10}, kCamera,
                                 eng::EventDelegate(shot, "CaptureRenderTexture"), 1);
 
     GameObject* canvas = placeholder::CanvasRoot("ScreenShotCanvas", 35);
@@ -275,7 +275,7 @@ void BuildPromoPanels(UIHUD* hud) {
 
     // The HUD's button to the grid.
     GameObject* hudPanel = hud->_game_obj.get() ? hud->_game_obj.get() : hud->gameObject();
-    placeholder::RetainedButton(hudPanel, "ButtonMoreGames", "More\ngames", {80, 80}, {-190, -10}, kMore,
+    placeholder::RetainedButton(hudPanel, "ButtonMoreGames", "More\ngames", {80, 80}, {190, -100}, kMore,
                                 eng::EventDelegate(hud, "ShowMoreApp"), 1);
 
     // The small card offering one app, until it is closed.
