@@ -254,8 +254,10 @@ Look VariantLook(PlayerType kind, int modelId) {
     return look;
 }
 
+// The Bird starts small: its scene model is the first one.
 float VariantScale(PlayerType kind, int modelId) {
-    return kind == PlayerType::Bird && modelId >= 0 && modelId < 3 ? kBirdScales[modelId] : 1.0f;
+    if (kind != PlayerType::Bird) return 1.0f;
+    return modelId >= 0 && modelId < 3 ? kBirdScales[modelId] : kBirdScales[0];
 }
 }  // namespace
 
