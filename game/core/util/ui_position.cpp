@@ -1,6 +1,7 @@
 #include "game/core/util/ui_position.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
@@ -15,6 +16,10 @@ float UIPosition::UnsafeShare(int screenWidth, int screenHeight, const eng::Rect
     const float screenLong = static_cast<float>(std::max(screenWidth, screenHeight));
     const float safeLong = std::max(safeArea.width, safeArea.height);
     if (!(screenLong > 0) || !(safeLong > 0)) return 0;
+    // A safe area spans the whole short side; one that does not was recorded
+    // for another screen (or never), and says nothing about this one.
+    const float screenShort = static_cast<float>(std::min(screenWidth, screenHeight));
+    if (std::abs(std::min(safeArea.width, safeArea.height) - screenShort) > 0.5f) return 0;
     return std::clamp((screenLong - safeLong) / screenLong, 0.0f, 1.0f);
 }
 

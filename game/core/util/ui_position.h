@@ -6,7 +6,9 @@
 //
 // The unsafe edge lies along the screen's long side in both orientations;
 // the safe area's long side is compared with it, so an area recorded in
-// either orientation gives the same inset, and an empty one none.
+// either orientation gives the same inset. An empty area, or one that does
+// not span the screen's short side (recorded for another screen, or the
+// run's default before the start screen recorded one), gives none.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -59,6 +59,7 @@ TEST_F(UIPositionTest, AToolkitContainerSitsAtTheTopOfTheSafeAreaAndBelowTheBann
         {"a notch and the banner", {0, 0, 1080, 2220}, true, H / 2 - H * 120 / 2340 + 3 - 50},
         {"no unsafe edge", {0, 0, 1080, 2340}, false, H / 2 + 3},
         {"no safe area recorded", {0, 0, 0, 0}, false, H / 2 + 3},
+        {"the area of another screen", {0, 0, 480, 800}, false, H / 2 + 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
