@@ -141,9 +141,11 @@ eng::GameObject* PlayerChangeSet::Replace(eng::Transform* anchor, const std::vec
                           anchor->gameObject()->name);
         return nullptr;
     }
-    // Detached at once, so lookups below never find the old model.
+    // Switched off and detached at once, so lookups below never find the old
+    // model and it neither shows nor acts until it is gone.
     std::vector<eng::Transform*> old = anchor->children();
     for (eng::Transform* c : old) {
+        c->gameObject()->SetActive(false);
         c->SetParent(nullptr, false);
         eng::Destroy(c->gameObject());
     }
