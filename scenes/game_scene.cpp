@@ -16,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/rig/eye_blink.h"
+#include "game/core/pet/player_change_set.h"
 #include "game/core/pet/player_dress.h"
 #include "game/core/pet/player_reaction.h"
 #include "game/core/pet/player_sleep.h"
@@ -66,12 +67,23 @@ void Walls(Transform* room, const Color& floor, const Color& wall) {
     Shape(room, PrimitiveType::Cube, "RightWall", {5, 2.5f, -1}, {0.2f, 5, 10}, side);
 }
 
-GameObject* Pet(Transform* room, const char* templatePath) { return eng::Instantiate(templatePath, room); }
+// The pet's anchor in a room and the room's model under it; the model swap
+// replaces the anchor's child.
+GameObject* Pet(Transform* room, const char* templatePath) {
+    GameObject* anchor = GameObject::Create("PetPos", room);
+    return eng::Instantiate(templatePath, anchor->transform());
+}
+
+Transform* PetAnchor(GameObject* room) {
+    Transform* anchor = room->transform()->Find("PetPos");
+    return anchor ? anchor : room->transform();
+}
 
 // The bed puts the pet to sleep and wakes it: a tap runs the sleep reaction
 // on the room's pet. While it sleeps the room darkens and "Zzz" floats above it.
 void SleepTrigger(Transform* room, GameObject* bed, GameObject* petRoot) {
-    GameObject* model = petRoot ? petRoot->transform()->Find("Player")->gameObject() : nullptr;
+    auto* pet = petRoot ? petRoot->GetComponentInChildren<PlayerAniController>(true) : nullptr;
+    GameObject* model = pet ? pet->gameObject() : nullptr;
     auto reaction = std::make_shared<PlayerSleepReaction>();
     reaction->delay = 0.2f;
     reaction->CurrentType = BuildSettings::Current().BuildPetKind;
@@ -102,6 +114,7 @@ void SleepTrigger(Transform* room, GameObject* bed, GameObject* petRoot) {
     reaction->_clipsleep = eng::AudioClips::Load("home/fall_asleep");
 
     auto* collection = bed->AddComponent<PLayerReactionCollection>();
+    bed->name = "Bed";
     collection->reactions.push_back(reaction);
     auto* trigger = bed->AddComponent<ClickTrigger>();
     trigger->playreactioncollection = collection;
@@ -187,26 +200,7 @@ GameObject* BuildDressRoom() {
     Shape(t, PrimitiveType::Cube, "Wardrobe", {-3.2f, 1.4f, 3.0f}, {2.0f, 2.8f, 1.2f}, Color(0.6f, 0.4f, 0.5f));
     Shape(t, PrimitiveType::Cube, "Mirror", {3.0f, 1.6f, 3.85f}, {1.4f, 2.2f, 0.1f}, Color(0.8f, 0.9f, 0.95f));
     // The dress room's pet carries only its dress: a figure the player turns with a finger.
-    GameObject* figure = GameObject::Create("Player", t);
-    GameObject* body = Shape(figure->transform(), PrimitiveType::Sphere, "BodyLook", {0, 0.8f, 0}, {1.0f, 0.9f, 0.9f},
-                             Color(0.85f, 0.8f, 0.7f));
-    GameObject* head = Shape(figure->transform(), PrimitiveType::Sphere, "HeadLook", {0, 1.62f, -0.05f},
-                             glm::vec3(0.9f), Color(0.85f, 0.8f, 0.7f));
-    GameObject* hats = GameObject::Create("HatPoint", figure->transform());
-    hats->transform()->SetLocalPosition({0, 2.0f, -0.05f});
-    GameObject* glasses = GameObject::Create("GlassesPoint", figure->transform());
-    glasses->transform()->SetLocalPosition({0, 1.73f, -0.47f});
-    auto* dress = figure->AddComponent<PlayerDressControl>();
-    dress->HatPoint = hats->transform();
-    dress->GlassesPoint = glasses->transform();
-    dress->BodyRender = body->GetComponent<eng::Renderer>();
-    dress->EyeMeshRender.push_back(head->GetComponent<eng::Renderer>());
-    auto* points = figure->AddComponent<PlayerDressPoint>();
-    points->HatCollect = hats;
-    points->GlassesCollect = glasses;
-    points->SkinCollect = body;
-    points->EyeCollect = head;
-    figure->AddComponent<PlayerDressRotate>();
+    Pet(t, "Pet/DressRoom");
     return room;
 }
 
@@ -236,6 +230,34 @@ GameObject* BuildMap() {
     return room;
 }
 
+// The Bird's growth and the Dog's breeds: every room's anchor and templates.
+void BuildModelSwap(UIHUD* hud) {
+    const PlayerType kind = BuildSettings::Current().BuildPetKind;
+    auto* swap = GameObject::Create("PlayerChangeSet")->AddComponent<PlayerChangeSet>();
+    swap->PlayerType = kind;
+    swap->OutDoorPos = PetAnchor(hud->outdoor_camera.get());
+    swap->LivingPos = PetAnchor(hud->livingroom_camera.get());
+    swap->KitchenPos = PetAnchor(hud->kitchen_camera.get());
+    GameObject* bedroom = (hud->UseSecondBedroomCamera ? hud->bedroom_camera2 : hud->bedroom_camera1).get();
+    swap->BedPos = PetAnchor(bedroom);
+    swap->DressPos = PetAnchor(hud->dress_camera.get());
+    swap->BathPos = PetAnchor(hud->bath_camera.get());
+    if (Transform* bed = bedroom->transform()->Find("Bed"))
+        swap->SleepReaction = bed->gameObject()->GetComponent<PLayerReactionCollection>();
+    swap->QuestionMark = "Pet/QuestionMark";
+    swap->ChangeLevel = {0, 5, 10};
+    const int models = SwapModelCount(kind);
+    for (int id = 0; id < models; ++id) {
+        const std::string n = "/" + std::to_string(id);
+        swap->OutDoorPlayers.push_back("Pet/OutDoor" + n);
+        swap->LivingPlayers.push_back("Pet/LivingRoom" + n);
+        swap->KitchenPlayers.push_back("Pet/KitchenRoom" + n);
+        swap->BedPlayers.push_back("Pet/BedRoom" + n);
+        swap->DressPlayers.push_back("Pet/DressRoom" + n);
+        swap->BathPlayers.push_back("Pet/BathRoom" + n);
+    }
+}
+
 void BuildGameScene() {
     GameObject* sun = GameObject::Create("Directional Light");
     sun->AddComponent<eng::Light>()->intensity = 1.0f;
@@ -258,6 +280,7 @@ void BuildGameScene() {
     BuildPromoWindow();
     BuildScreenShot(hud);
     BuildPromoPanels(hud);
+    BuildModelSwap(hud);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_tweener.h"
+#include "game/core/util/ui_position.h"
 #include "game/home/hud/ui_hud.h"
 #include "game/build_settings.h"
 #include "scenes/placeholder_widgets.h"
@@ -94,20 +95,25 @@ GameObject* Overlay(const std::string& name, int depth) {
     return root;
 }
 
-void BuildTopBar(UIHUD* hud, GameObject* parent) {
-    eng::UIButton* coins = RetainedButton(parent, "ButtonCoin", "", {170, 50}, {-140, 390}, kBox,
+// The coins, level and room name hang from the top of the screen's safe
+// area, so a notch never covers them.
+void BuildTopBar(UIHUD* hud, GameObject* panel) {
+    GameObject* parent = GameObject::Create("TopAnchor", panel->transform());
+    auto* place = parent->AddComponent<UIPosition>();
+    place->ContainerToolkit = parent->transform();
+    eng::UIButton* coins = RetainedButton(parent, "ButtonCoin", "", {170, 50}, {-140, -37}, kBox,
                                           Bind(hud, "ButonCoin"), 1);
     Sprite(coins->gameObject(), "Coin", {34, 34}, {-60, 0}, kCoin, 2);
     hud->labelcoin = Label(coins->gameObject(), "LabelCoin", "0", {110, 40}, {18, 0}, 26, 3);
 
-    eng::UIButton* level = RetainedButton(parent, "ButtonLevel", "", {170, 50}, {140, 390}, kBox,
+    eng::UIButton* level = RetainedButton(parent, "ButtonLevel", "", {170, 50}, {140, -37}, kBox,
                                           Bind(hud, "ButtonLevelShow"), 1);
     Label(level->gameObject(), "LabelLv", "Lv", {40, 30}, {-58, 6}, 20, 3);
     hud->current_level = Label(level->gameObject(), "CurrentLevel", "1", {50, 30}, {-22, 6}, 24, 3);
     Sprite(level->gameObject(), "ExpTrack", {140, 10}, {0, -16}, kBarTrack, 2);
     hud->pro_currentExp = FillBar(level->gameObject(), "CurrentExp", {136, 8}, {0, -16}, kExp, 3);
 
-    hud->labelDeco = Label(parent, "LabelRoom", "OutDoor", {300, 40}, {0, 340}, 28, 2);
+    hud->labelDeco = Label(parent, "LabelRoom", "OutDoor", {300, 40}, {0, -87}, 28, 2);
 }
 
 void BuildShop(UIHUD* hud, GameObject* parent, const eng::AtlasPtr& atlas) {

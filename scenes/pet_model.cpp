@@ -17,6 +17,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/text_mesh.h"
 #include "engine/rig/eye_blink.h"
 #include "engine/scenes/scenes.h"
 #include "engine/render/materials.h"
@@ -220,6 +221,54 @@ void BuildEars(const Look& look, Transform* head) {
 
 const char* PetKindName(PlayerType kind) { return LookOf(kind).name; }
 
+namespace {
+struct Breed {
+    const char* name;
+    Color body;
+    Color accent;
+    Ears ears;
+};
+// Model id 0 is the plain dog of the edition; ids 1 to 9 the breeds.
+const Breed kBreeds[] = {
+    {"Dog", {0.6f, 0.42f, 0.25f}, {0.95f, 0.92f, 0.85f}, Ears::Floppy},
+    {"BullDog", {0.85f, 0.75f, 0.6f}, {0.35f, 0.25f, 0.2f}, Ears::Round},
+    {"Cocker", {0.8f, 0.5f, 0.2f}, {0.6f, 0.3f, 0.1f}, Ears::Floppy},
+    {"Malamute", {0.45f, 0.45f, 0.5f}, {0.97f, 0.97f, 0.97f}, Ears::Pointy},
+    {"Shihtzu", {0.95f, 0.9f, 0.8f}, {0.55f, 0.4f, 0.3f}, Ears::Floppy},
+    {"Bigear", {0.9f, 0.8f, 0.6f}, {0.5f, 0.3f, 0.2f}, Ears::Tall},
+    {"Corgi", {0.95f, 0.6f, 0.25f}, {0.98f, 0.98f, 0.95f}, Ears::Pointy},
+    {"Shiba", {0.9f, 0.55f, 0.3f}, {0.98f, 0.95f, 0.9f}, Ears::Pointy},
+    {"Big muzzle", {0.3f, 0.25f, 0.22f}, {0.75f, 0.6f, 0.45f}, Ears::Floppy},
+    {"Shihtzu Gray", {0.7f, 0.7f, 0.72f}, {0.4f, 0.4f, 0.42f}, Ears::Floppy},
+};
+constexpr float kBirdScales[] = {0.6f, 0.8f, 1.0f};
+
+// The look of a model id of a kind that swaps models.
+Look VariantLook(PlayerType kind, int modelId) {
+    Look look = LookOf(kind);
+    if (kind == PlayerType::Dog && modelId >= 0 && modelId < 10) {
+        look.body = kBreeds[modelId].body;
+        look.accent = kBreeds[modelId].accent;
+        look.ears = kBreeds[modelId].ears;
+    }
+    return look;
+}
+
+// The Bird starts small: its scene model is the first one.
+float VariantScale(PlayerType kind, int modelId) {
+    if (kind != PlayerType::Bird) return 1.0f;
+    return modelId >= 0 && modelId < 3 ? kBirdScales[modelId] : kBirdScales[0];
+}
+}  // namespace
+
+const char* DogBreedName(int modelId) { return modelId >= 0 && modelId < 10 ? kBreeds[modelId].name : ""; }
+
+int SwapModelCount(PlayerType kind) {
+    if (kind == PlayerType::Dog) return 10;
+    if (kind == PlayerType::Bird) return 3;
+    return 0;
+}
+
 void BuildPetDrag(Transform* room, bool isOutDoor) {
     GameObject* go = GameObject::Create("DragPlayer", room);
     GameObject* target = GameObject::Create("MoveTarget", go->transform());
@@ -234,16 +283,20 @@ void BuildPetDrag(Transform* room, bool isOutDoor) {
     drag->MaxZ = at.z + 2.5f;
 }
 
-GameObject* BuildPetModel(PlayerType kind, Room room) {
-    const Look& look = LookOf(kind);
+GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
+    const Look look = VariantLook(kind, modelId);
     const Clips clip{std::string("pet/") + look.name + "/"};
     static const char* kRoomNames[] = {"OutDoor", "KitchenRoom", "LivingRoom", "BedRoom", "BathRoom"};
 
     GameObject* root = GameObject::Create(std::string("Pet_") + kRoomNames[static_cast<int>(room)]);
     GameObject* anchor = Child("PlayerPos", root->transform(), glm::vec3(0));
-    GameObject* model = Child("Player", root->transform(), glm::vec3(0));
+    // A breed's model is named after it: the sleep look asks the name.
+    const std::string modelName =
+        kind == PlayerType::Dog && modelId > 0 ? std::string("Player ") + DogBreedName(modelId) : "Player";
+    GameObject* model = Child(modelName, root->transform(), glm::vec3(0));
     model->tag = "Player";
     Transform* m = model->transform();
+    m->SetLocalScale(glm::vec3(VariantScale(kind, modelId)));
 
     // The animator first: its machine is ready when the controller enables.
     auto* animator = model->AddComponent<eng::Animator>();
@@ -528,8 +581,69 @@ GameObject* BuildPetModel(PlayerType kind, Room room) {
     return root;
 }
 
+GameObject* BuildDressFigure(PlayerType kind, int modelId) {
+    const Look look = VariantLook(kind, modelId);
+    const std::string name =
+        kind == PlayerType::Dog && modelId > 0 ? std::string("Player ") + DogBreedName(modelId) : "Player";
+    GameObject* figure = GameObject::Create(name);
+    figure->transform()->SetLocalScale(glm::vec3(VariantScale(kind, modelId)));
+    GameObject* body = Shape(figure->transform(), PrimitiveType::Sphere, "BodyLook", {0, 0.8f, 0}, {1.0f, 0.9f, 0.9f},
+                             look.body);
+    GameObject* head = Shape(figure->transform(), PrimitiveType::Sphere, "HeadLook", {0, 1.62f, -0.05f},
+                             glm::vec3(0.9f), look.body);
+    BuildEars(look, head->transform());
+    GameObject* hats = Child("HatPoint", figure->transform(), {0, 2.0f, -0.05f});
+    GameObject* glasses = Child("GlassesPoint", figure->transform(), {0, 1.73f, -0.47f});
+    auto* dress = figure->AddComponent<PlayerDressControl>();
+    dress->HatPoint = hats->transform();
+    dress->GlassesPoint = glasses->transform();
+    dress->BodyRender = body->GetComponent<eng::Renderer>();
+    dress->EyeMeshRender.push_back(head->GetComponent<eng::Renderer>());
+    auto* points = figure->AddComponent<PlayerDressPoint>();
+    points->HatCollect = hats;
+    points->GlassesCollect = glasses;
+    points->SkinCollect = body;
+    points->EyeCollect = head;
+    figure->AddComponent<PlayerDressRotate>();
+    return figure;
+}
+
 namespace {
 GameObject* EditionPet(Room room) { return BuildPetModel(BuildSettings::Current().BuildPetKind, room); }
+
+// The swap's templates: "Pet/<room>/<id>" for every model id of the kinds
+// that swap (the edition decides which kind they build).
+const bool kSwapTemplates = [] {
+    const std::pair<const char*, int> rooms[] = {{"Pet/OutDoor/", static_cast<int>(Room::OutDoor)},
+                                                 {"Pet/KitchenRoom/", static_cast<int>(Room::KitchenRoom)},
+                                                 {"Pet/LivingRoom/", static_cast<int>(Room::LivingRoom)},
+                                                 {"Pet/BedRoom/", static_cast<int>(Room::BedRoom)},
+                                                 {"Pet/BathRoom/", static_cast<int>(Room::BathRoom)}};
+    for (int id = 0; id < 10; ++id) {
+        for (const auto& [path, room] : rooms)
+            eng::Templates::Register(path + std::to_string(id), [room = room, id] {
+                return BuildPetModel(BuildSettings::Current().BuildPetKind, static_cast<Room>(room), id);
+            });
+        eng::Templates::Register("Pet/DressRoom/" + std::to_string(id),
+                                 [id] { return BuildDressFigure(BuildSettings::Current().BuildPetKind, id); });
+    }
+    return true;
+}();
+
+PG_TEMPLATE("Pet/DressRoom", [] { return BuildDressFigure(BuildSettings::Current().BuildPetKind); });
+// Over a locked breed in the dress room.
+PG_TEMPLATE("Pet/QuestionMark", [] {
+    GameObject* mark = GameObject::Create("QuestionMark");
+    mark->transform()->SetLocalPosition({0, 2.6f, 0});
+    mark->transform()->SetLocalEulerAngles({0, 180, 0});
+    auto* text = mark->AddComponent<eng::TextMesh>();
+    text->text = "?  locked";
+    text->characterSize = 0.12f;
+    text->fontSize = 48;
+    text->anchor = eng::TextAnchor::MiddleCenter;
+    text->color = Color(1.0f, 0.9f, 0.2f);
+    return mark;
+});
 
 PG_TEMPLATE("Pet/OutDoor", [] { return EditionPet(Room::OutDoor); });
 // The dragon's fire ball: flies off and is gone after two seconds.

@@ -17,7 +17,18 @@ class GameObject;
 class Transform;
 }
 
-eng::GameObject* BuildPetModel(PlayerType kind, PlayerAniController::SceneType room);
+// The edition's model by default; with a model id, the grown Bird (0 small,
+// 1 middle, 2 big) or the Dog's breed of that id, which the model swap
+// builds as "Pet/<room>/<id>".
+eng::GameObject* BuildPetModel(PlayerType kind, PlayerAniController::SceneType room, int modelId = -1);
+
+// The dress room's figure: the model carries only its dress ("Pet/DressRoom",
+// "Pet/DressRoom/<id>" for the model swap).
+eng::GameObject* BuildDressFigure(PlayerType kind, int modelId = -1);
+
+// The Dog's breeds by model id, and the model count of the kinds that swap.
+const char* DogBreedName(int modelId);
+int SwapModelCount(PlayerType kind);
 
 // The room's grab of the pet: a DragPlayer with its hidden target, inside
 // the room's bounds (in the room's space around the pet's place).

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/internal/draw_util.h"
+#include "engine/ui/mesh_effect.h"
 #include "engine/ui/ui_sprite.h"
 
 namespace eng {
@@ -27,6 +28,44 @@ Rect Graphic::localRect() const {
 
 void Graphic::OnCreate() { RectTransform::Of(gameObject()); }
 
+namespace {
+constexpr int kGradientStrips = 24;
+
+// Draws the rectangle through the object's mesh effects; false when it has none.
+// A plain rectangle is drawn as its recoloured quad; a texture as horizontal
+// strips, each tinted by the quad's colour at its height.
+bool DrawWithEffects(const GameObject* go, Canvas2D& canvas, const glm::mat4& m, const Rect& r, const Color& c,
+                     const Texture2D* tex, std::optional<RectI> src) {
+    const std::vector<MeshEffect*> effects = MeshEffectsOf(go);
+    if (effects.empty() || !(r.width > 0) || !(r.height > 0)) return false;
+    std::vector<UIVertex> quad = QuadVertices(r, c);
+    for (MeshEffect* e : effects) e->ModifyMesh(quad);
+    if (quad.size() < 4) return true;
+    if (!tex) {
+        auto vertex = [&](const UIVertex& v) {
+            const glm::vec2 p = MapPoint(m, v.position);
+            return ColorVertex{{p.x, p.y}, ToRgba(v.color)};
+        };
+        const Triangle tris[2] = {{{vertex(quad[0]), vertex(quad[1]), vertex(quad[2])}},
+                                  {{vertex(quad[0]), vertex(quad[2]), vertex(quad[3])}}};
+        canvas.FillTriangles(tris);
+        return true;
+    }
+    const RectI whole = src ? *src : RectI{0, 0, tex->width(), tex->height()};
+    for (int i = 0; i < kGradientStrips; ++i) {
+        const float h0 = static_cast<float>(i) / kGradientStrips, h1 = static_cast<float>(i + 1) / kGradientStrips;
+        const Rect strip{r.x, r.y + r.height * h0, r.width, r.height * (h1 - h0)};
+        // Texel rows run top to bottom; local heights bottom to top.
+        const int y0 = whole.y + static_cast<int>(std::lround(whole.h * (1.0f - h1)));
+        const int y1 = whole.y + static_cast<int>(std::lround(whole.h * (1.0f - h0)));
+        if (y1 <= y0) continue;
+        DrawLocalTexture(canvas, m, strip, *tex, RectI{whole.x, y0, whole.w, y1 - y0},
+                         ToRgba(QuadColorAt(quad, (h0 + h1) / 2)));
+    }
+    return true;
+}
+}  // namespace
+
 void Image::Draw(Canvas2D& canvas, const WidgetPaint& paint) {
     Color c = drawColor();
     c.a *= paint.alpha;
@@ -47,6 +86,10 @@ void Image::Draw(Canvas2D& canvas, const WidgetPaint& paint) {
             }
         }
     }
+    if (type == Type::Simple && DrawWithEffects(gameObject(), canvas, paint.toScreen, r,
+                                                c, sprite ? sprite->texture.get() : nullptr,
+                                                sprite ? sprite->rect : std::nullopt))
+        return;
     const int kind = fillMethod == FillMethod::Horizontal ? 0 : fillMethod == FillMethod::Vertical ? 1 : 2;
     DrawSpriteQuad(canvas, paint.toScreen, r, sprite.get(), c, paint.pixelsPerUnit, type == Type::Filled, kind,
                    fillAmount, fillOrigin == 1, fillClockwise, &textLayout());
@@ -57,6 +100,7 @@ void RawImage::Draw(Canvas2D& canvas, const WidgetPaint& paint) {
     c.a *= paint.alpha;
     const Rect r = localRect();
     if (!texture) {
+        if (DrawWithEffects(gameObject(), canvas, paint.toScreen, r, c, nullptr, std::nullopt)) return;
         FillLocalRect(canvas, paint.toScreen, r, ToRgba(c));
         return;
     }
@@ -67,6 +111,7 @@ void RawImage::Draw(Canvas2D& canvas, const WidgetPaint& paint) {
     RectI src{static_cast<int>(std::lround(u0 * W)), static_cast<int>(std::lround((1.0f - v1) * H)), 0, 0};
     src.w = std::max(1, static_cast<int>(std::lround(u1 * W)) - src.x);
     src.h = std::max(1, static_cast<int>(std::lround((1.0f - v0) * H)) - src.y);
+    if (DrawWithEffects(gameObject(), canvas, paint.toScreen, r, c, texture.get(), src)) return;
     DrawLocalTexture(canvas, paint.toScreen, r, *texture, src, ToRgba(c));
 }
 

@@ -13,7 +13,7 @@ class PetSleepTest : public HomeTest {
 protected:
     // The open room's pet model.
     eng::GameObject* RoomPet(const eng::Ptr<eng::GameObject>& room) {
-        eng::Transform* t = room->transform()->Find("Pet_" + std::string(room == hud->outdoor_camera ? "OutDoor" : "BedRoom") + "/Player");
+        eng::Transform* t = room->transform()->Find("PetPos/Pet_" + std::string(room == hud->outdoor_camera ? "OutDoor" : "BedRoom") + "/Player");
         return t ? t->gameObject() : nullptr;
     }
     // The edition's bedroom (some use the second camera set-up).
