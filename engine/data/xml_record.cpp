@@ -51,7 +51,8 @@ std::optional<float> XmlNode::Float(std::string_view name) const {
 
 std::vector<XmlNode> XmlNode::Children(std::string_view name) const {
     std::vector<XmlNode> out;
-    for (pugi::xml_node c : Node(node_).children(Str(name).c_str())) out.push_back(XmlNode(c.internal_object(), doc_));
+    const std::string wanted = Str(name);  // the range keeps only the pointer
+    for (pugi::xml_node c : Node(node_).children(wanted.c_str())) out.push_back(XmlNode(c.internal_object(), doc_));
     return out;
 }
 
