@@ -11,7 +11,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
-#include "engine/physics3d/collider.h"
+#include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/text_mesh.h"
@@ -41,11 +41,11 @@ constexpr Color kPanel{0.08f, 0.10f, 0.18f, 0.92f};
 constexpr Color kButton{0.30f, 0.55f, 0.85f};
 constexpr Color kExit{0.75f, 0.33f, 0.30f};
 
-// A block: its collider takes the press; its look is Graphics/BlockBase_00.
+// A block; its look is Graphics/BlockBase_00.
 GameObject* Block(bool right) {
     GameObject* go = GameObject::Create(right ? "RightBlock" : "WrongBlock");
-    auto* box = go->AddComponent<eng::BoxCollider>();
-    box->size = {1.8f, 0.9f, 1.0f};
+    // A flat collider takes the press (the race is seen straight from the front).
+    go->AddComponent<eng::BoxCollider2D>()->SetSize({1.8f, 0.9f});
     GameObject* graphics = GameObject::Create("Graphics", go->transform());
     placeholder::Shape(graphics->transform(), PrimitiveType::Cube, "BlockBase_00", {0, 0, 0}, {1.8f, 0.9f, 1.0f},
                        right ? kGold : kBlue);

@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/data/number_text.h"
 #include "engine/log/log.h"
-#include "engine/physics3d/collider.h"
+#include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scenes/scenes.h"
@@ -142,7 +142,7 @@ void BlockBehavior::SetLook(const eng::Color& c) {
 }
 
 void BlockBehavior::UpdateCollider() {
-    if (auto* c = GetComponent<eng::Collider>()) c->SetEnabled(level() <= 0);
+    if (auto* c = GetComponent<eng::Collider2D>()) c->SetEnabled(level() <= 0);
 }
 
 void BlockBehavior::OnUpdate() {
