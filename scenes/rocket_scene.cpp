@@ -195,12 +195,12 @@ void RocketLook(eng::Transform* graphics, bool parts) {
 }
 
 // The shop's display ship below the launch pad, large enough to see the parts.
-constexpr glm::vec3 kDisplayShipAt{0.0f, -15.0f, 0.0f};
+constexpr glm::vec3 kDisplayShipAt{0.0f, -14.0f, 0.0f};
 
 GameObject* BuildDisplayShip() {
     GameObject* go = GameObject::Create("RocketShop");
     go->transform()->SetPosition(kDisplayShipAt);
-    go->transform()->SetLocalScale({3.5f, 3.5f, 3.5f});
+    go->transform()->SetLocalScale({3.0f, 3.0f, 3.0f});
     RocketLook(go->transform(), true);
     go->AddComponent<ShipWoogle>()->amplitude = 0.4f;
     return go;
@@ -232,7 +232,8 @@ std::vector<ProductItem> Products() {
         {"MAGNET", "Magnet {0}", "Pulls pick-ups in", kGravityColor},
     };
     const int prices[] = {10, 40, 120};
-    const float heights[] = {0.0f, 50.0f, 150.0f};
+    // Level 1 is open from the start (an entry stays locked at a best equal to its height).
+    const float heights[] = {-1.0f, 50.0f, 150.0f};
     std::vector<ProductItem> items;
     int id = 0;
     for (const Line& line : lines) {
@@ -290,7 +291,7 @@ void BuildRocketScene() {
     cam->tag = "MainCamera";
     auto* camera = cam->AddComponent<eng::Camera>();
     camera->orthographic = true;
-    camera->orthographicSize = 22.0f;
+    camera->orthographicSize = 30.5f;  // the whole shaft, wall to wall, on a portrait screen
     camera->clearFlags = eng::CameraClearFlags::SolidColor;
     camera->backgroundColor = {0.45f, 0.70f, 0.95f};
     cam->transform()->SetPosition({0.0f, 0.0f, -30.0f});
@@ -316,9 +317,10 @@ void BuildRocketScene() {
     body->drag = 0.3f;
     body->constraints = eng::RigidbodyConstraints::FreezePositionZ | eng::RigidbodyConstraints::FreezeRotation;
     auto* hull = rocket->AddComponent<eng::CapsuleCollider>();
-    hull->radius = 0.4f;
-    hull->height = 1.8f;
+    hull->radius = 0.5f;
+    hull->height = 2.1f;
     GameObject* graphics = GameObject::Create("Graphics", rocket->transform());
+    graphics->transform()->SetLocalScale({1.2f, 1.2f, 1.2f});
     RocketLook(graphics->transform(), false);
     auto* ship = rocket->AddComponent<ShipController>();
     ship->jumpForce = 450.0f;
@@ -334,7 +336,9 @@ void BuildRocketScene() {
     ship->audioSource = voice;
     auto* follow = cam->AddComponent<FollowCamera>();
     follow->target = rocket;
-    follow->offset = {0.0f, 6.0f, 0.0f};
+    // The follow settles where its step towards the rocket balances the
+    // offset: 10 × offset below it, so the rocket flies below the middle.
+    follow->offset = {0.0f, 0.6f, 0.0f};
 
     // The shaft: the creator builds it ahead; the launch rows stand here.
     GameObject* creatorGo = GameObject::Create(ObstacleCreator::kObjectName);
@@ -396,33 +400,34 @@ void BuildRocketScene() {
     // Start screen: tap anywhere to begin; the shop, the race, leave.
     GameObject* start = Screen(canvas, "TapAnywhere", true);
     gui->tapAnywherePanel = start->GetComponent<UIScreenDisplay>();
-    GameObject* startBox = placeholder::Panel(start, "Box", {420, 330}, {0, 120}, kPanel)->gameObject();
-    Label(startBox, "Title", "Rocket Flight", {400, 60}, {0, 120}, 40);
+    GameObject* startBox = placeholder::Panel(start, "Box", {440, 290}, {0, 165}, kPanel)->gameObject();
+    Label(startBox, "Title", "Rocket Flight", {400, 50}, {0, 110}, 36);
     Label(startBox, "Hint", "Tap beside the rocket to push it away.\nClimb the shaft, dodge the blocks!",
-          {400, 70}, {0, 60}, 18);
-    placeholder::CanvasButton(startBox, "PlayButton", "Play", {180, 64}, {0, -10}, kGo, [rocketPtr] {
+          {400, 60}, {0, 60}, 17);
+    placeholder::CanvasButton(startBox, "PlayButton", "Play", {180, 60}, {0, -5}, kGo, [rocketPtr] {
         if (rocketPtr) rocketPtr->CanPlay();
     });
-    placeholder::CanvasButton(startBox, "ShopButton", "Upgrades", {130, 54}, {-135, -100}, kButton,
+    placeholder::CanvasButton(startBox, "ShopButton", "Upgrades", {130, 50}, {-142, -90}, kButton,
                               [] { ShowScreen("Shop", true); });
-    placeholder::CanvasButton(startBox, "RaceButton", "Block race", {130, 54}, {0, -100}, kButton,
+    placeholder::CanvasButton(startBox, "RaceButton", "Block race", {130, 50}, {0, -90}, kButton,
                               [] { eng::SceneManager::LoadScene("GameRocketRace"); });
-    placeholder::CanvasButton(startBox, "ExitButton", "Exit", {130, 54}, {135, -100}, kExit, [load] {
+    placeholder::CanvasButton(startBox, "ExitButton", "Exit", {130, 50}, {142, -90}, kExit, [load] {
         if (load) load->LoadScene();
     });
 
     // The upgrade shop: three lines of three levels, paid in FM.
     GameObject* shop = Screen(canvas, "Shop", false);
-    placeholder::Panel(shop, "Box", {470, 560}, {0, 110}, kPanel);
-    Label(shop, "Title", "Upgrades", {300, 50}, {-60, 360}, 32);
-    Label(shop, "FMCaption", "FM", {60, 30}, {120, 360}, 20);
-    Label(shop, "FM", "0", {80, 36}, {175, 360}, 26)->gameObject()->AddComponent<MoneyUpdater>();
+    placeholder::Panel(shop, "Box", {470, 560}, {0, 120}, kPanel);
+    Label(shop, "Title", "Upgrades", {300, 50}, {-60, 370}, 32);
+    Label(shop, "FMCaption", "FM", {60, 30}, {120, 370}, 20);
+    Label(shop, "FM", "0", {80, 36}, {175, 370}, 26)->gameObject()->AddComponent<MoneyUpdater>();
     const auto products = Products();
     for (std::size_t i = 0; i < products.size(); ++i) {
         const int line = static_cast<int>(i) / 3, level = static_cast<int>(i) % 3;
-        ShopEntry(shop, products[i], {-152.0f + 152.0f * level, 250.0f - 165.0f * line});
+        ShopEntry(shop, products[i], {-152.0f + 152.0f * level, 265.0f - 160.0f * line});
     }
-    placeholder::CanvasButton(shop, "BackButton", "Back", {160, 54}, {0, -205}, kExit,
+    Label(shop, "ShipCaption", "Your rocket below shows what it carries", {460, 24}, {0, -135}, 15);
+    placeholder::CanvasButton(shop, "BackButton", "Back", {160, 50}, {0, -180}, kExit,
                               [] { ShowScreen("Shop", false); });
     GameObject* noCoins = Screen(canvas, "NoCoins", false);
     placeholder::Panel(noCoins, "Box", {360, 200}, {0, 0}, kPanel);
@@ -432,13 +437,13 @@ void BuildRocketScene() {
 
     // Tutorial, shown once until dismissed.
     GameObject* tutorial = Screen(canvas, "Tutorial", false);
-    placeholder::Panel(tutorial, "Box", {400, 150}, {0, -260}, kPanel);
+    placeholder::Panel(tutorial, "Box", {460, 90}, {0, -30}, kPanel);
     Label(tutorial, "Text", "Tap below the rocket to fly up.\nEvery tap burns gas: grab the green cans!",
-          {380, 70}, {0, -235}, 17);
+          {350, 80}, {-50, -30}, 15);
     GameObject* tutorialHint = GameObject::Create("TutorialShow", tutorial->transform());
     auto* tutorialShow = tutorialHint->AddComponent<TutorialShow>();
     const eng::Ptr<TutorialShow> ts = tutorialShow;
-    placeholder::CanvasButton(tutorial, "GotIt", "Got it", {140, 44}, {0, -300}, kButton, [ts] {
+    placeholder::CanvasButton(tutorial, "GotIt", "Got it", {90, 44}, {175, -30}, kButton, [ts] {
         if (ts) ts->DontShow();
     });
 

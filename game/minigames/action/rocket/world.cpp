@@ -235,8 +235,8 @@ void FollowCamera::OnFixedUpdate() {
     const glm::vec3 d = aim - glm::vec3(cam.x, cam.y, aim.z);
     const float len = glm::length(d);
     interpVelocity = len * 5.0f;
-    if (!(len > 1e-6f)) return;  // on the target already: no direction, no move
-    targetPos = cam + d / len * interpVelocity * eng::Time::fixedDeltaTime();
+    // On the target already: no direction to step along (and no NaN).
+    targetPos = len > 1e-6f ? cam + d / len * interpVelocity * eng::Time::fixedDeltaTime() : cam;
     transform()->SetPosition(glm::mix(cam, targetPos + offset, 0.25f));
 }
 

@@ -123,14 +123,13 @@ TEST_F(RocketShopTest, EntriesLockAtTheHeightAndFillWithoutAnyRecord) {
     EXPECT_EQ(EntryText("THRUST_2", "Price"), std::to_string(t2.price));
     EXPECT_EQ(EntryText("THRUST_2", "LockText"), "Reach50");
     EXPECT_FALSE(EntryButton("THRUST_2"));
-    EXPECT_FALSE(EntryButton("THRUST_1")) << "height 0 needed, best 0: still locked (at most)";
-    EXPECT_EQ(EntryText("THRUST_1", "LockText"), "Reach0");
+    EXPECT_TRUE(EntryButton("THRUST_1")) << "level 1 is open from the start";
 
     // At a best exactly equal to the height the entry stays locked; above it opens.
     GameSerializer::Instance().SaveElement(Score{50.0f}, "lastScore");
     Open();
     EXPECT_FALSE(EntryButton("THRUST_2"));
-    EXPECT_TRUE(EntryButton("THRUST_1"));
+    EXPECT_EQ(EntryText("THRUST_2", "LockText"), "Reach50");
     EXPECT_EQ(EntryText("THRUST_1", "LockText"), "");
     GameSerializer::Instance().SaveElement(Score{50.5f}, "lastScore");
     Open();
