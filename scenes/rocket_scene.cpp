@@ -22,6 +22,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scenes/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/build_settings.h"
 #include "game/minigames/action/rocket/gui_manager.h"
 #include "game/minigames/action/rocket/ship_controller.h"
@@ -51,6 +53,7 @@ constexpr const char* kAstronaut = "Rocket/Astronaut";
 constexpr const char* kExplosion = "Rocket/Explosion";
 constexpr const char* kSparkle = "Rocket/Sparkle";
 constexpr const char* kDisplayShip = "Rocket/DisplayShip";
+constexpr const char* kShopTab = "Rocket/ShopTab";
 
 constexpr Color kWallColor{0.55f, 0.57f, 0.62f};
 constexpr Color kEnemyColor{0.85f, 0.25f, 0.25f};
@@ -195,7 +198,7 @@ void RocketLook(eng::Transform* graphics, bool parts) {
 }
 
 // The shop's display ship below the launch pad, large enough to see the parts.
-constexpr glm::vec3 kDisplayShipAt{0.0f, -14.0f, 0.0f};
+constexpr glm::vec3 kDisplayShipAt{0.0f, -17.0f, 0.0f};
 
 GameObject* BuildDisplayShip() {
     GameObject* go = GameObject::Create("RocketShop");
@@ -227,9 +230,9 @@ std::vector<ProductItem> Products() {
         Color color;
     };
     const Line lines[] = {
-        {"THRUST", "Engine {0}", "Stronger bursts", {1.0f, 0.55f, 0.2f}},
-        {"GAS", "Tank {0}", "More gas", kGasColor},
-        {"MAGNET", "Magnet {0}", "Pulls pick-ups in", kGravityColor},
+        {"THRUST", "Engine", "Stronger bursts", {1.0f, 0.55f, 0.2f}},
+        {"GAS", "Tank", "More gas", kGasColor},
+        {"MAGNET", "Magnet", "Pulls pick-ups in", kGravityColor},
     };
     const int prices[] = {10, 40, 120};
     // Level 1 is open from the start (an entry stays locked at a best equal to its height).
@@ -241,8 +244,8 @@ std::vector<ProductItem> Products() {
             ProductItem p;
             p.itemID = id++;
             p.nameID = std::string(line.id) + "_" + std::to_string(level);
-            p.name = line.title;
-            p.amount = level;
+            p.name = std::string(line.title) + " " + std::to_string(level);
+            p.amount = 1;
             p.description = line.description;
             p.price = prices[level - 1];
             p.packName = line.id;
@@ -284,6 +287,30 @@ void ShopEntry(GameObject* shop, const ProductItem& p, glm::vec2 at) {
     lock->SetActive(false);
     Label(entry, "LockText", "", {140, 30}, {0, -62}, 16);
 }
+
+// One tab of the scrolling row; its "Background" measures the row (half of
+// it is one step, so the card is a little under half as wide).
+GameObject* BuildShopTab() {
+    GameObject* tab = GameObject::Create("ShopTab");
+    eng::RectTransform::Of(tab)->sizeDelta = {112, 84};
+    auto* filler = tab->AddComponent<KVShopTabFiller>();
+    GameObject* bg = GameObject::Create("Background", tab->transform());
+    eng::RectTransform::Of(bg)->sizeDelta = {240, 84};
+    eng::Image* card = placeholder::Panel(tab, "Card", {112, 84}, {0, 0}, {0.16f, 0.2f, 0.3f, 1});
+    const eng::Ptr<KVShopTabFiller> f = filler;
+    card->gameObject()->AddComponent<eng::Button>()->onClick.AddListener([f] {
+        if (f) f->OnItemPurchase();
+    });
+    filler->sprite = placeholder::Panel(tab, "Picture", {20, 20}, {-38, 26}, kWhite);
+    filler->title = Label(tab, "Title", "", {80, 24}, {12, 26}, 14);
+    filler->description = Label(tab, "Description", "", {108, 20}, {0, 4}, 11);
+    filler->price = Label(tab, "Price", "", {108, 24}, {0, -18}, 16);
+    filler->lockSprite = placeholder::Panel(tab, "Lock", {112, 84}, {0, 0}, {0.05f, 0.05f, 0.08f, 0.0f});
+    filler->lockSprite->raycastTarget = false;
+    filler->reachText = Label(tab, "Reach", "", {108, 22}, {0, -34}, 13);
+    return tab;
+}
+PG_TEMPLATE(kShopTab, BuildShopTab);
 
 void BuildRocketScene() {
     // Camera, sky and music.
@@ -415,10 +442,13 @@ void BuildRocketScene() {
         if (load) load->LoadScene();
     });
 
-    // The upgrade shop: three lines of three levels, paid in FM.
+    // The upgrade shop: three lines of three levels, paid in FM, as fixed
+    // entries and as a scrolling row of tabs; the display ship below.
     GameObject* shop = Screen(canvas, "Shop", false);
-    placeholder::Panel(shop, "Box", {470, 560}, {0, 120}, kPanel);
-    Label(shop, "Title", "Upgrades", {300, 50}, {-60, 370}, 32);
+    placeholder::Panel(shop, "Box", {470, 650}, {0, 70}, kPanel);
+    placeholder::CanvasButton(shop, "BackButton", "Back", {90, 40}, {-178, 370}, kExit,
+                              [] { ShowScreen("Shop", false); });
+    Label(shop, "Title", "Upgrades", {200, 50}, {-20, 370}, 30);
     Label(shop, "FMCaption", "FM", {60, 30}, {120, 370}, 20);
     Label(shop, "FM", "0", {80, 36}, {175, 370}, 26)->gameObject()->AddComponent<MoneyUpdater>();
     const auto products = Products();
@@ -426,9 +456,20 @@ void BuildRocketScene() {
         const int line = static_cast<int>(i) / 3, level = static_cast<int>(i) % 3;
         ShopEntry(shop, products[i], {-152.0f + 152.0f * level, 265.0f - 160.0f * line});
     }
-    Label(shop, "ShipCaption", "Your rocket below shows what it carries", {460, 24}, {0, -135}, 15);
-    placeholder::CanvasButton(shop, "BackButton", "Back", {160, 50}, {0, -180}, kExit,
-                              [] { ShowScreen("Shop", false); });
+    Label(shop, "TabsCaption", "All upgrades (drag the row)", {300, 22}, {0, -146}, 14);
+    GameObject* viewport = placeholder::Panel(shop, "Tabs", {460, 90}, {0, -200}, {0, 0, 0, 0.25f})->gameObject();
+    viewport->AddComponent<eng::RectMask2D>();
+    GameObject* row = GameObject::Create("Row", viewport->transform());
+    auto* rowRect = eng::RectTransform::Of(row);
+    rowRect->anchorMin = rowRect->anchorMax = rowRect->pivot = {0.0f, 0.5f};
+    rowRect->sizeDelta = {460, 90};
+    auto* scroll = viewport->AddComponent<eng::ScrollRect>();
+    scroll->content = rowRect;
+    scroll->vertical = false;
+    auto* tabs = shop->AddComponent<KVShopScrollFiller>();
+    tabs->tabTemplate = kShopTab;
+    tabs->container = rowRect;
+    Label(shop, "ShipCaption", "Your rocket and what it carries", {460, 22}, {0, -372}, 15);
     GameObject* noCoins = Screen(canvas, "NoCoins", false);
     placeholder::Panel(noCoins, "Box", {360, 200}, {0, 0}, kPanel);
     Label(noCoins, "Text", "Not enough FM!\nCollect coins in flight.", {340, 80}, {0, 30}, 22);

@@ -28,6 +28,9 @@ PG_METHODS(PurchaseItem) {
 PG_METHODS(ShopButton) {
     PG_METHOD(ShopButton, OnButtonClick);
 }
+PG_METHODS(KVShopTabFiller) {
+    PG_METHOD(KVShopTabFiller, OnItemPurchase);
+}
 
 // --- Inventory -------------------------------------------------------------------
 
@@ -194,6 +197,69 @@ void ShopButton::OnUpdate() {
 
 void ShopButton::OnButtonClick() {
     if (auto* purchase = GetComponent<PurchaseItem>()) purchase->OnPurchase(productID);
+}
+
+// --- tabs ---------------------------------------------------------------------------
+
+namespace {
+float BackgroundWidth(eng::GameObject* tab) {
+    eng::Transform* bg = tab ? tab->transform()->Find("Background") : nullptr;
+    auto* rt = bg ? bg->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
+    return rt ? rt->sizeDelta.x : 0.0f;
+}
+}  // namespace
+
+void KVShopScrollFiller::OnStart() {
+    const ProductDatabase* table = eng::FindObjectOfType<ProductDatabase>();
+    if (!table || !container || tabTemplate.empty()) return;
+    float sum = 0.0f, width = 0.0f;
+    for (const ProductItem& p : table->items) {
+        eng::GameObject* tab = eng::Instantiate(tabTemplate, container->transform());
+        if (!tab) return;
+        width = BackgroundWidth(tab);
+        if (auto* filler = tab->GetComponent<KVShopTabFiller>()) filler->product = p;
+        tab->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+        auto* rt = eng::RectTransform::Of(tab);
+        rt->anchorMin = rt->anchorMax = {0.0f, 0.5f};
+        rt->anchoredPosition = {width + sum + width / 4.0f, 0.0f};
+        sum += width / 2.0f;
+    }
+    container->sizeDelta = {sum + 2.0f * width, container->sizeDelta.y};
+    // A width to spare on each side; the row starts at its first tab.
+    container->anchoredPosition = {-width, container->anchoredPosition.y};
+}
+
+bool KVShopTabFiller::owned() const { return Inventory::Instance().GetItemCount(product.nameID) > 0; }
+
+void KVShopTabFiller::ShowOwned() {
+    if (price) price->text = PlayerEquip::Instance().IsEquipped(product.nameID) ? "In Use" : "Equip";
+}
+
+void KVShopTabFiller::OnStart() {
+    if (const auto best = GameSerializer::Instance().GetElement<Score>(kLastScoreKey)) score = *best;
+    if (title) title->text = product.name;
+    if (description) description->text = product.description;
+    const bool locked = product.heightNeeded > score.amount;
+    lockFrom_ = lockSprite ? lockSprite->color.a : 0.0f;
+    lockTo_ = locked ? 1.0f : 0.0f;
+    lockTime_ = 0.0f;
+    if (price) price->text = locked ? "Blocked" : eng::IntText(product.price);
+    if (reachText) reachText->text = locked ? "Reach: " + eng::FloatText(product.heightNeeded) + "m" : "";
+    if (sprite) sprite->color = product.sprite;
+    if (owned()) ShowOwned();
+}
+
+void KVShopTabFiller::OnUpdate() {
+    if (lockSprite && lockTime_ < 0.1f) {
+        lockTime_ = std::min(0.1f, lockTime_ + eng::Time::unscaledDeltaTime());
+        lockSprite->color.a = lockFrom_ + (lockTo_ - lockFrom_) * (lockTime_ / 0.1f);
+    }
+    if (owned()) ShowOwned();
+}
+
+void KVShopTabFiller::OnItemPurchase() {
+    if (product.heightNeeded > score.amount) return;
+    if (PurchaseManager* manager = eng::FindObjectOfType<PurchaseManager>()) manager->PurchaseItem(product);
 }
 
 // --- display ship --------------------------------------------------------------------

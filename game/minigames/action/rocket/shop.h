@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ptr.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "game/minigames/action/rocket/game_serializer.h"
 #include "game/minigames/action/rocket/state_machine.h"
@@ -110,6 +111,37 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
+};
+
+// The row of tabs: one tab per product of the table, in order, under
+// `container`, which is then sized to the tabs (half a tab's "Background"
+// width each, plus a width to spare on either side). Tabs stand at steps of
+// that half width.
+class KVShopScrollFiller : public eng::Component {
+    PG_COMPONENT(KVShopScrollFiller, eng::Component)
+public:
+    std::string tabTemplate;  // carries a KVShopTabFiller and a child "Background"
+    eng::Ptr<eng::RectTransform> container;
+    void OnStart() override;
+};
+
+// One tab: opens as soon as the best height reaches the product's height.
+class KVShopTabFiller : public eng::Component {
+    PG_COMPONENT(KVShopTabFiller, eng::Component)
+public:
+    ProductItem product;
+    eng::Ptr<eng::Text> title, description, price, reachText;
+    eng::Ptr<eng::Image> lockSprite, sprite;
+    Score score;  // the best height when the tab was set up
+
+    void OnItemPurchase();
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    bool owned() const;
+    void ShowOwned();
+    float lockFrom_ = 0.0f, lockTo_ = 0.0f, lockTime_ = 0.0f;  // the lock's 0.1 s fade, real time
 };
 
 // A part of the display ship that belongs to one item: shown only while

@@ -40,6 +40,11 @@ protected:
     bool EntryButton(const std::string& nameID) const {
         return Entry(nameID)->transform()->Find("BuyButton")->gameObject()->GetComponent<eng::Button>()->interactable;
     }
+    KVShopTabFiller* Tab(const std::string& nameID) const {
+        for (KVShopTabFiller* t : eng::FindObjectsOfType<KVShopTabFiller>(true))
+            if (t->product.nameID == nameID) return t;
+        return nullptr;
+    }
     bool NoCoinsShown() const {
         return eng::GameObject::Find("GUIManager/NoCoins")->GetComponent<UIScreenDisplay>()->shown();
     }
@@ -125,11 +130,28 @@ TEST_F(RocketShopTest, EntriesLockAtTheHeightAndFillWithoutAnyRecord) {
     EXPECT_FALSE(EntryButton("THRUST_2"));
     EXPECT_TRUE(EntryButton("THRUST_1")) << "level 1 is open from the start";
 
-    // At a best exactly equal to the height the entry stays locked; above it opens.
+    ASSERT_EQ(eng::FindObjectsOfType<KVShopTabFiller>(true).size(), table->items.size()) << "a tab per product";
+    EXPECT_EQ(Tab("THRUST_2")->price->text, "Blocked");
+    EXPECT_EQ(Tab("THRUST_2")->reachText->text, "Reach: 50m");
+    EXPECT_EQ(Tab("THRUST_1")->price->text, std::to_string(Product("THRUST_1").price));
+
+    // At a best exactly equal to the height the entry stays locked and the tab opens.
     GameSerializer::Instance().SaveElement(Score{50.0f}, "lastScore");
     Open();
     EXPECT_FALSE(EntryButton("THRUST_2"));
     EXPECT_EQ(EntryText("THRUST_2", "LockText"), "Reach50");
+    EXPECT_EQ(Tab("THRUST_2")->price->text, std::to_string(t2.price));
+    EXPECT_EQ(Tab("THRUST_2")->reachText->text, "");
+    Economy::Instance().AddFM(static_cast<float>(t2.price));
+    Tab("THRUST_2")->OnItemPurchase();
+    EXPECT_TRUE(PlayerEquip::Instance().IsEquipped("THRUST_2")) << "the open tab buys";
+    engine->Step();
+    EXPECT_EQ(Tab("THRUST_2")->price->text, "In Use");
+    EXPECT_EQ(Tab("THRUST_3")->price->text, "Blocked");
+    Tab("THRUST_3")->OnItemPurchase();
+    EXPECT_FALSE(PlayerEquip::Instance().IsEquipped("THRUST_3")) << "a blocked tab buys nothing";
+    PlayerEquip::Instance().UnEquip("THRUST_2");
+    Inventory::Instance().data.clear();
     EXPECT_EQ(EntryText("THRUST_1", "LockText"), "");
     GameSerializer::Instance().SaveElement(Score{50.5f}, "lastScore");
     Open();
