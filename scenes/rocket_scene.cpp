@@ -124,7 +124,7 @@ GameObject* BuildCoin() {
     GameObject* go = GameObject::Create("Coin");
     Shape(go->transform(), PrimitiveType::Cylinder, "Disc", {0, 0, 0}, {0.8f, 0.08f, 0.8f}, kCoinColor)
         ->transform()->SetLocalEulerAngles({90, 0, 0});
-    PickUp<CoinPowerUp>(go, 0.6f)->totalCoins = 1.0f;
+    PickUp<CoinPowerUp>(go, 0.6f)->totalCoins = 2.0f;
     return go;
 }
 
@@ -142,7 +142,7 @@ GameObject* BuildAstronaut() {
     Shape(go->transform(), PrimitiveType::Sphere, "Visor", {0, 0.35f, -0.25f}, {0.4f, 0.25f, 0.1f},
           {0.2f, 0.4f, 0.9f});
     auto* a = PickUp<AstronautPowerUp>(go, 0.7f);
-    a->totalCoins = 5.0f;
+    a->totalCoins = 10.0f;
     a->sounds = {"rocket/astronaut_hi", "rocket/astronaut_thanks"};
     return go;
 }
@@ -372,7 +372,7 @@ void BuildRocketScene() {
     auto* creator = creatorGo->AddComponent<ObstacleCreator>();
     creator->obstacles = {kWall, kBar, kEnemy, kGravityEnemy};
     creator->powerUps = {kCoin, kGas, kAstronaut};
-    creator->powerUpsProbabilities = {0.12f, 0.05f, 0.02f};
+    creator->powerUpsProbabilities = {0.25f, 0.06f, 0.03f};
     for (int y = -3; y < 10; ++y) {
         for (int side : {-1, 1}) {
             GameObject* w = eng::Instantiate(kWall, {16.0f * side, static_cast<float>(y), 0.0f}, {1, 0, 0, 0},
