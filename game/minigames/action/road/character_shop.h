@@ -27,7 +27,7 @@ public:
     eng::Color selectedColor{1.0f, 1.0f, 1.0f, 1.0f};
 
     // The money as read when the shop started, less what it spent since.
-    int moneyLeft() const { return money_; }
+    int money() const { return money_; }
 
     void BuyItem(int index);
     void SelectItem(int index);
