@@ -11,6 +11,7 @@
 #include "engine/scenes/scenes.h"
 #include "engine/time/random.h"
 #include "engine/time/time.h"
+#include "engine/ui/pointer_events.h"
 #include "game/minigames/action/jump/services.h"
 #include "game/minigames/action/jump/ui.h"
 
@@ -250,7 +251,8 @@ void PlayerController::OnUpdate() {
             if (auto* body = GetComponent<eng::Rigidbody>(); body && !body->isKinematic) body->SetVelocity({0, -10, 0});
         return;
     }
-    if (!eng::Input::GetMouseButtonDown(0) || isTouched || touchDisable) return;
+    // A press on a button of the interface is no jump.
+    if (!eng::Input::GetMouseButtonDown(0) || isTouched || touchDisable || eng::UICamera::IsOverUI()) return;
     if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(sound->jump);
     ++count;
     if (auto* body = GetComponent<eng::Rigidbody>()) body->isKinematic = true;

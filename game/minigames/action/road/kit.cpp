@@ -2,7 +2,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/services/ads_provider.h"
+#include "engine/render/text_mesh.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_label.h"
 
 namespace RoadCrossing {
 
@@ -21,7 +23,10 @@ void SetShown(const eng::Ptr<eng::GameObject>& go, bool shown) {
 }
 
 void SetText(eng::GameObject* labelObject, const std::string& text) {
-    if (auto* t = labelObject ? labelObject->GetComponentInChildren<eng::Text>(true) : nullptr) t->text = text;
+    if (!labelObject) return;
+    if (auto* t = labelObject->GetComponentInChildren<eng::Text>(true)) t->text = text;
+    else if (auto* l = labelObject->GetComponentInChildren<eng::UILabel>(true)) l->text = text;
+    else if (auto* m = labelObject->GetComponentInChildren<eng::TextMesh>(true)) m->text = text;
 }
 
 void SetChildText(eng::GameObject* parent, const std::string& path, const std::string& text) {

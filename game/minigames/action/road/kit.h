@@ -25,7 +25,8 @@ void PlayOnTag(const std::string& tag, const Clip& clip);
 void PlayRandomOnTag(const std::string& tag, const std::vector<Clip>& clips);
 
 void SetShown(const eng::Ptr<eng::GameObject>& go, bool shown);
-// The canvas text of a child (by path) of `parent`, when both exist.
+// The text of a label object (a canvas text, a retained-mode label or a
+// text mesh, on it or below it), or of a child of `parent` by path.
 void SetChildText(eng::GameObject* parent, const std::string& path, const std::string& text);
 void SetText(eng::GameObject* labelObject, const std::string& text);
 

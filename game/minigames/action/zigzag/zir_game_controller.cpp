@@ -6,7 +6,6 @@
 #include "engine/data/number_text.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
-#include "engine/render/text_mesh.h"
 #include "engine/scenes/scenes.h"
 #include "engine/store/store.h"
 #include "engine/time/random.h"
@@ -199,9 +198,7 @@ void ZIRGameController::LevelUpEffect() {
         if (auto* clips = messageObject->GetComponent<eng::Animation>()) clips->Play();
         if (!levelUpMessages.empty())
             if (eng::Transform* label = messageObject->transform()->Find("Base/Text")) {
-                const std::string& text = PickRandom(levelUpMessages);
-                if (auto* mesh = label->gameObject()->GetComponent<eng::TextMesh>()) mesh->text = text;
-                RoadCrossing::SetText(label->gameObject(), text);
+                RoadCrossing::SetText(label->gameObject(), PickRandom(levelUpMessages));
             }
     }
     RoadCrossing::PlayOnTag(soundSourceTag, soundLevelUp);
