@@ -270,7 +270,6 @@ void BuildRoadScene() {
     auto* music = controllerGo->AddComponent<eng::AudioSource>();
     music->SetClip(eng::AudioClips::Load("road/music"));
     music->SetLoop(true);
-    music->SetVolume(0.3f);
     auto* game = controllerGo->AddComponent<RC::RCGGameController>();
     const eng::Ptr<RC::RCGGameController> gm = game;
     controllerGo->AddComponent<RC::RCGLoadLevel>();
@@ -279,7 +278,7 @@ void BuildRoadScene() {
     game->lives = 3;
     game->swipeControls = true;
     game->swipeDistance = 25;
-    game->deathLineSpeed = 0.35f;
+    game->deathLineSpeed = 0.25f;
     game->deathLineSpeedIncrease = 0.05f;
     game->deathLineSpeedMax = 1.0f;
     game->lanes = {{kGrass, 3, 1, 0.35f}, {kRoad, 4, 1, 0.5f}, {kRail, 1, 1, 0.2f}};
@@ -311,10 +310,12 @@ void BuildRoadScene() {
     ghost->GetComponent<RC::RCGPlayer>()->isInvulnerable = true;
     game->respawnObject = ghost;
 
+    // The line's target runs at the camera; its wall stands 2.5 behind, so a
+    // hopper that keeps moving stays clear of it.
     GameObject* wall = GameObject::Create("DeathLine");
     wall->transform()->SetPosition({-4.0f, 0, 0});
-    Shape(wall->transform(), PrimitiveType::Cube, "Wall", {0, 0.5f, 0}, {0.3f, 2.0f, 2 * kLaneHalf + 4}, kDeath);
-    Block(wall, {0.6f, 2.0f, 2 * kLaneHalf + 4}, {TouchFunction{"Die", "Player", 0}});
+    Shape(wall->transform(), PrimitiveType::Cube, "Wall", {-2.5f, 0.5f, 0}, {0.3f, 2.0f, 2 * kLaneHalf + 4}, kDeath);
+    Block(wall, {0.6f, 2.0f, 2 * kLaneHalf + 4}, {TouchFunction{"Die", "Player", 0}}, {-2.5f, 0, 0});
     game->deathLineObject = wall;
 
     // --- interface -------------------------------------------------------------
@@ -363,6 +364,7 @@ void BuildRoadScene() {
                                                   });
     start->AddComponent<RC::RCGSelectButton>()->selectedButton = play->gameObject();
     GameObject* shopPanel = placeholder::TitledPanel(canvas, "ShopCanvas", "Characters", {440, 560});
+    shopPanel->GetComponent<eng::Image>()->color = {0.10f, 0.12f, 0.18f, 1.0f};
     placeholder::CanvasButton(start, "ShopButton", "Characters", {220, 56}, {0, -70}, placeholder::kButtonColor,
                               [shop = eng::Ptr<GameObject>(shopPanel)] {
                                   if (shop) shop->SetActive(true);
