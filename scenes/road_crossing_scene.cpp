@@ -144,6 +144,7 @@ GameObject* BuildCar() {
     Shape(car->transform(), PrimitiveType::Cube, "Body", {0, -0.15f, 0}, {0.8f, 0.45f, 1.5f}, body);
     Shape(car->transform(), PrimitiveType::Cube, "Cabin", {0, 0.25f, -0.1f}, {0.7f, 0.35f, 0.8f}, {0.8f, 0.9f, 1.0f});
     Block(car, {0.8f, 0.8f, 1.5f}, {TouchFunction{"Die", "Player", 0}});
+    car->AddComponent<RCGRemoveAfterDistance>()->distance = 12;
     return car;
 }
 
@@ -153,6 +154,7 @@ GameObject* BuildTrain() {
         Shape(train->transform(), PrimitiveType::Cube, "Wagon", {0, 0.0f, -1.7f * i}, {0.9f, 0.9f, 1.6f},
               i == 0 ? Color{0.85f, 0.2f, 0.2f} : Color{0.35f, 0.35f, 0.45f});
     Block(train, {0.9f, 1.0f, 5.0f}, {TouchFunction{"Die", "Player", 0}}, {0, 0, -1.7f});
+    train->AddComponent<RCGRemoveAfterDistance>()->distance = 12;
     return train;
 }
 
@@ -165,6 +167,7 @@ GameObject* BuildCoin() {
     block->removeAfterTouches = 1;
     block->deathEffect = kSparkle;
     block->soundHit = eng::AudioClips::Load("road/coin");
+    coin->AddComponent<RCGRemoveAfterDistance>()->distance = 12;
     return coin;
 }
 
@@ -175,6 +178,7 @@ GameObject* BuildStar() {
     auto* block = Block(star, {0.5f, 0.8f, 0.5f}, {TouchFunction{"ActivatePowerup", "GameController", 0}});
     block->removeAfterTouches = 1;
     block->deathEffect = kSparkle;
+    star->AddComponent<RCGRemoveAfterDistance>()->distance = 12;
     return star;
 }
 

@@ -73,8 +73,13 @@ void Kerb(eng::Transform* parent, glm::vec3 at, glm::vec3 size) {
     Shape(kerb->transform(), PrimitiveType::Cube, "Edge", {0, -0.35f, 0}, {size.x, 0.1f, size.z}, kKerb);
 }
 
+// Everything on the road leaves once it is well behind: the road only ever
+// runs towards +x and +z.
+void LeavesBehind(GameObject* go) { go->AddComponent<ZZ::ZIRRemoveAfterDistance>(); }
+
 GameObject* Tile(const std::string& name) {
     GameObject* tile = GameObject::Create(name);
+    LeavesBehind(tile);
     Shape(tile->transform(), PrimitiveType::Cube, "Top", {0, -0.1f, 0}, {2.0f, 0.2f, 2.0f}, kRoad);
     return tile;
 }
@@ -108,10 +113,15 @@ GameObject* BuildGem() {
     block->removeAfterTouches = 1;
     block->deathEffect = kSparkle;
     block->soundHit = eng::AudioClips::Load("zigzag/gem");
+    LeavesBehind(gem);
     return gem;
 }
 
-GameObject* BuildNothing() { return GameObject::Create("NoItem"); }
+GameObject* BuildNothing() {
+    GameObject* none = GameObject::Create("NoItem");
+    LeavesBehind(none);
+    return none;
+}
 
 GameObject* BuildTree() {
     GameObject* tree = GameObject::Create("Tree");
@@ -120,6 +130,7 @@ GameObject* BuildTree() {
     auto* r = tree->AddComponent<ZZ::ZIRRandomizeTransform>();
     r->rotationRangeX = r->rotationRangeZ = {0, 0};
     r->scaleRangeX = {0.8f, 1.3f};
+    LeavesBehind(tree);
     return tree;
 }
 
@@ -127,6 +138,7 @@ GameObject* BuildRock() {
     GameObject* rock = GameObject::Create("Rock");
     Shape(rock->transform(), PrimitiveType::Sphere, "Stone", {0, 0.1f, 0}, {0.8f, 0.5f, 0.7f}, {0.55f, 0.55f, 0.6f});
     rock->AddComponent<ZZ::ZIRRandomizeTransform>()->rotationRangeX = {0, 0};
+    LeavesBehind(rock);
     return rock;
 }
 

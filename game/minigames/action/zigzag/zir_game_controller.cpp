@@ -275,7 +275,7 @@ void ZIRGameController::GameMainRestart() {
 
 void ZIRGameController::MainMenu() {
     eng::Time::SetTimeScale(1.0f);
-    exit_.Leave(mainMenuLevelName);
+    eng::SceneManager::LoadScene(mainMenuLevelName);
 }
 
 eng::Routine ZIRGameController::GameOver(float delay) {
