@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/scenes/scenes.h"
@@ -285,6 +286,29 @@ TEST_F(RoadRoundTest, PlayerQueuesMovesAndHoldsAfterABounce) {
     EXPECT_EQ(player->nextMove, "right");
     engine->RunSeconds(0.5);
     EXPECT_LT(glm::length(playerGo->transform()->position() - glm::vec3(2, 0, 0)), 0.11f);
+}
+
+}  // namespace
+}  // namespace RoadCrossing
+
+namespace RoadCrossing {
+namespace {
+
+TEST_F(RoadRoundTest, ADeathTypeWithoutItsEffectIsLoggedAndTheDeathStillCounts) {
+    Build(1);
+    player->deathEffect = {kTestLane};
+    Start();
+    eng::LogCapture log;
+    player->Die(3);
+    EXPECT_TRUE(log.Contains("no death effect 3"));
+    EXPECT_FALSE(playerGo->activeSelf());
+    engine->RunSeconds(0.6);
+    EXPECT_TRUE(game->isGameOver);
+    // An invulnerable player ignores a kill.
+    player->isInvulnerable = true;
+    playerGo->SetActive(true);
+    player->Die(0);
+    EXPECT_TRUE(playerGo->activeSelf());
 }
 
 }  // namespace
