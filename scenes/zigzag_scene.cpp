@@ -269,7 +269,8 @@ void BuildZigzagScene() {
     eng::Component* gm = game;
 
     GameObject* tap = GameObject::Create("TapArea", root->transform());
-    Sprite(tap, "Area", {480, 1000}, {0, 0}, {0, 0, 0, 0}, 0)->raycastTarget = true;
+    // All but clear: a fully clear widget takes no presses.
+    Sprite(tap, "Area", {480, 1000}, {0, 0}, {0, 0, 0, 0.01f}, 0)->raycastTarget = true;
     eng::UIEventListener::Get(tap->transform()->Find("Area")->gameObject())->onPress =
         [c = eng::Ptr<ZIRGameController>(game)](GameObject*, bool down) {
             if (down && c) c->TurnPlayer();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/scenes/scenes.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
@@ -55,6 +56,21 @@ TEST_F(ZigzagSceneTest, ATapInTheTurnTakesTheVanAlongTheNextStretch) {
                                    << van->transform()->position().z;
     EXPECT_GT(van->transform()->position().x, 1.0f);
     EXPECT_NEAR(van->transform()->eulerAngles().y, 90.0f, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZigzagSceneTest, APressAnywhereOnTheScreenTurnsTheVan) {
+    Open();
+    game->Unpause();
+    engine->Step();
+    eng::ScriptedInput::PointerDown({270, 150});
+    engine->Step();
+    eng::ScriptedInput::PointerUp({270, 150});
+    engine->Step();
+    EXPECT_EQ(van->GetComponent<Zigzag::ZIRPlayer>()->turnDirection, 90.0f);
 }
 
 }  // namespace
