@@ -28,8 +28,7 @@ void Animation::AddClip(AnimationClip c) {
     }
     for (auto& e : c.events) e.time = std::clamp(e.time, 0.0f, 1.0f);
     if (ClipState* existing = Find(c.name)) {
-        existing->clip = std::move(c);
-        existing->playing = false;
+        existing->clip = std::move(c);  // a playing clip plays on with the new one
         return;
     }
     clips_.push_back(ClipState{std::move(c)});

@@ -333,7 +333,6 @@ bool RCGGameController::EndRun(const eng::Ptr<eng::GameObject>& panel, int bonus
     }
     PlayerPrefsKey::AddGameCoins(pay);
     set.Commit();
-    paid_ = pay;
     return true;
 }
 

@@ -94,9 +94,6 @@ public:
     void MainMenu();
     void RewardAdCall();
 
-    // What the run's ending paid into the coins (0 while it runs).
-    int paid() const { return paid_; }
-
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
@@ -117,7 +114,6 @@ private:
     bool EndRun(const eng::Ptr<eng::GameObject>& panel, int bonusDivisor);
     void Leave(const std::string& scene);
 
-    int paid_ = 0;
     bool leaving_ = false;
 };
 
