@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "scenes/placeholder_widgets.h"
 
@@ -40,6 +41,15 @@ eng::GameObject* TitledPanel(eng::GameObject* canvas, const std::string& name, c
     eng::GameObject* panel = Panel(canvas, name, size, pos, kPanelColor)->gameObject();
     CanvasLabel(panel, "Title", title, {size.x - 20, 60}, {0, size.y / 2 - 45}, 34);
     return panel;
+}
+
+void SizedBox(eng::GameObject* go, glm::vec3 size, glm::vec3 center, eng::Color color) {
+    auto mesh = eng::Mesh::CreatePrimitive(eng::PrimitiveType::Cube);
+    std::vector<glm::vec3> v = mesh->vertices();
+    for (glm::vec3& p : v) p = center + p * size;
+    mesh->SetVertices(std::move(v));
+    go->AddComponent<eng::MeshFilter>()->SetMesh(mesh);
+    go->AddComponent<eng::MeshRenderer>()->material()->color = color;
 }
 
 eng::GameObject* Burst(const std::string& name, eng::Color color, float life) {

@@ -29,6 +29,9 @@ eng::Text* CanvasLabel(eng::GameObject* parent, const std::string& name, const s
 // A dark panel with a title line at its top.
 eng::GameObject* TitledPanel(eng::GameObject* canvas, const std::string& name, const std::string& title,
                              glm::vec2 size, glm::vec2 pos = {0, 0});
+// A box of `size` around `center` drawn by `go` itself (not by a child), so
+// that its components hear when it comes into and out of view.
+void SizedBox(eng::GameObject* go, glm::vec3 size, glm::vec3 center, eng::Color color);
 // A short burst of `color` sparks that removes itself after `life` seconds.
 eng::GameObject* Burst(const std::string& name, eng::Color color, float life);
 

@@ -56,7 +56,7 @@ GameObject* BuildRow() {
 GameObject* BuildPlane(GJ::PlaneType type, float width, Color color) {
     GameObject* plane = GameObject::Create("Plane");
     plane->tag = GJ::PlaneController::kTag;
-    Shape(plane->transform(), PrimitiveType::Cube, "Top", {0, -0.25f, 0}, {width, 0.5f, 2.0f}, color);
+    placeholder::SizedBox(plane, {width, 0.5f, 2.0f}, {0, -0.25f, 0}, color);
     plane->AddComponent<eng::BoxCollider>()->size = {width, 0.5f, 2.0f};
     plane->GetComponent<eng::BoxCollider>()->center = {0, -0.25f, 0};
     auto* body = plane->AddComponent<eng::Rigidbody>();
@@ -68,9 +68,7 @@ GameObject* BuildPlane(GJ::PlaneType type, float width, Color color) {
 
 GameObject* BuildCoin() {
     GameObject* coin = GameObject::Create("Coin");
-    Shape(coin->transform(), PrimitiveType::Cylinder, "Face", {0, 0, 0}, {0.6f, 0.06f, 0.6f}, {1.0f, 0.82f, 0.15f})
-        ->transform()
-        ->SetLocalEulerAngles({90, 0, 0});
+    placeholder::SizedBox(coin, {0.6f, 0.6f, 0.1f}, {0, 0, 0}, {1.0f, 0.82f, 0.15f});
     // It floats above the platform and reaches down to the figure that lands or jumps through.
     auto* box = coin->AddComponent<eng::BoxCollider>();
     box->size = {1.0f, 2.6f, 1.2f};
@@ -124,7 +122,7 @@ void BuildJumpScene() {
     manager->reuseObjects = true;
 
     GameObject* start = GameObject::Create("FirstPlane");
-    Shape(start->transform(), PrimitiveType::Cube, "Top", {0, -0.25f, 0}, {3.0f, 0.5f, 3.0f}, {0.85f, 0.85f, 0.9f});
+    placeholder::SizedBox(start, {3.0f, 0.5f, 3.0f}, {0, -0.25f, 0}, {0.85f, 0.85f, 0.9f});
     auto* startBox = start->AddComponent<eng::BoxCollider>();
     startBox->size = {3.0f, 0.5f, 3.0f};
     startBox->center = {0, -0.25f, 0};
