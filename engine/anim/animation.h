@@ -1,5 +1,8 @@
-// Animation: a simple clip player. One clip plays at a time; its events call
-// operations of the object's components by name as its time passes them.
+// Animation: a simple clip player. Each clip has its own speed (negative
+// plays it backwards), layer and weight. Playing a clip stops the others of
+// its layer; clips of different layers play together, the weight telling how
+// much of a clip shows over the layers below. A clip's events call operations
+// of the object's components by name as its time passes them, either way.
 #pragma once
 
 #include <string>
@@ -24,17 +27,30 @@ public:
     int GetClipCount() const { return static_cast<int>(clips_.size()); }
     float GetClipLength(const std::string& name) const;  // 0 when absent
 
-    // Starts the clip from its beginning; false (and a warning) for an unknown name.
+    // Starts the clip from its beginning (its end when its speed is negative)
+    // and stops the other clips of its layer; false (and a warning) for an
+    // unknown name.
     bool Play();
     bool Play(const std::string& name);
     void Stop();
     void Stop(const std::string& name);
-    bool isPlaying() const { return !playing_.empty(); }
-    bool IsPlaying(const std::string& name) const { return !playing_.empty() && playing_ == name; }
-    // Seconds into the playing clip.
-    float time() const { return static_cast<float>(time_); }
+    bool isPlaying() const;
+    bool IsPlaying(const std::string& name) const;
+    // Seconds into the clip last started (0 when nothing plays).
+    float time() const;
+    // Seconds into a playing clip; 0 when it does not play.
+    float GetTime(const std::string& name) const;
 
-    // Advances the playing clip (the animation step calls it).
+    // Per-clip settings; they persist over plays. Unknown names are ignored
+    // (setters) or read as the defaults: speed 1, layer 0, weight 1.
+    void SetSpeed(const std::string& name, float speed);
+    float GetSpeed(const std::string& name) const;
+    void SetLayer(const std::string& name, int layer);
+    int GetLayer(const std::string& name) const;
+    void SetWeight(const std::string& name, float weight);  // clamped to [0, 1]
+    float GetWeight(const std::string& name) const;
+
+    // Advances the playing clips (the animation step calls it).
     void Step(float dt);
 
     void OnEnable() override;
@@ -42,10 +58,21 @@ public:
     void OnDestroy() override;
 
 private:
-    std::vector<AnimationClip> clips_;
-    std::string playing_;
-    double time_ = 0;
-    bool firstStep_ = true;
+    struct ClipState {
+        AnimationClip clip;
+        float speed = 1.0f;
+        int layer = 0;
+        float weight = 1.0f;
+        bool playing = false;
+        bool firstStep = true;
+        double time = 0;
+        long long startSerial = 0;
+    };
+    ClipState* Find(const std::string& name);
+    const ClipState* Find(const std::string& name) const;
+
+    std::vector<ClipState> clips_;
+    long long plays_ = 0;
 };
 
 }  // namespace eng

@@ -92,11 +92,7 @@ void Engine::Step(double dt) {
     TimeState& time = w.clock();
     // 1. clocks
     const double unscaled = std::min(dt, time.maximumDeltaTime);
-    time.unscaledDeltaTime = unscaled;
-    time.deltaTime = unscaled * time.timeScale;
-    time.unscaledTime += unscaled;
-    time.time += time.deltaTime;
-    ++time.frameCount;
+    Time::AdvanceFrame(time, unscaled);
     // 2. main-thread queue
     w.RunPosted();
     // 3. input snapshot

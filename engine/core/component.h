@@ -109,7 +109,10 @@ public:
     virtual void OnMouseUp() {}
     virtual void OnMouseDrag() {}
     virtual void OnMouseUpAsButton() {}
+    // The pointer came over a world collider, stays over it (every frame,
+    // pressed or not), left it.
     virtual void OnMouseEnter() {}
+    virtual void OnMouseOver() {}
     virtual void OnMouseExit() {}
     virtual void OnPointerDown(const PointerEventData&) {}
     virtual void OnPointerUp(const PointerEventData&) {}

@@ -14,6 +14,7 @@ void Time::SetState(TimeState* state) { g_state = state; }
 
 float Time::deltaTime() { return static_cast<float>(State().inFixedStep ? State().fixedDeltaTime : State().deltaTime); }
 float Time::unscaledDeltaTime() { return static_cast<float>(State().unscaledDeltaTime); }
+float Time::smoothDeltaTime() { return static_cast<float>(State().smoothDeltaTime); }
 float Time::time() { return static_cast<float>(State().inFixedStep ? State().fixedTime : State().time); }
 float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
 double Time::timeAsDouble() { return State().time; }
@@ -27,5 +28,14 @@ void Time::SetTimeScale(float scale) { State().timeScale = scale < 0 ? 0 : scale
 int Time::frameCount() { return static_cast<int>(State().frameCount); }
 int Time::targetFrameRate() { return State().targetFrameRate; }
 void Time::SetTargetFrameRate(int fps) { State().targetFrameRate = fps > 0 ? fps : -1; }
+
+void Time::AdvanceFrame(TimeState& t, double unscaled) {
+    t.unscaledDeltaTime = unscaled;
+    t.deltaTime = unscaled * t.timeScale;
+    t.smoothDeltaTime = t.frameCount == 0 ? t.deltaTime : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * kSmoothing;
+    t.unscaledTime += unscaled;
+    t.time += t.deltaTime;
+    ++t.frameCount;
+}
 
 }  // namespace eng

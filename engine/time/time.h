@@ -11,6 +11,7 @@ struct TimeState {
     double fixedTime = 0;
     double deltaTime = 0;         // scaled seconds of this frame
     double unscaledDeltaTime = 0;
+    double smoothDeltaTime = 0;   // deltaTime smoothed over recent frames
     double timeScale = 1;
     double fixedDeltaTime = 0.02;
     double maximumDeltaTime = 0.1;
@@ -24,6 +25,9 @@ class Time {
 public:
     static float deltaTime();
     static float unscaledDeltaTime();
+    // The frame time (scaled) smoothed over the last frames, so a single hitch
+    // does not jerk what follows it.
+    static float smoothDeltaTime();
     static float time();
     static float unscaledTime();
     static float realtimeSinceStartup() { return unscaledTime(); }
@@ -41,6 +45,11 @@ public:
     static TimeState& State();
     // The clock Time reads: the current world's, handed over by it (null: a still clock).
     static void SetState(TimeState* state);
+    // Starts a frame of `unscaled` real seconds on a clock: frame times,
+    // times, the smoothed frame time and the frame count.
+    static void AdvanceFrame(TimeState& state, double unscaled);
+    // Weight of the newest frame in the smoothed frame time.
+    static constexpr double kSmoothing = 0.2;
 };
 
 }  // namespace eng

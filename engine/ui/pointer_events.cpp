@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/ui/internal/ui_state.h"
 #include "engine/ui/internal/ui_tree.h"
 
 namespace eng {
@@ -11,6 +12,9 @@ namespace eng {
 using namespace ui_internal;
 
 float EventSystem::pixelDragThreshold = 10.0f;
+
+GameObject* EventSystem::currentSelectedGameObject() { return ui_internal::State().selectedControl.get(); }
+void EventSystem::SetSelectedGameObject(GameObject* go) { ui_internal::State().selectedControl = go; }
 
 namespace {
 struct PickerEntry {

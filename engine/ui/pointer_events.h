@@ -20,6 +20,9 @@
 // World side: all enabled components of the object the picker returns get
 // OnMouseDown, OnMouseDrag (every frame while held), OnMouseUp,
 // OnMouseUpAsButton (released over the same object) and the pointer hooks.
+// The object under the current pointer (first touch, else the mouse; none
+// behind a widget) gets OnMouseEnter, then OnMouseOver every frame it stays
+// under it, pressed or not, and OnMouseExit when the pointer leaves it.
 //
 // Positions are screen pixels with y up from the bottom, as Input gives them.
 #pragma once
@@ -108,6 +111,11 @@ public:
     static GameObject* RaycastCanvas(glm::vec2 screenPos);
     // Pixels a pointer must move before a press becomes a drag.
     static float pixelDragThreshold;
+    // The control with the keyboard and gamepad focus: it shows highlighted,
+    // and the "Submit" button clicks it while it is active. Null for none;
+    // a scene load clears it.
+    static GameObject* currentSelectedGameObject();
+    static void SetSelectedGameObject(GameObject* go);
 };
 
 }  // namespace eng

@@ -47,7 +47,7 @@ void Selectable::ApplyTint() {
     Color c = colors.normalColor;
     if (!IsInteractable()) c = colors.disabledColor;
     else if (pressed_) c = colors.pressedColor;
-    else if (hovered_) c = colors.highlightedColor;
+    else if (hovered_ || EventSystem::currentSelectedGameObject() == gameObject()) c = colors.highlightedColor;
     g->stateTint = c * colors.colorMultiplier;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/internal/ui_state.h"
 #include "engine/ui/internal/ui_tree.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_tweener.h"
@@ -83,6 +84,8 @@ public:
     void OnSceneUnloading() override {
         tracks_.clear();
         hovered_.reset();
+        worldHovered_.reset();
+        State().selectedControl.reset();
     }
 
     void OnPointerDispatch() override {
@@ -100,6 +103,8 @@ public:
             }
         }
         Hover(tree);
+        WorldHover(tree);
+        SubmitSelected();
     }
 
     void OnAnimate() override {
@@ -239,7 +244,33 @@ private:
         if (now) DeliverHandlers(now, [&](PointerHandler* h) { h->OnPointerEnter(d); });
     }
 
+    // "Submit" clicks the selected control while it is shown.
+    static void SubmitSelected() {
+        GameObject* go = State().selectedControl.get();
+        if (!go || !go->activeInHierarchy() || !Input::GetButtonDown("Submit")) return;
+        PointerEventData d;
+        d.pointerId = -1;
+        d.pointerPress = d.rawPointerPress = go;
+        Deliver(go, [&](Component* c) {
+            if (dynamic_cast<Selectable*>(c)) c->OnPointerClick(d);
+        });
+    }
+
+    // Enter / over / exit on world objects for the current pointer (the first
+    // touch, else the mouse), unless a widget is in front.
+    void WorldHover(const Tree& tree) {
+        const glm::vec2 pos = Input::touchCount() > 0 ? Input::GetTouch(0).position : glm::vec2(Input::mousePosition());
+        GameObject* now = HitTest(tree, ToYDown(pos)) ? nullptr : PickWorld(pos);
+        if (now != worldHovered_.get()) {
+            if (GameObject* old = worldHovered_.get()) Deliver(old, [](Component* c) { c->OnMouseExit(); });
+            worldHovered_ = now;
+            if (now) Deliver(now, [](Component* c) { c->OnMouseEnter(); });
+        }
+        if (GameObject* over = worldHovered_.get()) Deliver(over, [](Component* c) { c->OnMouseOver(); });
+    }
+
     std::map<int, Track> tracks_;
+    Ptr<GameObject> worldHovered_;
     Ptr<GameObject> hovered_;
     int widgetsPass_ = 0;
     int guiPass_ = 0;

@@ -22,6 +22,7 @@ struct UiState {
     std::vector<Ptr<Canvas>> canvases;
     std::vector<Ptr<UITweener>> tweeners;
     Ptr<UIInput> selection;
+    Ptr<GameObject> selectedControl;  // the canvas control with the keyboard / gamepad focus
 };
 UiState& State();
 

@@ -432,3 +432,60 @@ TEST(AnimationCurveTest, EvaluatesLinearHermiteAndClamps) {
 }
 
 }  // namespace
+
+TEST_F(AnimTest, ClipSpeedRunsFasterAndBackwardsWithEventsEitherWay) {
+    GameObject* g = GameObject::Create("Hopper");
+    g->AddComponent<AnimEar>();
+    auto* anim = g->AddComponent<Animation>();
+    anim->AddClip(AnimationClip{"hop", 1.0f, false, {AnimationEvent{0.2f, "Mark", 1}}});
+    EXPECT_FLOAT_EQ(anim->GetSpeed("hop"), 1.0f);
+
+    anim->SetSpeed("hop", 2.0f);
+    anim->Play("hop");
+    engine->RunSeconds(0.3);  // 0.6 of the clip
+    EXPECT_NEAR(anim->GetTime("hop"), 0.6f, 0.05f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"ear.mark1"}));
+
+    // Turned back mid-way: runs to its start, passing the event again, and ends there.
+    anim->SetSpeed("hop", -2.0f);
+    engine->RunSeconds(0.2);
+    EXPECT_TRUE(anim->IsPlaying("hop"));
+    EXPECT_LT(anim->GetTime("hop"), 0.3f);
+    engine->RunSeconds(0.2);
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_EQ(g_log, (std::vector<std::string>{"ear.mark1", "ear.mark1"}));
+
+    // Played with a negative speed it starts at its end.
+    anim->SetSpeed("hop", -1.0f);
+    anim->Play("hop");
+    EXPECT_FLOAT_EQ(anim->GetTime("hop"), 1.0f);
+    engine->RunSeconds(0.5);
+    EXPECT_NEAR(anim->GetTime("hop"), 0.5f, 0.05f);
+}
+
+TEST_F(AnimTest, ClipLayersPlayTogetherAndKeepTheirWeights) {
+    GameObject* g = GameObject::Create("Hopper");
+    auto* anim = g->AddComponent<Animation>();
+    for (const char* name : {"hop", "walk", "coin"}) anim->AddClip(AnimationClip{name, 1.0f, true, {}});
+    anim->SetLayer("coin", 1);
+    anim->SetWeight("coin", 0.5f);
+    anim->SetWeight("walk", 3.0f);  // clamped
+    anim->SetSpeed("nothing", 5.0f);  // unknown: ignored
+    EXPECT_FLOAT_EQ(anim->GetWeight("walk"), 1.0f);
+    EXPECT_FLOAT_EQ(anim->GetSpeed("nothing"), 1.0f);
+
+    anim->Play("hop");
+    anim->Play("coin");
+    EXPECT_TRUE(anim->IsPlaying("hop"));  // another layer: both play
+    EXPECT_TRUE(anim->IsPlaying("coin"));
+    anim->Play("walk");
+    EXPECT_FALSE(anim->IsPlaying("hop"));  // same layer: replaced
+    EXPECT_TRUE(anim->IsPlaying("walk"));
+    EXPECT_TRUE(anim->IsPlaying("coin"));
+    EXPECT_EQ(anim->GetLayer("coin"), 1);
+    EXPECT_FLOAT_EQ(anim->GetWeight("coin"), 0.5f);
+    anim->Stop("coin");
+    EXPECT_TRUE(anim->isPlaying());
+    anim->Play("coin");
+    EXPECT_FLOAT_EQ(anim->GetWeight("coin"), 0.5f);  // settings outlive a play
+}
