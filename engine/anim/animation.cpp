@@ -50,12 +50,26 @@ bool Animation::Play(const std::string& name) {
     playing_ = name;
     time_ = 0;
     firstStep_ = true;
+    backward_ = false;
     return true;
+}
+
+bool Animation::PlayBackward(const std::string& name) {
+    if (!Play(name)) return false;
+    backward_ = true;
+    return true;
+}
+
+float Animation::time() const {
+    const AnimationClip* c = backward_ ? GetClip(playing_) : nullptr;
+    if (!c) return static_cast<float>(time_);
+    return static_cast<float>(std::max(0.0, static_cast<double>(c->length) - time_));
 }
 
 void Animation::Stop() {
     playing_.clear();
     time_ = 0;
+    backward_ = false;
 }
 
 void Animation::Stop(const std::string& name) {
@@ -72,6 +86,11 @@ void Animation::Step(float dt) {
     firstStep_ = false;
     std::string name = playing_;
     AnimationClip copy = *c;  // an event may replace or remove the clip
+    // Backward is forward through the mirrored clip: an event at t fires at 1 - t.
+    if (backward_) {
+        for (auto& ev : copy.events) ev.time = 1.0f - ev.time;
+        std::reverse(copy.events.begin(), copy.events.end());
+    }
     anim::FireClipEvents(gameObject(), copy, from, copy.loop ? to : std::min(to, 1.0), first);
     if (!copy.loop && to >= 1.0 && playing_ == name && time_ >= copy.length) Stop();
 }

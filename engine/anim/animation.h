@@ -27,12 +27,16 @@ public:
     // Starts the clip from its beginning; false (and a warning) for an unknown name.
     bool Play();
     bool Play(const std::string& name);
+    // Plays the clip from its end back to its start: time() counts down and
+    // the events come in reverse order.
+    bool PlayBackward(const std::string& name);
+    bool playingBackward() const { return backward_ && !playing_.empty(); }
     void Stop();
     void Stop(const std::string& name);
     bool isPlaying() const { return !playing_.empty(); }
     bool IsPlaying(const std::string& name) const { return !playing_.empty() && playing_ == name; }
-    // Seconds into the playing clip.
-    float time() const { return static_cast<float>(time_); }
+    // Seconds into the playing clip (from its start, also when backward).
+    float time() const;
 
     // Advances the playing clip (the animation step calls it).
     void Step(float dt);
@@ -46,6 +50,7 @@ private:
     std::string playing_;
     double time_ = 0;
     bool firstStep_ = true;
+    bool backward_ = false;
 };
 
 }  // namespace eng
