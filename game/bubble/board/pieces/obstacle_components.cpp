@@ -176,13 +176,17 @@ void CreateBombControl::CreateBombStart() {
     if (!CanCreateBomb) return;
     rotateAngle = rotateAngle <= -300 ? 0 : rotateAngle - 60;
     TurnCenter(rotateAngle);
+    // By the count before this shot: three shots fill the slots, the fourth releases.
     switch (shootCount) {
         case 0: PlaySlot(UpAni, true); break;
         case 1: PlaySlot(RightAni, true); break;
         case 2: PlaySlot(LeftAni, true); break;
         default: break;
     }
-    if (++shootCount < 3) return;
+    if (shootCount < 3) {
+        ++shootCount;
+        return;
+    }
     TurnCenter(rotateAngle + 180);
     PlaySlot(UpAni, false);
     PlaySlot(LeftAni, false);
