@@ -116,6 +116,20 @@ void RegisterCovers() {
 }
 const bool kCoversRegistered = (RegisterCovers(), true);
 
+// A laser emitter with its beam, four cells long toward its receiver.
+GameObject* LaserEmitter(const char* name, float degrees) {
+    GameObject* go = Ball(name);
+    GameObject* beam = GameObject::Create("schemeLight", go->transform());
+    beam->transform()->SetLocalEulerAngles({0, 0, degrees});
+    WorldBox("beam", {0, 0, 0}, {8 * bubble::G::radius, 4}, {1.0f, 0.3f, 0.5f, 0.8f}, {}, beam->transform(), 0)
+        ->transform()
+        ->SetLocalPosition({4 * bubble::G::radius, 0, -0.1f});
+    return go;
+}
+PG_TEMPLATE("Bubble/ball91", [] { return LaserEmitter("ball91", 0.0f); });
+PG_TEMPLATE("Bubble/ball93", [] { return LaserEmitter("ball93", 60.0f); });
+PG_TEMPLATE("Bubble/ball95", [] { return LaserEmitter("ball95", 120.0f); });
+
 PG_TEMPLATE("Bubble/ball47", Reflector);
 PG_TEMPLATE("Bubble/ball206", Reflector);
 PG_TEMPLATE("Bubble/ball207", Reflector);

@@ -57,6 +57,11 @@ void BubbleManager::LoseShot(bool resetCombo) {
 
 void BubbleManager::FlightStep() {
     Bubble* shot = _shooter.get();
+    // A shot taken off by something else (back in the pool) is lost.
+    if (!shot->gameObject()->activeInHierarchy()) {
+        _shooter.reset();
+        return LoseShot(true);
+    }
     if (shot->isEnergyCollision) return;
     // A shot sent round and round by obstacles is lost after a bounded flight.
     if (++_flightSteps > kMaxFlightSteps || _flightTurns > kMaxFlightTurns) return LoseShot(true);
@@ -104,7 +109,15 @@ void BubbleManager::ParkBubble(const glm::vec3& position, Index cell) {
         return;
     }
     shot->isEnergyCollision = false;
-    if (auto* body = shot->GetComponent<eng::Rigidbody2D>(); body && !haveScheme) eng::Destroy(body);
+    if (auto* body = shot->GetComponent<eng::Rigidbody2D>()) {
+        if (!haveScheme) {
+            eng::Destroy(body);
+        } else {
+            // Kept for the reflectors' contacts, but no longer moved by physics.
+            body->SetVelocity(glm::vec2(0.0f));
+            body->SetIsKinematic(true);
+        }
+    }
     if (BubbleGameType::IsMonsterDrop(CommonDataBubble::current_game_type)) {
         auto* c = shot->GetComponent<eng::CircleCollider2D>();
         if (!c) c = shot->gameObject()->AddComponent<eng::CircleCollider2D>();
