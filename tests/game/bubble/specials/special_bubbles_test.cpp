@@ -245,3 +245,32 @@ TEST_F(SpecialBubblesTest, ARedirectedFlightThatNeverEndsIsLost) {
 
 }  // namespace
 }  // namespace bubble
+
+namespace bubble {
+namespace {
+
+TEST_F(SpecialBubblesTest, AReflectorSendsTheShotBack) {
+    // A reflector hanging under the middle of the board.
+    Build(Grid({kFull, kFullOdd, kFull, Row(3, {{0, "-"}, {1, "-"}, {2, "-"}, {3, "-"}, {5, "-"}, {6, "-"}, {7, "-"},
+                                              {8, "-"}, {9, "-"}, {4, "47"}})}));
+    ASSERT_TRUE(board->haveScheme);
+    const glm::vec3 mirror = board->CellPosition(Index(3, 4));
+    board->_shooter->SetType(BubbleType::Color1);
+    const glm::vec3 launch = board->GetShooterPosition();
+    board->_shootingAngle = glm::degrees(std::atan2(mirror.y - launch.y, mirror.x - launch.x));
+    board->StartFire();
+    ASSERT_TRUE(RunUntil([&] { return board->PositionOfCollider != glm::vec2(0.0f); }, 240)) << "no contact";
+    EXPECT_LT(board->PositionOfCollider.y, 0.0f) << "sent back down";
+    ASSERT_TRUE(SettleShot());
+    EXPECT_EQ(Kind(3, 4), 47) << "the reflector stays";
+}
+
+TEST(ReflectShotTest, ReflectsAboutTheNormalAndKeepsABrokenNormalsShot) {
+    EXPECT_EQ(ReflectShot({0, 0}, {0, 10}, {0, -1}), glm::vec2(0, -10));
+    EXPECT_EQ(ReflectShot({0, 0}, {10, 10}, {-2, 0}), glm::vec2(-10, 10));
+    EXPECT_EQ(ReflectShot({0, 0}, {3, 4}, {0, 0}), glm::vec2(3, 4));
+    EXPECT_EQ(ReflectShot({0, 0}, {3, 4}, {NAN, 1}), glm::vec2(3, 4));
+}
+
+}  // namespace
+}  // namespace bubble
