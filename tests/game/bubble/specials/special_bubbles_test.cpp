@@ -274,3 +274,33 @@ TEST(ReflectShotTest, ReflectsAboutTheNormalAndKeepsABrokenNormalsShot) {
 
 }  // namespace
 }  // namespace bubble
+
+namespace bubble {
+namespace {
+
+TEST_F(SpecialBubblesTest, ACloudJumpsToAnotherColourAndLeavesItsBubblePlain) {
+    Build(Grid({kFull, Row(1, {{3, "62"}})}));
+    Bubble* clouded = board->_grid->Get(1, 3);
+    ASSERT_TRUE(clouded && clouded->moveColudCh);
+    auto* cloud = clouded->moveColudCh->GetComponent<cloudMoveControl>();
+    ASSERT_NE(cloud, nullptr);
+    cloud->lives = 1;
+    Dock({2, 3}, BubbleType::Color1);
+    Steps(40);  // the hit routine waits half a second
+    EXPECT_FALSE(clouded->moveColudCh) << "the cloud has left";
+    EXPECT_EQ(cloud->lives, 0);
+    int clouds = 0;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < G::cols; ++c)
+            if (Bubble* b = board->_grid->Get(r, c); b && b->moveColudCh) {
+                ++clouds;
+                EXPECT_GE(ToInt(b->type()), 61);
+                EXPECT_LE(ToInt(b->type()), 68);
+            }
+    EXPECT_EQ(clouds, 1);
+    Steps(50);
+    EXPECT_EQ(Kind(1, 3), 2) << "the old bubble is a plain colour again";
+}
+
+}  // namespace
+}  // namespace bubble
