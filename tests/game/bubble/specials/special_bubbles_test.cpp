@@ -304,3 +304,36 @@ TEST_F(SpecialBubblesTest, ACloudJumpsToAnotherColourAndLeavesItsBubblePlain) {
 
 }  // namespace
 }  // namespace bubble
+
+namespace bubble {
+namespace {
+
+TEST_F(SpecialBubblesTest, AnEnergyTrackCarriesTheShotOnAndLetsOtherBubblesBy) {
+    // A track bent left: 73 on top, 74 in the middle, 75 two rows below 73.
+    Build(Grid({kFull, kFullOdd, Row(2, {{8, "73"}}), {"-", "-", "-", "-", "-", "-", "-", "74"},
+                {"-", "-", "-", "-", "-", "-", "-", "-", "75"}}));
+    ASSERT_TRUE(board->haveEnergy);
+    const glm::vec3 middle = board->CellPosition(Index(3, 7));
+    // A bubble that is not the shot, inside the catch circle, is left alone.
+    Bubble* loose = board->GetOneBubbleAtPosition(middle + glm::vec3(0, -10, 0), BubbleType::Color3);
+    loose->gameObject()->AddComponent<eng::CircleCollider2D>()->SetRadius(18.0f);
+    loose->gameObject()->AddComponent<eng::Rigidbody2D>()->SetGravityScale(0.0f);
+    Steps(3);
+    EXPECT_FALSE(loose->isCollision);
+    eng::Destroy(loose->gameObject());
+    Steps(1);
+
+    board->_shooter->SetType(BubbleType::Color1);
+    const glm::vec3 launch = board->GetShooterPosition();
+    board->_shootingAngle = glm::degrees(std::atan2(middle.y - launch.y, middle.x - launch.x));
+    board->StartFire();
+    ASSERT_TRUE(RunUntil([&] { return board->_shooterEnergy; }, 240)) << "not caught";
+    ASSERT_TRUE(RunUntil([&] { return !board->_shooter || !board->_shooter->isEnergyCollision; }, 60));
+    EXPECT_GT(board->_dx, 0.0f) << "sent up and to the right";
+    EXPECT_GT(board->_dy, 0.0f);
+    EXPECT_NEAR(board->_dx * board->_dx + board->_dy * board->_dy, 1.0f, 1e-4f);
+    EXPECT_TRUE(SettleShot());
+}
+
+}  // namespace
+}  // namespace bubble
