@@ -24,4 +24,8 @@ eng::GameObject* WorldBox(const std::string& name, glm::vec3 at, glm::vec2 size,
 // board's displays; the catchers' colliders go into the board's list.
 void BuildLevelDisplays(bubble::BubbleManager* board, bubble::MainLayerManager* menu, eng::GameObject* hud);
 
+// The special pieces' clips, the rescue end point and the round boards'
+// turning parent; their templates register themselves.
+void BuildSpecialPieces(bubble::BubbleManager* board);
+
 }  // namespace bubble_scene

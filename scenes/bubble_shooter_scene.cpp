@@ -61,6 +61,19 @@ glm::vec4 ColourOf(int k) {
         {0.30f, 0.80f, 0.35f, 1}, {0.70f, 0.35f, 0.90f, 1}, {0.98f, 0.55f, 0.15f, 1}, {0.35f, 0.90f, 0.90f, 1},
         {0.95f, 0.50f, 0.75f, 1}};
     if (k >= 1 && k <= 8) return kColours[k];
+    if (k >= 21 && k <= 28) return kColours[k - 20] * glm::vec4(0.6f, 0.6f, 0.6f, 1);  // under a cover
+    if (k == 34 || k == 35 || (k >= 97 && k <= 99)) return {0.95f, 0.40f, 0.30f, 1};
+    if (k == 37) return {0.70f, 0.90f, 1.00f, 1};
+    if (k == 38) return {0.96f, 0.97f, 1.00f, 1};
+    if (k >= 41 && k <= 45) return {0.45f, 0.70f, 1.00f, 1};
+    if (k == 39) return {0.50f, 0.95f, 0.50f, 1};
+    if (k == 40) return {1.00f, 0.55f, 0.55f, 1};
+    if (k == 47 || k >= 206) return {0.75f, 0.80f, 0.90f, 1};
+    if (k == 48 || k == 49 || (k >= 201 && k <= 205)) return {0.85f, 0.75f, 0.55f, 1};
+    if (k >= 51 && k <= 58) return {1.00f, 0.85f, 0.55f, 1};
+    if (k >= 69 && k <= 72) return {1.00f, 0.60f, 0.90f, 1};
+    if (k >= 73 && k <= 78) return {0.55f, 1.00f, 0.85f, 1};
+    if (k >= 91 && k <= 96) return {1.00f, 0.30f, 0.60f, 1};
     return {0.80f, 0.80f, 0.82f, 1};
 }
 
@@ -80,8 +93,18 @@ std::string CaptionOf(int k) {
         case 38: return "snow";
         case 39: return "+3";
         case 40: return "-3";
+        case 41: case 42: case 43: case 44: case 45: return "cold";
         case 46: return "shield";
+        case 47: case 206: case 207: case 208: return "mirror";
+        case 48: case 201: case 202: case 203: case 204: case 205: return "blade";
+        case 49: return "mill";
         case 50: return "core";
+        case 69: case 70: case 71: case 72: return "bounce";
+        case 73: case 74: case 75: case 76: case 77: case 78: return "track";
+        case 91: case 93: case 95: return "laser";
+        case 92: case 94: case 96: return "target";
+        case 97: case 98: case 99: return "bombs";
+        case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28: return "cover";
         case 51: case 55: case 56: case 57: case 58: return "pet";
         case 53: case 54: case 59: case 60: return "monster";
         default: return (k >= 1 && k <= 8) || k == 31 || k == 52 ? "" : "?";
@@ -166,7 +189,10 @@ void BuildBubbleShooterScene() {
     board->ball_parent = boardParent;
     for (int k = 1; k < static_cast<int>(board->bubbleSprites.size()); ++k)
         board->bubbleSprites[static_cast<size_t>(k)] =
-            Disc("bubble_" + std::to_string(k), ColourOf(k), !CaptionOf(k).empty());
+            CaptionOf(k).empty() || CaptionOf(k) == "?"
+                ? Disc("bubble_" + std::to_string(k), ColourOf(k), !CaptionOf(k).empty())
+                : eng::Sprite::Placeholder("bubble_" + std::to_string(k), ColourOf(k), CaptionOf(k), 0.5f);
+    board->crackedSnow = Disc("bubble_38_0", {0.80f, 0.86f, 0.95f, 1}, true);
     for (int i = 0; i < 9; ++i)
         board->sprite_qiu[static_cast<size_t>(i)] = Disc("sprite_qiu", i < 8 ? ColourOf(i + 1) : glm::vec4(1), false);
     auto clip = [](const char* name) { return eng::AudioClips::Load(std::string("bubble/") + name); };
@@ -371,6 +397,7 @@ void BuildBubbleShooterScene() {
     GameObject* noCoin = Dialog("Panel_no_coin", 14, "Not enough coins", {340, 160});
     menu->plan_no_coin = noCoin;
 
+    bubble_scene::BuildSpecialPieces(board);
     bubble_scene::BuildLevelDisplays(board, menu, hud);
 }
 

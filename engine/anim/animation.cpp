@@ -60,10 +60,31 @@ bool Animation::Play(const std::string& name) {
     for (auto& other : clips_)
         if (other.layer == c->layer) other.playing = false;
     c->playing = true;
+    c->direction = 1.0f;
     c->time = c->speed < 0 ? c->clip.length : 0.0;
     c->firstStep = true;
     c->startSerial = ++plays_;
     return true;
+}
+
+bool Animation::PlayBackward(const std::string& name) {
+    if (!Play(name)) return false;
+    ClipState* c = Find(name);
+    c->direction = -1.0f;
+    c->time = c->speed * c->direction < 0 ? c->clip.length : 0.0;
+    return true;
+}
+
+bool Animation::playingBackward() const {
+    const ClipState* c = LastStarted();
+    return c && c->speed * c->direction < 0;
+}
+
+const Animation::ClipState* Animation::LastStarted() const {
+    const ClipState* last = nullptr;
+    for (auto& c : clips_)
+        if (c.playing && (!last || c.startSerial > last->startSerial)) last = &c;
+    return last;
 }
 
 void Animation::Stop() {
@@ -84,9 +105,7 @@ bool Animation::IsPlaying(const std::string& name) const {
 }
 
 float Animation::time() const {
-    const ClipState* last = nullptr;
-    for (auto& c : clips_)
-        if (c.playing && (!last || c.startSerial > last->startSerial)) last = &c;
+    const ClipState* last = LastStarted();
     return last ? static_cast<float>(last->time) : 0.0f;
 }
 
@@ -128,7 +147,7 @@ void Animation::Step(float dt) {
         const AnimationClip copy = c->clip;
         const double length = copy.length;
         const double from = c->time / length;
-        c->time += static_cast<double>(std::max(0.0f, dt)) * c->speed;
+        c->time += static_cast<double>(std::max(0.0f, dt)) * c->speed * c->direction;
         const double to = c->time / length;
         const bool first = c->firstStep;
         c->firstStep = false;

@@ -32,6 +32,10 @@ public:
     // unknown name.
     bool Play();
     bool Play(const std::string& name);
+    // Plays the clip once the other way: from its end, events in reverse order.
+    bool PlayBackward(const std::string& name);
+    // The clip last started runs backward (by its speed or by PlayBackward).
+    bool playingBackward() const;
     void Stop();
     void Stop(const std::string& name);
     bool isPlaying() const;
@@ -61,6 +65,7 @@ private:
     struct ClipState {
         AnimationClip clip;
         float speed = 1.0f;
+        float direction = 1.0f;  // -1 for this play only (PlayBackward)
         int layer = 0;
         float weight = 1.0f;
         bool playing = false;
@@ -70,6 +75,7 @@ private:
     };
     ClipState* Find(const std::string& name);
     const ClipState* Find(const std::string& name) const;
+    const ClipState* LastStarted() const;
 
     std::vector<ClipState> clips_;
     long long plays_ = 0;

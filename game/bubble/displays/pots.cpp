@@ -60,7 +60,8 @@ void Catcher::AddScore() {
 void Catcher::Take(eng::GameObject* falling) {
     if (!falling || !Playing()) return;
     Bubble* b = falling->GetComponent<Bubble>();
-    if (!b) return;
+    // The flying shot (with its body in obstacle levels) passes by.
+    if (!b || b->isShooter) return;
     switch (CatchKind(falling->name, IsPot())) {
         case Catch::Ordinary:
             if (IsPot() && b->isColliderRanged) return;

@@ -408,6 +408,27 @@ TEST_F(AnimTest, ClipPlayerPlaysStopsAndFiresEvents) {
     EXPECT_TRUE(log.Contains("no clip \"nothing\""));
 }
 
+TEST_F(AnimTest, ClipPlayedBackwardRunsFromItsEndWithEventsReversed) {
+    GameObject* g = GameObject::Create("Slot");
+    g->AddComponent<AnimEar>();
+    auto* anim = g->AddComponent<Animation>();
+    anim->AddClip(AnimationClip{"fill", 1.0f, false, {AnimationEvent{0.2f, "Mark", 1}, AnimationEvent{0.8f, "Mark", 2}}});
+    ASSERT_TRUE(anim->PlayBackward("fill"));
+    EXPECT_TRUE(anim->playingBackward());
+    engine->RunSeconds(0.5);
+    EXPECT_NEAR(anim->time(), 0.5f, 0.05f);  // counts down from the end
+    EXPECT_EQ(g_log, (std::vector<std::string>{"ear.mark2"}));
+    engine->RunSeconds(0.6);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"ear.mark2", "ear.mark1"}));
+    EXPECT_FALSE(anim->isPlaying());
+    // Forward again after a backward run.
+    g_log.clear();
+    ASSERT_TRUE(anim->Play("fill"));
+    EXPECT_FALSE(anim->playingBackward());
+    engine->RunSeconds(0.5);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"ear.mark1"}));
+}
+
 TEST(AnimationCurveTest, EvaluatesLinearHermiteAndClamps) {
     AnimationCurve line = AnimationCurve::Linear(0, 0, 1, 1);
     for (float t : {0.0f, 0.25f, 0.5f, 0.9f}) EXPECT_NEAR(line.Evaluate(t), t, 1e-5f);

@@ -183,7 +183,9 @@ void BubbleManager::StartFire() {
         if (!circle) circle = _shooter->gameObject()->AddComponent<eng::CircleCollider2D>();
         circle->SetRadius(18.0f);
         _shooter->isShooter = true;
+        BouncePosition = glm::vec2(launch);
     }
+    _flightSteps = _flightTurns = 0;
     if (!costCoin) {
         costCoin = true;
         if (data) data->AddHeartNumber(-1);

@@ -38,6 +38,7 @@ namespace bubble {
 
 class Sprite_Animation;
 class bullpath;
+class CreateBombControl;
 
 class BubbleManager : public eng::Component, public BubbleBoardHooks {
     PG_COMPONENT(BubbleManager, eng::Component)
@@ -73,13 +74,26 @@ public:
     eng::Ptr<Sprite_Animation> sprite_animation;
     eng::Ptr<bullpath> bull_path;
     // Where the level's full-board sprites and aim dots come from.
-    std::array<eng::SpritePtr, 100> bubbleSprites{};
+    std::array<eng::SpritePtr, 209> bubbleSprites{};
     std::array<eng::SpritePtr, 9> sprite_qiu{};
+    eng::SpritePtr crackedSnow;  // snow with one touch left
     // Clips (generated tones while the build ships no sounds).
     Clip gamebgclip1, win_end_bg, boom0, boom1, boom2, boom3, stickClip, cool, good, reboundClip, shoot01, shoot02,
         shoot03, faild, win, timeover, daojishi, dropMonster, winhecai, winflower, bubble_hit3, reciprocal_tenball,
         exchange, getballeffect, fiveShoot, pressAlert, boom_clean, boom_color, boom_blast, boom_transverse,
         mainscenegetstar, moveToPoint;
+    // The specials' bursts and the rescues.
+    Clip cleanball, clourball, boom_covering, boom_vortext, boom_turncolor, boom_bubbleball, boom_ice, boom_snow,
+        boom_zengjia, boom_jianshao, savedog;
+    // Effect templates by effect number: "Effects/effect<n + 1>".
+    static std::string EffectTemplate(int n) { return "Effects/effect" + std::to_string(n + 1); }
+    static constexpr const char* kSplashEffect = "Effects/effect_ball_30";
+    static constexpr const char* kBombMakerEffect = "Effects/effect_ball_98";
+    static constexpr const char* kGiftTemplate = "PlaySpecial/ball_98_effect";
+    static constexpr const char* kCloudTemplate = "PlaySpecial/moveCloud";
+    static constexpr const char* kPopNumberTemplate = "PlaySpecial/popNumber";
+    eng::Ptr<eng::GameObject> SavaAnimationEndPos;  // where rescued animals fly
+    eng::Ptr<eng::GameObject> _Meshes;              // the round board's turning parent
 
     // The level displays; the scene installs its own (the default does nothing).
     std::unique_ptr<BoardDisplays> displays = std::make_unique<BoardDisplays>();
@@ -98,6 +112,13 @@ public:
     bool iswinorlose = false, gamecanstar = false, costCoin = false;
     bool AdsReward = false, reward_is_special_ball = false, is_first_loader = false;
     bool haveBounce = false, haveEnergy = false, haveScheme = false;
+    bool _shooterEnergy = false;  // an energy track carries the shot
+    // The bomb makers: touched in this docking, at which cell, and the list.
+    bool HitCreateBomb = false;
+    Index HitIndex{0, 0};
+    std::vector<eng::Ptr<CreateBombControl>> ball_98_list;
+    glm::vec3 setCreateVec{0.0f};
+    glm::vec2 BouncePosition{0.0f}, PositionOfCollider{0.0f};
     int Target_quantity = 0, Target_current_number = 0;
     int current_max_rows = 0, last_row_count = 0;
     float timewinUpdate = 0.0f;
@@ -125,8 +146,17 @@ public:
     void setColliderTrigger(bool trigger);
     glm::vec3 GetShooterPosition() const;
     glm::vec3 GetNextPosition() const;
-    // Where a cell's bubble stands in the world.
-    glm::vec3 CellPosition(Index i) const { return Misc::IndexToPosition(_boundRect, i, -1.0f); }
+    // Where a cell's bubble stands in the world; on a turning round board its
+    // square, which follows the turn.
+    glm::vec3 CellPosition(Index i) const {
+        if (RoundTurns()) return _Meshes->transform()->TransformPoint(RoundLocal(i));
+        return Misc::IndexToPosition(_boundRect, i, -1.0f);
+    }
+    // A round board's cell in the turning parent's space (its unturned place).
+    glm::vec3 RoundLocal(Index i) const { return Misc::IndexToPosition(_boundRect, i, -1.0f) - _meshesOrigin; }
+    bool RoundTurns() const {
+        return _Meshes && BubbleGameType::IsRoundBoard(CommonDataBubble::current_game_type);
+    }
 
     // --- aiming and firing (aiming.cpp) ------------------------------------------
     void UpdateTouch();
@@ -142,6 +172,13 @@ public:
     ShotRules<eng::Ptr<Bubble>> Rules() const;
     void FlightStep();
     void ParkBubble(const glm::vec3& position, Index cell);
+    // A new flight direction (normalised); a zero or NaN one is ignored.
+    void SetFlightDirection(glm::vec2 d);
+    glm::vec2 LauncherScreenPoint() const;
+    void LoseShot(bool resetCombo);
+    // A flight longer than this, or turned more often, loses its shot.
+    static constexpr int kMaxFlightSteps = 3000;
+    static constexpr int kMaxFlightTurns = 40;
     void LoadShooterBubble();
 
     // --- chains, drops and score (chains.cpp) ------------------------------------
@@ -191,6 +228,70 @@ public:
     void randomPlayFireWord();
     void Manipulationdata();
 
+    // --- specials (specials.cpp) -------------------------------------------------------
+    void createEffect(int n, const glm::vec3& position);
+    void createEffectByTag(int tag, const glm::vec3& position);
+    eng::Routine HideEffect(eng::Ptr<eng::GameObject> effect);
+    std::vector<Index> GetRange(Index i) const;
+    std::vector<Index> Gethorizontal(Index i) const;
+    std::vector<Index> GetDoubleRange(Index i) const;
+    std::vector<Index> GetDoubleRangeSplash(Index i) const;
+    std::vector<Index> GetClearobstacles(Index i) const;
+    std::vector<Index> GetWithChain(Index i);
+    void GetWithball(Index s);
+    void CheckFixedBull(Index s);
+    bool CheckFixedSpecialBull(Index s);
+    bool AddBull(Index maker);
+    void CreateBombSet();
+    void CheckbundleBull(Index cell);
+    void ChangeColors(Index cell);
+    void RangeSplash(Index s, float time, bool remove);
+    void RainBow(Index s);
+    void RangeBoom(Index cell);
+    void HorizontalBoom(Index cell);
+    void CheckEffectByMoveBall3(Index cell);
+    void GiveBombBubble(const glm::vec3& up, const glm::vec3& left, const glm::vec3& right);
+    void GiveBombComplete(eng::Ptr<Bubble> set, eng::Ptr<eng::GameObject> tempMove);
+    // Where a grid bubble stands now (its cell's place when it has no object).
+    glm::vec3 BubblePosition(Index i) const;
+    // Makes a board bubble of the kind at the cell: stored, parented, row and column set.
+    Bubble* MakeBubbleInCell(Index cell, BubbleType type);
+
+    // --- ice, snow, shot counts and cold (cold_specials.cpp) ---------------------------------
+    void IceBlock(Index startIndex, Index startIndex1);
+    void SnowBlock(Index startIndex, Index startIndex1);
+    void AddShooterBall(Index startIndex, Index startIndex1);
+    void ReduceShooterBall(Index startIndex, Index startIndex1);
+    void ColdEruption(Index startIndex, int kind);
+    void ChangeShotCount(Index cell, Index shot, int by);
+    // The flying "+3" or "-3" that refreshes the shots label when it lands.
+    void PopNumber(const glm::vec3& from, const std::string& text);
+    void EditBubbleColdType(Bubble* bubble);
+    void CreateNewColdBubble(int line_x, int line_y);
+    void CheckEffectByIndex(Index start);
+
+    // --- obstacles and rescues (obstacles.cpp) ---------------------------------------------------
+    void SaveAnimalFriend(Bubble* b, bool isScale, int type);
+    void RemoveWindMill(int row, int col);
+    void RemoveMiddleFriend(int row, int col);
+    void RemoveBigFriend(int row, int col);
+    void RemoveBounce(int row, int col);
+    void RemoveEnergyTrack(int row, int col);
+    void RemoveLaser(Bubble* b, int row, int col, bool fall);
+    void RemoveCreateBomb(int row, int col);
+    std::vector<Index> GetRangeOfMiddleFriend(int row, int col, bool isMiddle);
+    std::vector<Index> GetRangeOfCreateBomb(int row, int col, int ballNumber);
+    eng::Routine CheckMoveCloud(int row, int col);
+    eng::Routine EditTypeOfBubble(eng::Ptr<Bubble> b);
+    void onMoveCloudEnd(eng::Ptr<eng::GameObject> cloud);
+    // Takes a clouded bubble's cloud off and lets it fade.
+    void DropCloud(Bubble* b);
+    // Marks, destroys and empties another cell of a thing.
+    void RemoveOtherCell(Index i);
+    bool Holds(Index i, std::initializer_list<int> kinds, bool unmarked) const;
+    // The round board's turner, when this level has one.
+    class RoundedLevel* roundedLevel() const;
+
     // --- BubbleBoardHooks ---------------------------------------------------------
     void AddBullBoomEffect(BubbleType type, const glm::vec3& position) override;
     Clip DespawnBurstClip() const override { return boom0; }
@@ -199,13 +300,13 @@ public:
 
     // Plays a clip through the bubble game's sound player.
     void Play(const Clip& clip) const;
+    void ShowBalls() const;
     // Removes a launcher ball: pooled back, or destroyed.
     static void RemoveBall(eng::Ptr<Bubble>& ball);
 
 private:
     void initData();
     void ShowLabel(const eng::Ptr<eng::UILabel>& label, const std::string& text) const;
-    void ShowBalls() const;
     void BuildLine();
     void CancelLevelCalls();
     void LeaveForMenu();
@@ -213,6 +314,8 @@ private:
     BoardSearch _search{G::rows, G::cols};
     std::vector<eng::Ptr<eng::GameObject>> _dots;
     bool touchOnWidget = false;  // the current touch began on a widget
+    glm::vec3 _meshesOrigin{0.0f};
+    int _flightSteps = 0, _flightTurns = 0;  // the round board's centre, where "-Meshes" stands
     int _buildSerial = 0;  // bumped by every level build; stale routines stop
 };
 

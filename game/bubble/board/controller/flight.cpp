@@ -3,7 +3,12 @@
 #include "engine/core/game_object.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
+#include <cmath>
+
+#include "engine/render/camera.h"
 #include "game/bubble/board/controller/bubble_manager.h"
+#include "game/bubble/board/model/cell_neighbours.h"
+#include "game/bubble/board/pieces/rounded_level.h"
 
 namespace bubble {
 
@@ -11,6 +16,8 @@ ShotRules<eng::Ptr<Bubble>> BubbleManager::Rules() const {
     ShotRules<eng::Ptr<Bubble>> r(_grid->cells(), _boundRect, CommonDataBubble::current_game_type, collisionEpsilon);
     r.haveBounce = haveBounce;
     r.haveEnergy = haveEnergy;
+    r.shooterEnergy = _shooterEnergy;
+    if (RoundTurns()) r.marker = [this](Index i) -> std::optional<glm::vec3> { return CellPosition(i); };
     if (_shooter) r.shotType = _shooter->type();
     return r;
 }
@@ -22,26 +29,54 @@ void BubbleManager::OnFixedUpdate() {
     PressureStep();
 }
 
+void BubbleManager::SetFlightDirection(glm::vec2 d) {
+    const float len = std::sqrt(d.x * d.x + d.y * d.y);
+    // A degenerate direction keeps the flight as it was.
+    if (!(len > 1e-6f) || !std::isfinite(len)) return;
+    _dx = d.x / len;
+    _dy = d.y / len;
+    ++_flightTurns;
+}
+
+glm::vec2 BubbleManager::LauncherScreenPoint() const {
+    const glm::vec3 launch = GetShooterPosition();
+    if (eng::Camera* cam = eng::Camera::main()) return glm::vec2(cam->WorldToScreenPoint(launch));
+    return glm::vec2(launch);
+}
+
+void BubbleManager::LoseShot(bool resetCombo) {
+    RemoveBall(_shooter);
+    if (resetCombo) {
+        CommonDataBubble::Combo_number = 0;
+        displays->RewardSetValue(0);
+    }
+    _shooterEnergy = false;
+    _fired = false;
+    LoadShooterBubble();
+}
+
 void BubbleManager::FlightStep() {
     Bubble* shot = _shooter.get();
-    const glm::vec3 p = shot->transform()->position();
+    // A shot taken off by something else (back in the pool) is lost.
+    if (!shot->gameObject()->activeInHierarchy()) {
+        _shooter.reset();
+        return LoseShot(true);
+    }
     if (shot->isEnergyCollision) return;
-    const auto rules = Rules();
+    // A shot sent round and round by obstacles is lost after a bounded flight.
+    if (++_flightSteps > kMaxFlightSteps || _flightTurns > kMaxFlightTurns) return LoseShot(true);
+    if (shot->isCollision) {
+        shot->isCollision = false;
+        SetFlightDirection(PositionOfCollider);
+        BouncePosition = glm::vec2(shot->transform()->position());
+    }
+    const glm::vec3 p = shot->transform()->position();
+    auto rules = Rules();
     const bubble::FlightStep s = rules.Step(G::bubbleSpeed, p.x, p.y, _dx, _dy);
     _dx = s.info.dx;
     _dy = s.info.dy;
     if (s.wallBounce) Play(reboundClip);
-    if (s.loss != ShotLoss::None) {
-        // Lost: back to the pool without a burst; the combo ends.
-        RemoveBall(_shooter);
-        if (s.loss != ShotLoss::NetEscape) {
-            CommonDataBubble::Combo_number = 0;
-            displays->RewardSetValue(0);
-        }
-        _fired = false;
-        LoadShooterBubble();
-        return;
-    }
+    if (s.loss != ShotLoss::None) return LoseShot(s.loss != ShotLoss::NetEscape);
     if (s.info.final) {
         ParkBubble({s.info.x, s.info.y, 0.0f}, s.cell);
         return;
@@ -55,17 +90,18 @@ void BubbleManager::ParkBubble(const glm::vec3& position, Index cell) {
     const bool round = BubbleGameType::IsRoundBoard(CommonDataBubble::current_game_type);
     if (!round) cell = Misc::PositionToIndex(_boundRect, position);
     Bubble* there = _grid->Get(cell);
-    const bool offBoard = cell.row < 0 || cell.row >= G::rows || cell.col < 0 ||
-                          cell.col >= ((cell.row & 1) ? G::cols - 1 : G::cols);
-    if (there || offBoard) {
+    if (there || !OnBoard(cell)) {
         const int k = there ? ToInt(there->type()) : 0;
         if (k >= 69 && k <= 72) {
             _dx = -_dx;
             _dy = -_dy;
+            ++_flightTurns;
             return;
         }
-        // The cell is taken: the shot bursts and the next one loads.
+        // The cell is taken (a turning board may just have filled it): the
+        // shot bursts and the next one loads.
         shot->isEnergyCollision = false;
+        _shooterEnergy = false;
         shot->BeginRemove(0.01f, boom0);
         _shooter.reset();
         _fired = false;
@@ -73,7 +109,15 @@ void BubbleManager::ParkBubble(const glm::vec3& position, Index cell) {
         return;
     }
     shot->isEnergyCollision = false;
-    if (auto* body = shot->GetComponent<eng::Rigidbody2D>(); body && !haveScheme) eng::Destroy(body);
+    if (auto* body = shot->GetComponent<eng::Rigidbody2D>()) {
+        if (!haveScheme) {
+            eng::Destroy(body);
+        } else {
+            // Kept for the reflectors' contacts, but no longer moved by physics.
+            body->SetVelocity(glm::vec2(0.0f));
+            body->SetIsKinematic(true);
+        }
+    }
     if (BubbleGameType::IsMonsterDrop(CommonDataBubble::current_game_type)) {
         auto* c = shot->GetComponent<eng::CircleCollider2D>();
         if (!c) c = shot->gameObject()->AddComponent<eng::CircleCollider2D>();
@@ -81,20 +125,35 @@ void BubbleManager::ParkBubble(const glm::vec3& position, Index cell) {
     } else if (!haveScheme) {
         if (auto* c = shot->GetComponent<eng::CircleCollider2D>()) eng::Destroy(c);
     }
-    shot->gameObject()->SetLayer(G::DefaultLayer);
+    shot->gameObject()->SetLayer(haveScheme ? G::SchemeParkLayer : G::DefaultLayer);
     shot->isShooter = false;
-    shot->transform()->SetPosition(CellPosition(cell));
+    const glm::vec3 at = CellPosition(cell);
+    shot->transform()->SetPosition(at);
     _grid->Set(cell, shot);
     shot->row = cell.row;
     shot->col = cell.col;
-    if (ball_parent) shot->transform()->SetParent(ball_parent->transform(), true);
-    // A docked shot is a board bubble; the next shot is a new ball.
-    eng::Ptr<Bubble> docked = _shooter;
+    if (RoundTurns()) {
+        shot->transform()->SetParent(_Meshes->transform(), true);
+        shot->transform()->SetLocalPosition(RoundLocal(cell));
+        if (RoundedLevel* turner = _Meshes->GetComponent<RoundedLevel>())
+            turner->Rotate(LauncherScreenPoint(), glm::vec2(at), _boundRect, _grid.get());
+    } else if (ball_parent) {
+        shot->transform()->SetParent(ball_parent->transform(), true);
+    }
+    HitCreateBomb = false;
+    // The docked shot stays the current shot while the specials run: they
+    // read its kind, and those that take it set it to none.
+    if (!CheckShootBull(cell, position) && _shooter) {
+        OnChain(cell);
+        CheckFixedBull(cell);
+        CheckFixedSpecialBull(cell);
+    }
+    CreateBombSet();
     _shooter.reset();
-    if (!CheckShootBull(cell, position) && docked) OnChain(cell);
     OnUnlink();
     GetMoveDistance();
     _fired = false;
+    _shooterEnergy = false;
     LoadShooterBubble();
 }
 

@@ -15,6 +15,8 @@
 #include "game/bubble/board/model/audio_bubble.h"
 #include "game/bubble/board/model/game_state.h"
 #include "game/bubble/board/model/level_files.h"
+#include "game/bubble/board/pieces/obstacle_components.h"
+#include "game/bubble/board/pieces/rounded_level.h"
 #include "game/bubble/board/pieces/sprite_animation.h"
 #include "game/bubble/displays/bullpath.h"
 
@@ -108,6 +110,9 @@ void BubbleManager::initData() {
     rules.Reset();
     gamecanstar = iswinorlose = ball_is_fire = _fired = _firedJudge = costCoin = false;
     haveBounce = haveEnergy = haveScheme = false;
+    _shooterEnergy = HitCreateBomb = false;
+    HitIndex = Index(0, 0);
+    ball_98_list.clear();
     reward_is_special_ball = false;
     pressTimeSet = pressTime = pressAudio = 0.0f;
     ShowLabel(levelScore, "0");
@@ -160,6 +165,13 @@ bool BubbleManager::LoadNextLevel() {
         glm::vec3 p = ball_parent->transform()->position();
         ball_parent->transform()->SetPosition({p.x, _boundRect.top(), p.z});
     }
+    if (_Meshes) {
+        // The turning board stands at the centre cell, unturned.
+        if (auto* turner = _Meshes->GetComponent<RoundedLevel>()) turner->Reset();
+        else _Meshes->transform()->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        _meshesOrigin = Misc::IndexToPosition(_boundRect, Index(4, 5), -1.0f);
+        _Meshes->transform()->SetPosition(_meshesOrigin);
+    }
 
     int count = 0;
     for (int row = 0; row < data.rows() && row < G::rows; ++row)
@@ -184,7 +196,23 @@ bool BubbleManager::LoadNextLevel() {
             const int k = ToInt(b->type());
             if (BubbleGameType::IsMonsterDrop(type) && (k == 54 || k == 59 || k == 60)) ball_monster_list.emplace_back(b);
             else _grid->Set(row, col, b);
-            if (ball_parent) b->transform()->SetParent(ball_parent->transform(), true);
+            if (RoundTurns()) {
+                b->transform()->SetParent(_Meshes->transform(), false);
+                b->transform()->SetLocalPosition(RoundLocal(Index(row, col)));
+            } else if (ball_parent) {
+                b->transform()->SetParent(ball_parent->transform(), true);
+            }
+            if (auto* maker = b->GetComponent<CreateBombControl>()) {
+                maker->selfIndex = Index(row, col);
+                ball_98_list.emplace_back(maker);
+            }
+            if (k >= 61 && k <= 68 && eng::Templates::Has(kCloudTemplate)) {
+                eng::GameObject* cloud = eng::Instantiate(kCloudTemplate, b->transform());
+                if (cloud) {
+                    cloud->transform()->SetLocalPosition({0.0f, 0.0f, -0.5f});
+                    b->moveColudCh = cloud;
+                }
+            }
             ++count;
         }
 
@@ -267,11 +295,14 @@ Bubble* BubbleManager::GetOneBubbleAtPosition(const glm::vec3& position, BubbleT
     const int kind = ToInt(type);
     const bool monster = kind == 53 || kind == 54 || kind == 59 || kind == 60;
     const std::string monsterTemplate = "Monsters/Ball" + std::to_string(kind);
+    const std::string obstacleTemplate = "Bubble/ball" + std::to_string(kind);
     // A monster comes with its own looks and its "monsterAC" child when the build has them.
     const bool ownLooks = monster && eng::Templates::Has(monsterTemplate);
     eng::GameObject* go = nullptr;
     if (ownLooks)
         go = eng::Instantiate(monsterTemplate, kind == 53 ? position + glm::vec3(10.0f, 15.0f, 0.0f) : position);
+    // An obstacle comes with its own components when the build has a template for it.
+    else if (!monster && eng::Templates::Has(obstacleTemplate)) go = eng::Instantiate(obstacleTemplate, position);
     else go = eng::Instantiate(kBallTemplate, position);
     if (!go) return nullptr;
     if (!monster) go->tag = "ball";
@@ -295,8 +326,6 @@ Bubble* BubbleManager::GetOneBubbleAtPosition(const glm::vec3& position, BubbleT
     haveScheme = haveScheme || k == 47 || (k >= 206 && k <= 208);
     return b;
 }
-
-void BubbleManager::AddBullBoomEffect(BubbleType, const glm::vec3&) {}  // effects come with the specials
 
 void BubbleManager::ForgetMonsterBubble(Bubble* b) {
     std::erase_if(ball_monster_list, [b](const eng::Ptr<Bubble>& p) { return !p || p.get() == b; });

@@ -2,6 +2,7 @@
 // double ring and the clean ball's strip. Plain code over BasicBubbleGrid.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -16,7 +17,11 @@ namespace bubble {
 template <class Cell>
 class ShotReach {
 public:
-    ShotReach(const BasicBubbleGrid<Cell>& grid, const LBRect& rect) : _grid(grid), _rect(rect) {}
+    // Where a cell's bubble stands; by default its cell's flat place.
+    using Positions = std::function<glm::vec2(Index)>;
+
+    ShotReach(const BasicBubbleGrid<Cell>& grid, const LBRect& rect, Positions positions = {})
+        : _grid(grid), _rect(rect), _positions(std::move(positions)) {}
 
     // The occupied neighbours in the fixed order, the cell itself never.
     std::vector<Index> GetRange(Index i) const {
@@ -50,25 +55,29 @@ public:
         return out;
     }
 
+    // Occupied cells of rows r-2..r+2 whose bubbles stand within 4 radii of
+    // this one, blast-proof bubbles and the round boards' centres left out.
     std::vector<Index> GetDoubleRange(Index i) const {
-        std::vector<Index> out;
+        if (!Occupied(i)) return {};
+        return Ring(i, [this](Index n) { return Kind(n) != 46 && !Spared(n); });
+    }
+
+    // The splash first, then the plain colours and other splashes near it.
+    std::vector<Index> GetDoubleRangeSplash(Index i) const {
+        std::vector<Index> out{i};
         if (!Occupied(i)) return out;
-        const glm::vec3 centre = Misc::IndexToPosition(_rect, i, 0.0f);
-        const float reach = 4.0f * G::radius;
-        for (int r = i.row - 2; r <= i.row + 2; ++r) {
-            if (r < 0 || r >= G::rows) continue;
-            const int cols = (r & 1) ? G::cols - 1 : G::cols;
-            for (int c = 0; c < cols; ++c) {
-                const Index n(r, c);
-                if (!Occupied(n)) continue;
-                const glm::vec3 at = Misc::IndexToPosition(_rect, n, 0.0f);
-                const glm::vec2 d(at.x - centre.x, at.y - centre.y);
-                if (d.x * d.x + d.y * d.y > reach * reach) continue;
-                if (Kind(n) == 46 || Spared(n)) continue;
-                out.push_back(n);
-            }
-        }
+        for (Index n : Ring(i, [this](Index n) {
+                 const int k = Kind(n);
+                 return (k >= 1 && k <= 8) || k == 30;
+             }))
+            if (!(n == i)) out.push_back(n);
         return out;
+    }
+
+    static bool IsDoubleRangeCloseEnough(glm::vec2 a, glm::vec2 b) {
+        const float reach = 4.0f * G::radius;
+        const glm::vec2 d = a - b;
+        return d.x * d.x + d.y * d.y <= reach * reach;
     }
 
     std::vector<Index> GetClearobstacles(Index i) const {
@@ -87,6 +96,24 @@ public:
     }
 
 private:
+    template <class Keep>
+    std::vector<Index> Ring(Index i, Keep keep) const {
+        std::vector<Index> out;
+        const glm::vec2 centre = Position(i);
+        for (int r = i.row - 2; r <= i.row + 2; ++r) {
+            if (r < 0 || r >= G::rows) continue;
+            const int cols = (r & 1) ? G::cols - 1 : G::cols;
+            for (int c = 0; c < cols; ++c) {
+                const Index n(r, c);
+                if (!Occupied(n) || !IsDoubleRangeCloseEnough(Position(n), centre)) continue;
+                if (keep(n)) out.push_back(n);
+            }
+        }
+        return out;
+    }
+    glm::vec2 Position(Index n) const {
+        return _positions ? _positions(n) : glm::vec2(Misc::IndexToPosition(_rect, n, 0.0f));
+    }
     bool OnBoard(Index n) const {
         return n.row >= 0 && n.row < G::rows && n.col >= 0 && n.col < ((n.row & 1) ? G::cols - 1 : G::cols);
     }
@@ -100,6 +127,7 @@ private:
 
     const BasicBubbleGrid<Cell>& _grid;
     LBRect _rect;
+    Positions _positions;
 };
 
 }  // namespace bubble

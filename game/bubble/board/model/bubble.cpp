@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "game/bubble/board/model/audio_bubble.h"
 #include "game/bubble/board/model/constants.h"
+#include "game/bubble/board/pieces/fall_effect.h"
 
 namespace bubble {
 
@@ -91,6 +92,8 @@ void Bubble::Remove(bool burst, const Clip& clip) {
     if (circle) eng::Destroy(circle.get());
     rigid = GetComponent<eng::Rigidbody2D>();
     if (rigid) eng::Destroy(rigid.get());
+    // A ball that burst while falling must not fall again when handed out anew.
+    if (auto* fall = GetComponent<FallEffect>()) eng::Destroy(fall);
     eng::tween::Kill(transform());
     render.reset();
     if (eng::ObjectPool* pool = eng::ObjectPool::Find(kPoolName)) {

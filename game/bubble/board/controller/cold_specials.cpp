@@ -1,0 +1,198 @@
+// Ice, snow, the shot-count bubbles and the cold eruptions a docked shot
+// touches: each takes the shot with it.
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scenes/scenes.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_label.h"
+#include "game/bubble/board/controller/bubble_manager.h"
+#include "game/bubble/board/model/cell_neighbours.h"
+#include "engine/anim/animator.h"
+#include "game/bubble/board/pieces/sprite_animation.h"
+
+namespace bubble {
+
+namespace {
+
+// The shots label shows the new count when the flying number lands.
+class PopNumberLanding : public eng::Component {
+    PG_COMPONENT(PopNumberLanding, eng::Component)
+public:
+    eng::Ptr<eng::UILabel> shots;
+    void Land() {
+        if (shots) shots->text = std::to_string(CommonDataBubble::current_bull_number);
+        eng::Destroy(gameObject());
+    }
+};
+PG_METHODS(PopNumberLanding) { PG_METHOD(PopNumberLanding, Land); }
+
+}  // namespace
+
+void BubbleManager::IceBlock(Index ice, Index shot) {
+    std::vector<Index> list;
+    if (_grid->Get(ice)) list.push_back(ice);
+    if (_grid->Get(shot)) list.push_back(shot);
+    RemoveBubbles(list, RemoveType::OtherRemoval);
+    _shooter.reset();
+}
+
+void BubbleManager::SnowBlock(Index snow, Index shot) {
+    std::vector<Index> list;
+    if (Bubble* b = _grid->Get(snow)) {
+        const int before = b->current_level--;
+        if (before <= 1) list.push_back(snow);
+        else if (auto* r = b->GetComponent<eng::SpriteRenderer>()) r->sprite = crackedSnow ? crackedSnow : r->sprite;
+    }
+    if (_grid->Get(shot)) list.push_back(shot);
+    RemoveBubbles(list, RemoveType::OtherRemoval);
+    _shooter.reset();
+}
+
+void BubbleManager::AddShooterBall(Index cell, Index shot) { ChangeShotCount(cell, shot, 3); }
+void BubbleManager::ReduceShooterBall(Index cell, Index shot) { ChangeShotCount(cell, shot, -3); }
+
+void BubbleManager::ChangeShotCount(Index cell, Index shot, int by) {
+    std::vector<Index> list;
+    if (Bubble* b = _grid->Get(cell)) {
+        CommonDataBubble::current_bull_number = std::max(0, CommonDataBubble::current_bull_number + by);
+        PopNumber(b->transform()->position(), by > 0 ? "" : "-3");
+        list.push_back(cell);
+    }
+    if (_grid->Get(shot)) list.push_back(shot);
+    RemoveBubbles(list, RemoveType::OtherRemoval);
+    _shooter.reset();
+}
+
+void BubbleManager::PopNumber(const glm::vec3& from, const std::string& text) {
+    eng::GameObject* pop =
+        eng::Templates::Has(kPopNumberTemplate) ? eng::Instantiate(kPopNumberTemplate, from) : nullptr;
+    if (!pop) {
+        ShowBalls();
+        return;
+    }
+    // An empty text keeps the template's own.
+    if (!text.empty()) {
+        if (auto* label = pop->GetComponentInChildren<eng::UILabel>()) label->text = text;
+        if (auto* words = pop->GetComponentInChildren<eng::TextMesh>()) words->text = text;
+    }
+    auto* landing = pop->AddComponent<PopNumberLanding>();
+    landing->shots = ShootBallNumber;
+    const glm::vec3 to = ShootBallNumber ? glm::vec3(75.0f, 405.0f, from.z) : from + glm::vec3(0, 80, 0);
+    eng::Ptr<PopNumberLanding> keep(landing);
+    eng::tween::Move(pop->transform(), to, 0.8f).SetEase(eng::Ease::InOutSine).OnComplete([keep] {
+        if (keep) keep->Land();
+    });
+}
+
+// --- freezing -----------------------------------------------------------------------------------
+
+void BubbleManager::EditBubbleColdType(Bubble* b) {
+    if (!b) return;
+    const int k = ToInt(b->type());
+    if ((k >= 21 && k <= 28) || k == 39 || k == 40)
+        if (eng::Transform* child = b->transform()->Find("child")) child->gameObject()->SetActive(false);
+    if (k == 32)
+        if (auto* spin = b->GetComponent<eng::Animator>()) {
+            spin->SetEnabled(false);
+            eng::Destroy(spin);
+        }
+    auto* r = b->GetComponent<eng::SpriteRenderer>();
+    if (k >= 41 && k <= 45 && r) r->sortingOrder = -1;
+    b->SetType(BubbleType::Color38);
+    if (r) r->sprite = getBubbleSprite(BubbleType::Color38);
+    b->current_level = 2;
+}
+
+void BubbleManager::CreateNewColdBubble(int row, int col) {
+    if (Bubble* b = MakeBubbleInCell(Index(row, col), BubbleType::Color38)) b->current_level = 2;
+}
+
+void BubbleManager::CheckEffectByIndex(Index start) {
+    Bubble* b = _grid->Get(start);
+    if (!b || b->isRanged) return;
+    const int k = ToInt(b->type());
+    if (k != 34 && k != 35) return;
+    b->isRanged = true;
+    AddBullBoomEffect(b->type(), b->transform()->position());
+    if (k == 35) HorizontalBoom(start);
+    else RangeBoom(start);
+    OnUnlink();
+}
+
+void BubbleManager::ColdEruption(Index e, int kind) {
+    Bubble* eruption = _grid->Get(e);
+    if (!eruption) return;
+    const int r = e.row, c = e.col;
+    const bool odd = (r & 1) != 0;
+    std::vector<Index> path;
+    struct Flight {
+        const char* name;
+        glm::vec3 to;
+    };
+    std::vector<Flight> flights;
+    const glm::vec3 at = eruption->transform()->position();
+    std::vector<int> spared;
+    switch (kind) {
+        case 41:
+            path = {{r, c}, {r, c - 1}, {r, c - 2}, {r, c - 3}};
+            flights = {{"PlaySpecial/right", at + glm::vec3(-120, 0, 0)}};
+            spared = {38, 50, 51, 53};
+            break;
+        case 42:
+            path = {{r, c}, {r, c + 1}, {r, c + 2}, {r, c + 3}};
+            flights = {{"PlaySpecial/left", at + glm::vec3(120, 0, 0)}};
+            spared = {38, 50, 51, 53};
+            break;
+        case 43:
+            path = {{r, c}, {r, c + 1}, {r, c + 2}, {r, c + 3}, {r, c - 1}, {r, c - 2}, {r, c - 3}};
+            flights = {{"PlaySpecial/right", at + glm::vec3(-120, 0, 0)}, {"PlaySpecial/left", at + glm::vec3(120, 0, 0)}};
+            spared = {50, 51, 53};
+            break;
+        case 44:
+            path = odd ? std::vector<Index>{{r, c}, {r - 1, c}, {r - 2, c - 1}, {r - 3, c - 1}}
+                       : std::vector<Index>{{r, c}, {r - 1, c - 1}, {r - 2, c - 1}, {r - 3, c - 2}};
+            flights = {{"PlaySpecial/rightToLeft", {at.x - 80, at.y + 160, 0}}};
+            break;
+        case 45:
+            path = odd ? std::vector<Index>{{r, c}, {r - 1, c + 1}, {r - 2, c + 1}, {r - 3, c + 2}}
+                       : std::vector<Index>{{r, c}, {r - 1, c}, {r - 2, c + 1}, {r - 3, c + 1}};
+            flights = {{"PlaySpecial/leftToRight", {at.x + 80, at.y + 160, 0}}};
+            break;
+        default: return;
+    }
+    for (const Flight& f : flights) {
+        if (!eng::Templates::Has(f.name)) continue;
+        eng::GameObject* cold = eng::Instantiate(f.name, at);
+        if (!cold) continue;
+        eng::tween::Move(cold->transform(), f.to, 0.2f);
+        eng::Destroy(cold, 0.21f);
+    }
+    _shooter.reset();
+    std::optional<Index> bomb;
+    for (size_t i = 0; i < path.size(); ++i) {
+        const Index n = path[i];
+        if (!OnBoard(n)) continue;
+        Bubble* b = _grid->Get(n);
+        if (i == 0) {
+            EditBubbleColdType(b);
+            continue;
+        }
+        if (!b) {
+            CreateNewColdBubble(n.row, n.col);
+            continue;
+        }
+        const int k = ToInt(b->type());
+        if ((k == 34 || k == 35) && !b->isRanged) {
+            bomb = n;  // a farther bomb replaces a nearer one
+            continue;
+        }
+        if (std::find(spared.begin(), spared.end(), k) != spared.end()) continue;
+        EditBubbleColdType(b);
+    }
+    if (bomb) CheckEffectByIndex(*bomb);
+}
+
+}  // namespace bubble

@@ -1,0 +1,256 @@
+// The bubble shooter's special pieces as build data: the obstacle cells with
+// their components, the bursts, the moving cloud, the rescued animals, the
+// flying cold and numbers, the bomb maker's gift and the turning round board.
+// Placeholder art: coloured discs and boxes with short captions.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/anim/animation.h"
+#include "engine/audio/audio_clips.h"
+#include "engine/core/game_object.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/render/particle_behaviours.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scenes/scenes.h"
+#include "game/bubble/board/controller/bubble_manager.h"
+#include "game/bubble/board/pieces/obstacle_components.h"
+#include "game/bubble/board/pieces/rounded_level.h"
+#include "scenes/bubble_scene_parts.h"
+
+namespace {
+
+using eng::GameObject;
+using bubble_scene::WorldBox;
+
+constexpr float kSize = 2.0f * bubble::G::radius;
+constexpr int kDiscPixels = 64;
+
+std::shared_ptr<eng::AudioClip> Clip(const std::string& name) { return eng::AudioClips::Load("bubble/" + name); }
+
+// A board bubble like the plain ball; the factory gives it its sprite.
+GameObject* Ball(const std::string& name) {
+    GameObject* go = GameObject::Create(name);
+    auto* r = go->AddComponent<eng::SpriteRenderer>();
+    r->size = {kSize, kSize};
+    r->pixelsPerUnit = static_cast<float>(kDiscPixels) / kSize;
+    r->sortingOrder = 1;
+    go->AddComponent<bubble::Bubble>();
+    return go;
+}
+
+template <class Piece>
+GameObject* Deflector(const std::string& name, const char* clip) {
+    GameObject* go = Ball(name);
+    go->AddComponent<eng::CircleCollider2D>()->SetRadius(bubble::G::radius);
+    go->AddComponent<Piece>()->bomb = Clip(clip);
+    return go;
+}
+
+GameObject* Reflector() { return Deflector<bubble::ShcemeCollider>("ball47", "reflect"); }
+GameObject* Windmill() {
+    GameObject* go = Deflector<bubble::WindmillControl>("ball48", "windmill");
+    go->GetComponent<bubble::WindmillControl>()->child =
+        WorldBox("child", {0, 0, -0.2f}, {34, 8}, {0.95f, 0.95f, 1.0f, 0.9f}, {}, go->transform(), 2);
+    return go;
+}
+GameObject* Bounce() {
+    GameObject* go = Deflector<bubble::BounceControl>("ball69", "bounce");
+    go->GetComponent<bubble::BounceControl>()->child =
+        WorldBox("child", {0, 0, -0.2f}, {30, 30}, {1.0f, 0.55f, 0.85f, 0.8f}, "bounce", go->transform(), 2);
+    return go;
+}
+
+// The middle cell of an energy track: its catcher sits on it, its exit at the
+// track's top cell (up-right for a track bent left, up-left for one bent right).
+GameObject* EnergyMiddle(bool bentLeft) {
+    GameObject* go = Ball(bentLeft ? "ball74" : "ball77");
+    GameObject* con = GameObject::Create("EnergyCon", go->transform());
+    auto* track = con->AddComponent<bubble::EnergyMoveControl>();
+    track->Size = 40.0f;
+    track->leftTrack = bentLeft;
+    track->sound = Clip("energy");
+    track->moveCenter = con;
+    GameObject* exit = GameObject::Create("moveUp", go->transform());
+    const float R = bubble::G::radius;
+    exit->transform()->SetLocalPosition({bentLeft ? R : -R, 1.7320508f * R, 0});
+    track->moveUp = exit;
+    return go;
+}
+
+GameObject* BombMaker() {
+    GameObject* go = Ball("ball98");
+    auto* maker = go->AddComponent<bubble::CreateBombControl>();
+    GameObject* centre = WorldBox("Center", {0, 0, -0.3f}, {30, 6}, {0.2f, 0.2f, 0.2f, 1}, {}, go->transform(), 3);
+    maker->Center = centre;
+    auto slot = [&](const char* name, glm::vec3 at) {
+        GameObject* s = WorldBox(name, at, {14, 14}, {1.0f, 0.35f, 0.25f, 1}, {}, go->transform(), 4);
+        auto* anim = s->AddComponent<eng::Animation>();
+        anim->playAutomatically = false;
+        anim->AddClip(eng::AnimationClip{bubble::CreateBombControl::kSlotClip, 0.3f, false, {}});
+        s->AddComponent<bubble::BombSlot>();
+        return s;
+    };
+    GameObject* up = slot("UP", {0, 14, -0.4f});
+    GameObject* left = slot("Left", {-13, -8, -0.4f});
+    GameObject* right = slot("Right", {13, -8, -0.4f});
+    maker->UP = up;
+    maker->Left = left;
+    maker->Right = right;
+    maker->UpAni = up->GetComponent<eng::Animation>();
+    maker->LeftAni = left->GetComponent<eng::Animation>();
+    maker->RightAni = right->GetComponent<eng::Animation>();
+    return go;
+}
+
+// A colour under a cover: a popping chain beside it takes the cover off.
+GameObject* Covered() {
+    GameObject* go = Ball("ballCovered");
+    WorldBox("child", {0, 0, -0.2f}, {kSize - 6, kSize - 6}, {0.85f, 0.85f, 0.9f, 0.55f}, "cover", go->transform(), 2);
+    return go;
+}
+void RegisterCovers() {
+    for (int k = 21; k <= 28; ++k) eng::Templates::Register("Bubble/ball" + std::to_string(k), Covered);
+}
+const bool kCoversRegistered = (RegisterCovers(), true);
+
+// A laser emitter with its beam, four cells long toward its receiver.
+GameObject* LaserEmitter(const char* name, float degrees) {
+    GameObject* go = Ball(name);
+    GameObject* beam = GameObject::Create("schemeLight", go->transform());
+    beam->transform()->SetLocalEulerAngles({0, 0, degrees});
+    WorldBox("beam", {0, 0, 0}, {8 * bubble::G::radius, 4}, {1.0f, 0.3f, 0.5f, 0.8f}, {}, beam->transform(), 0)
+        ->transform()
+        ->SetLocalPosition({4 * bubble::G::radius, 0, -0.1f});
+    return go;
+}
+PG_TEMPLATE("Bubble/ball91", [] { return LaserEmitter("ball91", 0.0f); });
+PG_TEMPLATE("Bubble/ball93", [] { return LaserEmitter("ball93", 60.0f); });
+PG_TEMPLATE("Bubble/ball95", [] { return LaserEmitter("ball95", 120.0f); });
+
+PG_TEMPLATE("Bubble/ball47", Reflector);
+PG_TEMPLATE("Bubble/ball206", Reflector);
+PG_TEMPLATE("Bubble/ball207", Reflector);
+PG_TEMPLATE("Bubble/ball208", Reflector);
+PG_TEMPLATE("Bubble/ball48", Windmill);
+PG_TEMPLATE("Bubble/ball201", Windmill);
+PG_TEMPLATE("Bubble/ball202", Windmill);
+PG_TEMPLATE("Bubble/ball203", Windmill);
+PG_TEMPLATE("Bubble/ball204", Windmill);
+PG_TEMPLATE("Bubble/ball205", Windmill);
+PG_TEMPLATE("Bubble/ball69", Bounce);
+PG_TEMPLATE("Bubble/ball71", Bounce);
+PG_TEMPLATE("Bubble/ball74", [] { return EnergyMiddle(true); });
+PG_TEMPLATE("Bubble/ball77", [] { return EnergyMiddle(false); });
+PG_TEMPLATE("Bubble/ball98", BombMaker);
+
+// --- bursts ------------------------------------------------------------------------------
+
+// A short puff of particles of the colour; a looping one is stopped and
+// removed by the board's effect spawner, a one-shot one removes itself.
+GameObject* Burst(const std::string& name, eng::Color colour, bool loop) {
+    GameObject* go = GameObject::Create(name);
+    auto* ps = go->AddComponent<eng::ParticleSystem>();
+    ps->loop = loop;
+    ps->duration = 0.3f;
+    ps->startLifetime = 0.45f;
+    ps->startSpeed = 120.0f;
+    ps->startSize = 9.0f;
+    ps->emissionRate = 60.0f;
+    ps->shapeAngle = 180.0f;
+    ps->startColor = colour;
+    if (!loop) go->AddComponent<eng::ParticleDestroyWhenEmpty>()->interval = 0.5f;
+    return go;
+}
+
+struct EffectLook {
+    int number;
+    eng::Color colour;
+    bool loop;
+};
+constexpr EffectLook kEffects[] = {
+    {1, {1.0f, 0.8f, 0.3f, 1}, false},  {2, {1.0f, 1.0f, 1.0f, 1}, false},  {3, {1.0f, 0.5f, 0.2f, 1}, false},
+    {8, {1.0f, 1.0f, 0.5f, 1}, false},  {13, {0.7f, 0.4f, 1.0f, 1}, false}, {14, {0.5f, 1.0f, 0.6f, 1}, false},
+    {16, {0.8f, 0.8f, 0.8f, 1}, false}, {28, {0.6f, 0.9f, 1.0f, 1}, true},  {29, {0.95f, 0.97f, 1.0f, 1}, true},
+    {30, {0.4f, 1.0f, 0.4f, 1}, false}, {31, {1.0f, 0.4f, 0.4f, 1}, false},
+};
+
+void RegisterEffects() {
+    for (const EffectLook& e : kEffects) {
+        const std::string name = "Effects/effect" + std::to_string(e.number);
+        eng::Templates::Register(name, [e, name] { return Burst(name, e.colour, e.loop); });
+    }
+}
+const bool kEffectsRegistered = (RegisterEffects(), true);
+
+PG_TEMPLATE(bubble::BubbleManager::kSplashEffect, [] { return Burst("effect_ball_30", {1.0f, 0.6f, 0.9f, 1}, false); });
+PG_TEMPLATE(bubble::BubbleManager::kBombMakerEffect, [] { return Burst("effect_ball_98", {1.0f, 0.3f, 0.2f, 1}, false); });
+
+// --- flying pieces -----------------------------------------------------------------------------
+
+GameObject* Cloud() {
+    GameObject* go = WorldBox("moveCloud", {0, 0, 0}, {46, 30}, {0.92f, 0.94f, 1.0f, 0.95f}, "cloud", nullptr, 5);
+    go->AddComponent<bubble::cloudMoveControl>()->lives = 2;
+    return go;
+}
+PG_TEMPLATE(bubble::BubbleManager::kCloudTemplate, Cloud);
+
+GameObject* PopNumber() {
+    GameObject* go = GameObject::Create("popNumber");
+    auto* text = go->AddComponent<eng::TextMesh>();
+    text->text = "+3";
+    text->characterSize = 0.5f;
+    text->anchor = eng::TextAnchor::MiddleCenter;
+    text->alignment = eng::TextAlignment::Center;
+    text->color = eng::Color{1.0f, 0.95f, 0.4f, 1};
+    text->sortingOrder = 8;
+    return go;
+}
+PG_TEMPLATE(bubble::BubbleManager::kPopNumberTemplate, PopNumber);
+
+PG_TEMPLATE(bubble::BubbleManager::kGiftTemplate,
+            [] { return WorldBox("ball_98_effect", {0, 0, -2}, {20, 20}, {1.0f, 0.3f, 0.2f, 1}, "bomb", nullptr, 6); });
+
+GameObject* Cold(const char* name) {
+    return WorldBox(name, {0, 0, -2}, {60, 26}, {0.6f, 0.9f, 1.0f, 0.8f}, "cold", nullptr, 6);
+}
+PG_TEMPLATE("PlaySpecial/right", [] { return Cold("right"); });
+PG_TEMPLATE("PlaySpecial/left", [] { return Cold("left"); });
+PG_TEMPLATE("PlaySpecial/rightToLeft", [] { return Cold("rightToLeft"); });
+PG_TEMPLATE("PlaySpecial/leftToRight", [] { return Cold("leftToRight"); });
+
+GameObject* Rescue(const char* name, const char* caption) {
+    return WorldBox(name, {0, 0, -3}, {54, 40}, {1.0f, 0.85f, 0.55f, 1}, caption, nullptr, 7);
+}
+PG_TEMPLATE("SaveAnimals/SaveOne", [] { return Rescue("SaveOne", "saved!"); });
+PG_TEMPLATE("SaveAnimals/SaveThreeImage", [] { return Rescue("SaveThree", "3 saved!"); });
+PG_TEMPLATE("SaveAnimals/SaveSevenImage", [] { return Rescue("SaveSeven", "7 saved!"); });
+
+}  // namespace
+
+namespace bubble_scene {
+
+void BuildSpecialPieces(bubble::BubbleManager* board) {
+    board->cleanball = Clip("cleanball");
+    board->clourball = Clip("clourball");
+    board->boom_covering = Clip("boom_covering");
+    board->boom_vortext = Clip("boom_vortext");
+    board->boom_turncolor = Clip("boom_turncolor");
+    board->boom_bubbleball = Clip("boom_bubbleball");
+    board->boom_ice = Clip("boom_ice");
+    board->boom_snow = Clip("boom_snow");
+    board->boom_zengjia = Clip("boom_zengjia");
+    board->boom_jianshao = Clip("boom_jianshao");
+    board->savedog = Clip("savedog");
+    board->moveToPoint = Clip("moveToPoint");
+    // Rescued animals fly to the goal counter at the top.
+    board->SavaAnimationEndPos = WorldBox("SavaAnimationEndPos", {150, 390, -5}, {1, 1}, {0, 0, 0, 0});
+    // The round boards turn under this parent, set at the centre cell by each build.
+    GameObject* meshes = GameObject::Create("-Meshes");
+    meshes->AddComponent<bubble::RoundedLevel>();
+    board->_Meshes = meshes;
+}
+
+}  // namespace bubble_scene
