@@ -466,6 +466,10 @@ std::shared_ptr<const Graph> Parse(const std::string& text, const std::string& s
             if (text[i] == '\n') ++line;
         Log::Warning("anim graph \"" + source + "\": line " + std::to_string(line) + ": not valid JSON; empty machine used");
         return g;
+    } catch (const json::exception& e) {
+        // A number too large for a double, say: the text is JSON but not usable.
+        Log::Warning("anim graph \"" + source + "\": " + e.what() + "; empty machine used");
+        return g;
     }
     if (!root.is_object()) {
         r.Problem("top", "not a JSON object; empty machine used");

@@ -302,6 +302,10 @@ TEST_F(AnimTest, MissingOrMalformedGraphLogsAndLeavesAnEmptyMachine) {
     a->SetControllerFromText("{\n  \"parameters\": [\n    {\"name\": oops}\n  ]\n}", "broken.json");
     EXPECT_TRUE(log.Contains("\"broken.json\": line 3"));
     EXPECT_EQ(a->layerCount(), 0);
+    // Well-formed JSON with a number no double holds.
+    a->SetControllerFromText(R"({"parameters": [{"name": "Go", "default": 66666666666666e6666666665}]})", "huge.json");
+    EXPECT_TRUE(log.Contains("\"huge.json\""));
+    EXPECT_EQ(a->layerCount(), 0);
 
     // A bad entry is skipped; the rest of the graph works.
     a->SetControllerFromText(R"({"parameters": [{"name": "Go", "type": "trigger"}],
