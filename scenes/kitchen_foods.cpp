@@ -22,15 +22,15 @@ GameObject* Food(const char* name, const char* label, eng::PrimitiveType shape, 
     food->tag = "Pickup";
     placeholder::Shape(food->transform(), shape, "Look", {0, 0, 0}, size, color);
     GameObject* text = GameObject::Create("Name", food->transform());
-    text->transform()->SetLocalPosition({0, 0.32f, -0.05f});
+    text->transform()->SetLocalPosition({0, 0.2f, -0.05f});
     text->transform()->SetLocalEulerAngles({0, 180, 0});
     auto* mesh = text->AddComponent<eng::TextMesh>();
     mesh->text = label;
-    mesh->characterSize = 0.028f;
+    mesh->characterSize = 0.018f;
     mesh->fontSize = 40;
     mesh->anchor = eng::TextAnchor::MiddleCenter;
     mesh->color = Color(0.1f, 0.1f, 0.1f);
-    food->AddComponent<eng::BoxCollider>()->size = glm::max(size, glm::vec3(0.4f));
+    food->AddComponent<eng::BoxCollider>()->size = glm::max(size, glm::vec3(0.3f));
     auto* body = food->AddComponent<eng::Rigidbody>();
     body->isKinematic = true;
     body->useGravity = false;
@@ -41,19 +41,19 @@ GameObject* Food(const char* name, const char* label, eng::PrimitiveType shape, 
 
 using eng::PrimitiveType;
 
-PG_TEMPLATE("Cake", [] { return Food("Cake", "Cake", PrimitiveType::Cylinder, {0.4f, 0.12f, 0.4f}, Color(1.0f, 0.85f, 0.7f)); });
+PG_TEMPLATE("Cake", [] { return Food("Cake", "Cake", PrimitiveType::Cylinder, {0.28f, 0.08f, 0.28f}, Color(1.0f, 0.85f, 0.7f)); });
 PG_TEMPLATE("Chocolatecake", [] {
-    return Food("Chocolatecake", "Chocolate cake", PrimitiveType::Cylinder, {0.4f, 0.12f, 0.4f}, Color(0.45f, 0.25f, 0.12f));
+    return Food("Chocolatecake", "Chocolate cake", PrimitiveType::Cylinder, {0.28f, 0.08f, 0.28f}, Color(0.45f, 0.25f, 0.12f));
 });
-PG_TEMPLATE("Burrito", [] { return Food("Burrito", "Burrito", PrimitiveType::Capsule, {0.2f, 0.2f, 0.2f}, Color(0.9f, 0.75f, 0.4f)); });
+PG_TEMPLATE("Burrito", [] { return Food("Burrito", "Burrito", PrimitiveType::Capsule, {0.14f, 0.14f, 0.14f}, Color(0.9f, 0.75f, 0.4f)); });
 PG_TEMPLATE("SyrupEnergy", [] {
-    return Food("SyrupEnergy", "Energy syrup", PrimitiveType::Cylinder, {0.18f, 0.2f, 0.18f}, Color(0.3f, 0.5f, 1.0f));
+    return Food("SyrupEnergy", "Energy syrup", PrimitiveType::Cylinder, {0.12f, 0.14f, 0.12f}, Color(0.3f, 0.5f, 1.0f));
 });
 PG_TEMPLATE("SyrupRecoverAll", [] {
-    return Food("SyrupRecoverAll", "All-round syrup", PrimitiveType::Cylinder, {0.18f, 0.2f, 0.18f}, Color(0.95f, 0.8f, 0.2f));
+    return Food("SyrupRecoverAll", "All-round syrup", PrimitiveType::Cylinder, {0.12f, 0.14f, 0.12f}, Color(0.95f, 0.8f, 0.2f));
 });
 PG_TEMPLATE("SyrupHungry", [] {
-    return Food("SyrupHungry", "Hunger syrup", PrimitiveType::Cylinder, {0.18f, 0.2f, 0.18f}, Color(0.9f, 0.3f, 0.6f));
+    return Food("SyrupHungry", "Hunger syrup", PrimitiveType::Cylinder, {0.12f, 0.14f, 0.12f}, Color(0.9f, 0.3f, 0.6f));
 });
 
 }  // namespace

@@ -38,9 +38,9 @@ eng::TextMesh* Text(Transform* parent, const char* name, glm::vec3 pos, const st
 // An arrow of the carousel: a tap scrolls the stock.
 void Arrow(Transform* parent, MouseZoon* zone, float x, const char* label, bool left) {
     GameObject* go = placeholder::Shape(parent, eng::PrimitiveType::Cube, left ? "ButtonLeft" : "ButtonRight",
-                                        {x, 0, 0}, {0.45f, 0.45f, 0.1f}, Color(0.95f, 0.75f, 0.3f));
+                                        {x, 0, 0}, {0.16f, 0.22f, 0.05f}, Color(0.95f, 0.75f, 0.3f));
     go->AddComponent<eng::BoxCollider>();
-    Text(go->transform(), "Label", {0, 0, -0.6f}, label, 0.12f / 0.45f, Color(0.2f, 0.15f, 0.1f));
+    Text(go->transform(), "Label", {0, 0, -0.6f}, label, 0.016f / 0.16f, Color(0.2f, 0.15f, 0.1f));
     eng::Ptr<MouseZoon> target(zone);
     go->AddComponent<eng::EventTrigger>()->AddListener(eng::EventTriggerType::PointerClick,
                                                         [target, left](const eng::PointerEventData&) {
@@ -60,8 +60,8 @@ MouseZoon* BuildKitchenFeeding(Transform* room, GameObject* petRoot) {
     zoneObj->transform()->SetLocalPosition({0, 1.3f, -0.55f});
     auto* box = zoneObj->AddComponent<eng::BoxCollider>();
     box->isTrigger = true;
-    box->size = {1.0f, 1.2f, 3.2f};
-    box->center = {0, 0.1f, -1.4f};
+    box->size = {1.0f, 1.2f, 1.8f};
+    box->center = {0, 0.1f, -0.9f};
     zoneObj->AddComponent<eng::Rigidbody>()->isKinematic = true;
     auto* zone = zoneObj->AddComponent<MouseZoon>();
     auto* source = zoneObj->AddComponent<eng::AudioSource>();
@@ -72,13 +72,14 @@ MouseZoon* BuildKitchenFeeding(Transform* room, GameObject* petRoot) {
     zone->FoodMovePos = flyTo->transform();
     if (petRoot) zone->PlayerAnimator = petRoot->GetComponentInChildren<eng::Animator>(true);
 
-    // The three slots on a tray in front of the pet, a count under each.
+    // The three slots on a low tray in front of the pet, a count under
+    // each; the tray keeps left of the HUD's button column.
     GameObject* tray = GameObject::Create("FoodSlots", room);
-    tray->transform()->SetLocalPosition({0, 0.75f, -3.0f});
-    placeholder::Shape(tray->transform(), eng::PrimitiveType::Cube, "Tray", {0, -0.25f, 0}, {3.6f, 0.08f, 0.8f},
+    tray->transform()->SetLocalPosition({-0.22f, 0.5f, -1.5f});
+    placeholder::Shape(tray->transform(), eng::PrimitiveType::Cube, "Tray", {0, -0.16f, 0}, {2.0f, 0.05f, 0.5f},
                        Color(0.55f, 0.38f, 0.25f));
     for (int i = 0; i < 3; ++i) {
-        const float x = 1.15f * static_cast<float>(1 - i);  // slot 0 on the player's left
+        const float x = 0.55f * static_cast<float>(i - 1);  // slot 0 on the player's left
         GameObject* slotObj = GameObject::Create("ProductFood" + std::to_string(i), tray->transform());
         slotObj->transform()->SetLocalPosition({x, 0, 0});
         auto* slot = slotObj->AddComponent<ProductFood>();
@@ -88,19 +89,19 @@ MouseZoon* BuildKitchenFeeding(Transform* room, GameObject* petRoot) {
         zone->productfoods[static_cast<size_t>(i)] = slot;
 
         GameObject* badge = GameObject::Create("FoodCount" + std::to_string(i), tray->transform());
-        badge->transform()->SetLocalPosition({x, -0.45f, -0.3f});
-        Text(badge->transform(), "CurrentCount", {0, 0, 0}, "0", 0.035f, Color(0.15f, 0.1f, 0.1f));
+        badge->transform()->SetLocalPosition({x, 0.3f, -0.05f});
+        Text(badge->transform(), "CurrentCount", {0, 0, 0}, "0", 0.018f, Color(0.15f, 0.1f, 0.1f));
         badge->SetActive(false);
         zone->panel_foodcountlist[static_cast<size_t>(i)] = badge;
     }
     GameObject* arrows = GameObject::Create("ButtonLeftRight", tray->transform());
-    Arrow(arrows->transform(), zone, 2.1f, "<", true);
-    Arrow(arrows->transform(), zone, -2.1f, ">", false);
+    Arrow(arrows->transform(), zone, -0.86f, "<", true);
+    Arrow(arrows->transform(), zone, 0.86f, ">", false);
     arrows->SetActive(false);
     zone->buttonleftright = arrows;
 
     GameObject* empty = GameObject::Create("ButtonFoodAdd", tray->transform());
-    Text(empty->transform(), "Label", {0, 0.1f, -0.3f}, "No food left: press Food to buy some", 0.03f,
+    Text(empty->transform(), "Label", {0, 0.1f, -0.3f}, "No food left: press Food to buy some", 0.014f,
          Color(0.3f, 0.1f, 0.1f));
     empty->SetActive(false);
     zone->buttonfoodadd = empty;

@@ -75,7 +75,7 @@ void MouseZoon::ShowEntry(int slot, const FoodEntry& e, int moveTag) {
     if (eng::GameObject* badge = panel_foodcountlist[static_cast<size_t>(slot)].get()) {
         badge->SetActive(true);
         if (eng::Transform* count = badge->transform()->Find("CurrentCount"))
-            if (auto* text = count->gameObject()->GetComponent<eng::TextMesh>()) text->text = std::to_string(e.count);
+            if (auto* text = count->gameObject()->GetComponent<eng::TextMesh>()) text->text = "x" + std::to_string(e.count);
     }
 }
 
