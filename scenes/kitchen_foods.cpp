@@ -8,6 +8,8 @@
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scenes/scenes.h"
+#include "engine/rig/interaction.h"
+#include "game/home/kitchen/delay_remove_food.h"
 #include "game/home/kitchen/food_triggers.h"
 #include "game/home/kitchen/product_food.h"
 #include "scenes/placeholder_shapes.h"
@@ -36,6 +38,12 @@ GameObject* Food(const char* name, const char* label, eng::PrimitiveType shape, 
     body->useGravity = false;
     food->AddComponent<ClickFoodTrigger>()->Delay_Time = 0.3f;
     food->AddComponent<TouchMoveFoodTrigger>();
+    food->AddComponent<DelayRemoveFood>();
+    // What a hand-fed pet's hand reaches for and takes.
+    auto* held = food->AddComponent<eng::InteractionObject>();
+    held->pickUp = true;
+    held->reachTime = 0.5f;
+    held->holdTime = 1.4f;
     return food;
 }
 

@@ -9,7 +9,11 @@
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/event_trigger.h"
+#include "engine/rig/interaction.h"
+#include "game/core/pet/player_ik_reaction.h"
 #include "game/core/pet/player_reaction.h"
+#include "game/core/state/player_prefs_key.h"
+#include "game/home/kitchen/food_rules.h"
 #include "game/home/kitchen/mouse_zoon.h"
 #include "game/home/kitchen/product_food.h"
 #include "scenes/placeholder_shapes.h"
@@ -50,6 +54,19 @@ void Arrow(Transform* parent, MouseZoon* zone, float x, const char* label, bool 
                                                         });
 }
 
+// A hand-fed pet reaches with its right hand: a paw on the model's side
+// that the interaction system moves to the food.
+eng::InteractionSystem* PetHand(GameObject* petRoot) {
+    auto* animator = petRoot ? petRoot->GetComponentInChildren<eng::Animator>(true) : nullptr;
+    if (!animator || IsMouthFed(PlayerPrefsKey::GetPlayerType())) return nullptr;
+    GameObject* model = animator->gameObject();
+    GameObject* paw = placeholder::Shape(model->transform(), eng::PrimitiveType::Sphere, "HandRight",
+                                         {0.55f, 0.95f, -0.25f}, glm::vec3(0.22f), Color(0.75f, 0.55f, 0.35f));
+    auto* system = model->AddComponent<eng::InteractionSystem>();
+    system->effectors.push_back({eng::FullBodyBipedEffector::RightHand, paw->transform()});
+    return system;
+}
+
 }  // namespace
 
 MouseZoon* BuildKitchenFeeding(Transform* room, GameObject* petRoot) {
@@ -71,6 +88,7 @@ MouseZoon* BuildKitchenFeeding(Transform* room, GameObject* petRoot) {
     flyTo->transform()->SetLocalPosition({0, 0, -0.1f});
     zone->FoodMovePos = flyTo->transform();
     if (petRoot) zone->PlayerAnimator = petRoot->GetComponentInChildren<eng::Animator>(true);
+    eng::InteractionSystem* hand = PetHand(petRoot);
 
     // The three slots on a low tray in front of the pet, a count under
     // each; the tray keeps left of the HUD's button column.
@@ -86,6 +104,9 @@ MouseZoon* BuildKitchenFeeding(Transform* room, GameObject* petRoot) {
         slot->ItemPos = {0, 0, 0};
         slot->move_target = zoneObj->transform();
         slot->clickreactioncollection = slotObj->AddComponent<PLayerReactionCollection>();
+        // Each slot's own reach (spawning points it at the slot's food).
+        slot->clickreactioncollection->reactions.push_back(std::make_shared<PLayerIkEnterReaction>());
+        slot->interactionSystem = hand;
         zone->productfoods[static_cast<size_t>(i)] = slot;
 
         GameObject* badge = GameObject::Create("FoodCount" + std::to_string(i), tray->transform());

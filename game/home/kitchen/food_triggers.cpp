@@ -1,9 +1,12 @@
 #include "game/home/kitchen/food_triggers.h"
 
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/time/random.h"
 #include "engine/tween/tweens.h"
+#include "game/core/pet/player_reaction.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/home/kitchen/mouse_zoon.h"
 #include "game/home/kitchen/product_food.h"
@@ -23,10 +26,15 @@ bool ClickFoodTrigger::RefusedOnTap() {
 void ClickFoodTrigger::ClickMethod() {
     if (taken_ || RefusedOnTap()) return;
     // One reach at a time over every slot.
-    if (eng::Transform* slots = transform()->parent() ? transform()->parent()->parent() : nullptr)
-        for (auto* slot : slots->gameObject()->GetComponentsInChildren<ProductFood>())
-            if (!slot->Is_Can_Eat_Food) return;
+    std::vector<ProductFood*> slots;
+    if (eng::Transform* tray = transform()->parent() ? transform()->parent()->parent() : nullptr)
+        slots = tray->gameObject()->GetComponentsInChildren<ProductFood>();
+    for (ProductFood* slot : slots)
+        if (!slot->Is_Can_Eat_Food) return;
+    taken_ = true;
+    if (playreactioncollection) playreactioncollection->interactionObj = gameObject();
     ClickTrigger::ClickMethod();
+    for (ProductFood* slot : slots) slot->CloseForTaps(2.0f);
 }
 
 void ClickFoodTrigger::ClickMoveMethed() {

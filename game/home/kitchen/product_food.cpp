@@ -5,8 +5,19 @@
 #include "engine/scenes/scenes.h"
 #include "engine/tween/tweens.h"
 #include "game/core/state/player_prefs_key.h"
+#include "game/core/pet/player_ik_reaction.h"
+#include "game/core/pet/player_reaction.h"
+#include "game/home/kitchen/delay_remove_food.h"
 #include "game/home/kitchen/food_rules.h"
 #include "game/home/kitchen/food_triggers.h"
+
+PG_METHODS(ProductFood) { PG_METHOD(ProductFood, OpenForTaps); }
+
+void ProductFood::CloseForTaps(float seconds) {
+    Is_Can_Eat_Food = false;
+    CancelInvoke("OpenForTaps");
+    Invoke("OpenForTaps", seconds);
+}
 
 void StockFirstInstallFood() {
     if (!PlayerPrefsKey::IsFirstInstall()) return;
@@ -57,6 +68,13 @@ void ProductFood::ProductFoodNow(const std::string& name, float value, int moveT
     } else {
         eng::Log::Warning("food template " + name + " has no tap handler");
     }
+    if (auto* remove = food->GetComponent<DelayRemoveFood>()) remove->move_target = move_target;
+    // The slot's first reaction reaches for the food it shows.
+    if (clickreactioncollection && !clickreactioncollection->reactions.empty())
+        if (auto* reach = dynamic_cast<PLayerIkEnterReaction*>(clickreactioncollection->reactions.front().get())) {
+            reach->interactionObj = food;
+            reach->interactionSystem = interactionSystem;
+        }
     if (auto* drag = food->GetComponent<TouchMoveFoodTrigger>()) {
         drag->startposition = transform()->TransformPoint(ItemPos);
         drag->startSet = true;

@@ -10,6 +10,7 @@
 
 namespace eng {
 class GameObject;
+class InteractionSystem;
 class Transform;
 }  // namespace eng
 class PLayerReactionCollection;
@@ -25,6 +26,11 @@ public:
     glm::vec3 ItemPos{0, 0, 0.11f};        // the food's rest place in the slot
     LeftOrRight currentleftorright = LeftOrRight::right;
     bool Is_Can_Eat_Food = true;  // the slot accepts a tap
+    eng::Ptr<eng::InteractionSystem> interactionSystem;  // the hand-fed pet's
+
+    // Refuses taps for `seconds` (the pet is reaching for a food).
+    void CloseForTaps(float seconds);
+    void OpenForTaps() { Is_Can_Eat_Food = true; }
 
     // The food shown now (the child with a ClickFoodTrigger), or null.
     eng::GameObject* Food() const;

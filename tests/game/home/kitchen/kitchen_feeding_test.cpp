@@ -181,6 +181,25 @@ TEST_F(KitchenTest, DragIntoTheMouthEatsAndElsewhereReturns) {
     EXPECT_EQ(Food(zone, 1), nullptr);  // the last unit is gone from the carousel
 }
 
+TEST_F(KitchenTest, HandFedAndTwoPetEditionsEatATappedFoodOnce) {
+    for (const char* edition : {"monkey", "puppyandchick"}) {
+        SCOPED_TRACE(edition);
+        BuildSettings::Select(edition);
+        MouseZoon* zone = OpenKitchen({"Burrito+2+5"});
+        ASSERT_NE(zone, nullptr);
+        eng::GameObject* food = Food(zone, 0);
+        ASSERT_NE(food, nullptr);
+        const glm::vec2 at = Screen(food->transform()->position());
+        Tap(at);
+        Tap(at);
+        engine->RunFrames(200);  // the reach, the hold and the bite
+        EXPECT_EQ(PlayerPrefsKey::GetCurrentFood(), std::vector<std::string>{"Burrito+1+5"});
+        EXPECT_FLOAT_EQ(Hunger(), 35);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(KitchenTest, RefusedFoodsStayAndTheStockIsUnchanged) {
     struct Case {
         const char* entry;
