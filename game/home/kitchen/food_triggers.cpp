@@ -79,27 +79,22 @@ void TouchMoveFoodTrigger::TouchBeginMethed() {
 }
 
 void TouchMoveFoodTrigger::DropInZone() {
-    switch (FoodKindOf(gameObject()->name)) {
-        case FoodKind::SyrupHungry:
-        case FoodKind::SyrupRecoverAll:
-            if (RefusalOf(FoodKindOf(gameObject()->name), SavedNeeds::Read()) != Refusal::None) {
-                BackToStart();
-                // The all-round syrup leaves the gaze on the food.
-                if (FoodKindOf(gameObject()->name) == FoodKind::SyrupHungry) TouchEndMethed2();
-                return;
-            }
-            break;
-        case FoodKind::SyrupEnergy:
-        case FoodKind::Ordinary:
-            if (RefusalOf(FoodKind::Ordinary, SavedNeeds::Read()) != Refusal::None) {
-                BackToStart();
-                TouchEndFull();
-                return;
-            }
-            break;
+    const FoodKind kind = FoodKindOf(gameObject()->name);
+    switch (RefusalOf(kind, SavedNeeds::Read())) {
+        case Refusal::None:
+            if (auto* click = GetComponent<ClickFoodTrigger>()) click->Take();
+            TouchEndMethed();
+            return;
+        case Refusal::Full:
+            BackToStart();
+            TouchEndFull();
+            return;
+        case Refusal::Silent:
+            BackToStart();
+            // The all-round syrup leaves the gaze on the food.
+            if (kind == FoodKind::SyrupHungry) TouchEndMethed2();
+            return;
     }
-    if (auto* click = GetComponent<ClickFoodTrigger>()) click->Take();
-    TouchEndMethed();
 }
 
 bool TouchMoveFoodTrigger::CanDrag() const {

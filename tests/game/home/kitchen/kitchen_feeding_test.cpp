@@ -14,6 +14,7 @@
 #include "game/home/kitchen/mouse_zoon.h"
 #include "game/home/kitchen/product_food.h"
 #include "tests/game/home/hud/home_fixture.h"
+#include "tests/support/killable_store.h"
 
 namespace {
 
@@ -198,6 +199,29 @@ TEST_F(KitchenTest, HandFedAndTwoPetEditionsEatATappedFoodOnce) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(KitchenTest, EatingSavesStockHungerAndExperienceAsOneSet) {
+    MouseZoon* zone = nullptr;
+    ExpectAllOrNothing(
+        [&](KillableStore& s) {
+            s.Seed("IsFirstInstall", 1);
+            s.Seed("CurrentFoodCount", 2);
+            s.Seed("CurrentFood0", std::string("SyrupEnergy+1+5"));
+            s.Seed("CurrentFood1", std::string("Cake+3+5"));
+            s.Seed("State_Hunger", 20.0f);
+            Configure(NoRoomAds);
+            ReadyAds();
+            UIHUD* hud = OpenHome();
+            hud->OpenKitchenScene();
+            Settle(3);
+            engine->RunFrames(100);
+            zone = MouseZoon::instance.get();
+        },
+        [&] {
+            ASSERT_NE(zone, nullptr);
+            zone->OnPickUp(Food(zone, 1));
+        });
 }
 
 TEST_F(KitchenTest, RefusedFoodsStayAndTheStockIsUnchanged) {
