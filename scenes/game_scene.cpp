@@ -23,9 +23,11 @@
 #include "game/core/state/player_state_manager.h"
 #include "game/core/util/click_trigger.h"
 #include "game/home/hud/ui_hud.h"
+#include "game/home/kitchen/mouse_zoon.h"
 #include "game/build_settings.h"
 #include "scenes/home_hud.h"
 #include "scenes/home_promo.h"
+#include "scenes/kitchen_room.h"
 #include "scenes/pet_model.h"
 #include "scenes/placeholder_shapes.h"
 
@@ -164,7 +166,7 @@ GameObject* BuildKitchen() {
     Shape(t, PrimitiveType::Cube, "Counter", {-2.8f, 0.5f, 3.2f}, {3.0f, 1.0f, 1.2f}, Color(0.6f, 0.42f, 0.3f));
     Shape(t, PrimitiveType::Cube, "Fridge", {3.2f, 1.2f, 3.0f}, {1.2f, 2.4f, 1.2f}, Color(0.95f, 0.95f, 0.97f));
     Shape(t, PrimitiveType::Cylinder, "Bowl", {0.9f, 0.1f, -0.6f}, {0.5f, 0.1f, 0.5f}, Color(0.9f, 0.3f, 0.25f));
-    Pet(t, "Pet/KitchenRoom");
+    BuildKitchenFeeding(t, Pet(t, "Pet/KitchenRoom"));
     return room;
 }
 
@@ -238,6 +240,7 @@ void BuildModelSwap(UIHUD* hud) {
     swap->OutDoorPos = PetAnchor(hud->outdoor_camera.get());
     swap->LivingPos = PetAnchor(hud->livingroom_camera.get());
     swap->KitchenPos = PetAnchor(hud->kitchen_camera.get());
+    swap->MouseSet = hud->kitchen_camera->GetComponentInChildren<MouseZoon>(true);
     GameObject* bedroom = (hud->UseSecondBedroomCamera ? hud->bedroom_camera2 : hud->bedroom_camera1).get();
     swap->BedPos = PetAnchor(bedroom);
     swap->DressPos = PetAnchor(hud->dress_camera.get());

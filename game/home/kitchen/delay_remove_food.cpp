@@ -1,0 +1,22 @@
+#include "game/home/kitchen/delay_remove_food.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics3d/rigidbody.h"
+#include "game/home/kitchen/mouse_zoon.h"
+
+PG_METHODS(DelayRemoveFood) { PG_METHOD(DelayRemoveFood, OnPickUp); }
+
+void DelayRemoveFood::OnStart() { r = GetComponent<eng::Rigidbody>(); }
+
+void DelayRemoveFood::OnPickUp() {
+    StopAllRoutines();
+    StartRoutine(EatSoon());
+}
+
+eng::Routine DelayRemoveFood::EatSoon() {
+    co_await eng::WaitForSeconds(resetDelay);
+    MouseZoon* zone = MouseZoon::instance ? MouseZoon::instance.get()
+                      : move_target       ? move_target->gameObject()->GetComponent<MouseZoon>()
+                                          : nullptr;
+    if (zone) zone->OnPickUp(gameObject());
+}
