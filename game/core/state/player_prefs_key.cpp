@@ -172,7 +172,7 @@ void PlayerPrefsKey::AddCurrentFood(const std::string& name, int num, float valu
     bool found = false;
     for (size_t i = 0; i < entries.size(); ++i) {
         auto e = ReadEntry(entries[i], static_cast<int>(i));
-        if (!e || name.find(e->name) == std::string::npos) continue;
+        if (!e || e->name != name) continue;  // exact: "Cake2" is not "Cake"
         found = true;
         long long count = static_cast<long long>(e->count) + num;
         if (count <= 0)
@@ -202,7 +202,7 @@ int PlayerPrefsKey::GetCurrentFoodNum(const std::string& name) {
     std::vector<std::string> entries = GetCurrentFood();
     for (size_t i = 0; i < entries.size(); ++i) {
         auto e = ReadEntry(entries[i], static_cast<int>(i));
-        if (e && e->name.find(name) != std::string::npos) return e->count;
+        if (e && e->name == name) return e->count;
     }
     return 0;
 }

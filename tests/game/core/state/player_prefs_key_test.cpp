@@ -241,7 +241,9 @@ TEST_F(FoodStockTest, AddCurrentFood) {
         {"first entry", {}, {{"Cake", 1, 5}}, {"Cake+1+5"}, 1},
         {"added and taken again", {}, {{"Cake", 1, 5}, {"Cake", -1, 5}}, {}, 0},
         {"case differs: appended", {"Cake+2+5"}, {{"Chocolatecake", 1, 5}}, {"Cake+2+5", "Chocolatecake+1+5"}, 2},
-        {"stored name inside the given one", {"cake+2+5"}, {{"Chocolatecake", 1, 5}}, {"cake+3+5"}, 1},
+        {"stored name inside the given one: a food of its own", {"cake+2+5"}, {{"Chocolatecake", 1, 5}},
+         {"cake+2+5", "Chocolatecake+1+5"}, 2},
+        {"given name inside the stored one", {"Cake2+2+5"}, {{"Cake", -1, 5}}, {"Cake2+2+5"}, 1},
         {"the stored value text stays", {"Cake+1+5"}, {{"Cake", 2, 9}}, {"Cake+3+5"}, 1},
         {"a spend larger than the count removes", {"Cake+2+5"}, {{"Cake", -5, 5}}, {}, 0},
         {"later entries move up", {"A+1+1", "B+2+2", "C+3+3"}, {{"A", -1, 1}}, {"B+2+2", "C+3+3"}, 2},
@@ -266,9 +268,10 @@ TEST_F(FoodStockTest, AddingNothingWritesNothing) {
     EXPECT_FALSE(Prefs::HasKey("CurrentFood0"));
 }
 
-TEST_F(FoodStockTest, GetCurrentFoodNumFindsTheFirstNameContainingTheGivenOne) {
+// Names match exactly: a name inside another one is another food.
+TEST_F(FoodStockTest, GetCurrentFoodNumFindsTheEntryOfExactlyThatName) {
     Store({"Chocolatecake+4+5", "cake+2+5"});
-    EXPECT_EQ(P::GetCurrentFoodNum("cake"), 4);
+    EXPECT_EQ(P::GetCurrentFoodNum("cake"), 2);
     EXPECT_EQ(P::GetCurrentFoodNum("Burrito"), 0);
     EXPECT_EQ(P::GetCurrentFoodNum("Chocolatecake"), 4);
 }
