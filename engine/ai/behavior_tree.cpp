@@ -102,20 +102,29 @@ struct Composite : Node {
         for (auto& c : children) c->Stop();
         Rewind();
     }
-    int ChangedCondition(size_t upTo) override {
+    // Re-checks the conditions this node ran among its first `upTo`
+    // children; the index of the first whose result changed, or -1.
+    // `result` gets that condition's new answer.
+    int ChangedCondition(size_t upTo, TaskStatus* result) {
         for (size_t j = 0; j < upTo && j < children.size(); ++j) {
             if (!children[j]->isCondition() || !conditionResults[j]) continue;
             TaskStatus now = children[j]->Tick();
-            if (now != *conditionResults[j]) return static_cast<int>(j);
+            if (now == *conditionResults[j]) continue;
+            if (result) *result = now;
+            return static_cast<int>(j);
         }
         return -1;
     }
+    int ChangedCondition(size_t upTo) override { return ChangedCondition(upTo, nullptr); }
 
     TaskStatus Tick() override {
         if (kind == Kind::Parallel) return TickParallel();
         const TaskStatus carryOn = kind == Kind::Sequence ? TaskStatus::Success : TaskStatus::Failure;
-        if (active) Interrupts();
-        else std::fill(conditionResults.begin(), conditionResults.end(), std::nullopt);
+        if (active) {
+            if (std::optional<TaskStatus> ended = Interrupts(carryOn)) return *ended;
+        } else {
+            std::fill(conditionResults.begin(), conditionResults.end(), std::nullopt);
+        }
         active = true;
         while (current < children.size()) {
             TaskStatus s = children[current]->Tick();
@@ -132,12 +141,19 @@ struct Composite : Node {
     }
 
     // Conditional aborts: before ticking the running child, re-check the
-    // conditions that decided how far this node got.
-    void Interrupts() {
+    // conditions that decided how far this node got. A condition of its own
+    // is not asked twice in one tick: its new answer is used as it stands.
+    // Answers a status when that answer ends this node.
+    std::optional<TaskStatus> Interrupts(TaskStatus carryOn) {
         size_t restartAt = current;
+        std::optional<TaskStatus> ownAnswer;
         if (abortType == Abort::Self || abortType == Abort::Both) {
-            int j = ChangedCondition(current);
-            if (j >= 0) restartAt = static_cast<size_t>(j);
+            TaskStatus now{};
+            int j = ChangedCondition(current, &now);
+            if (j >= 0) {
+                restartAt = static_cast<size_t>(j);
+                ownAnswer = now;
+            }
         }
         for (size_t k = 0; k < restartAt; ++k) {
             Abort a = children[k]->abort();
@@ -145,16 +161,24 @@ struct Composite : Node {
             auto* lower = dynamic_cast<Composite*>(children[k].get());
             if (lower && lower->ChangedCondition(lower->children.size()) >= 0) {
                 restartAt = k;
+                ownAnswer.reset();
                 break;
             }
         }
-        if (restartAt == current) return;
-        children[current]->Stop();
+        if (restartAt == current) return std::nullopt;
         for (size_t k = restartAt; k < children.size(); ++k) {
             children[k]->Stop();
             if (k < conditionResults.size()) conditionResults[k] = std::nullopt;
         }
         current = restartAt;
+        if (!ownAnswer) return std::nullopt;
+        conditionResults[current] = *ownAnswer;
+        if (*ownAnswer != carryOn) {
+            Stop();
+            return ownAnswer;
+        }
+        ++current;
+        return std::nullopt;
     }
 
     TaskStatus TickParallel() {

@@ -44,9 +44,13 @@ PG_BEHAVIOR_TASK(ScriptedTask);
 class FlagSet : public BehaviorTask {
 public:
     SharedSetting<SharedBool> flag;
+    static int asked;
     FlagSet() { Setting("flag", flag); }
-    TaskStatus OnUpdate() override { return flag.Get() ? TaskStatus::Success : TaskStatus::Failure; }
+    TaskStatus OnUpdate() override {
+        ++asked;
+        return flag.Get() ? TaskStatus::Success : TaskStatus::Failure; }
 };
+int FlagSet::asked = 0;
 PG_BEHAVIOR_CONDITION(FlagSet);
 
 // Every setting type, to check constants and bindings reach the task.
@@ -201,8 +205,10 @@ TEST_F(BehaviorTreeTest, ConditionalAbortsInterruptRunningTasks) {
     tree->Tick(0.1f);
     EXPECT_EQ(Take(), (Moments{"walk:tree", "idle:tree", "walk:start", "walk:update"}));
     go->Value = false;
+    FlagSet::asked = 0;
     tree->Tick(0.1f);
     EXPECT_EQ(Take(), (Moments{"walk:end", "idle:start", "idle:update"}));
+    EXPECT_EQ(FlagSet::asked, 1) << "a re-checked condition is asked once a tick";
 
     // lower: setting the flag while the idle branch runs interrupts it.
     go->Value = true;
