@@ -28,12 +28,15 @@
 // OnUpdate (each tick while active; returns the status) and OnEnd (after it
 // returned success or failure, or when the tree interrupts it). A sequence
 // runs its children in order until one fails; a selector until one succeeds;
-// a parallel ticks all of them and fails as soon as one fails. A composite
-// with abort "self" re-checks, each tick, the conditions among its own
-// children before the running one, and restarts from a condition whose result
-// changed; "lower" lets it re-check its conditions while a later sibling of
-// its parent runs, and take over when one changed. A repeat restarts its
-// child on the next tick, so no tick loops forever.
+// a parallel ticks all of them, fails as soon as one fails and succeeds once
+// all have. A condition answers on every tick (running counts as failure).
+// A sequence or selector with abort "self" re-checks, each tick, the
+// conditions among its own children before the running one, and goes on from
+// a condition whose answer changed (interrupted tasks get OnEnd); "lower"
+// lets it re-check its conditions while a later sibling of its parent runs,
+// and take over when one changed. A repeat starts its child's next round on the next tick, so no
+// tick loops forever. Switching the component off ends what runs; the tree
+// starts over when it is switched on again.
 //
 // A file that is not valid JSON, breaks the schema, names an unknown task or
 // setting, or binds a setting to a variable of another type is logged with
