@@ -23,6 +23,7 @@
 #include "game/core/util/click_trigger.h"
 #include "game/home/hud/ui_hud.h"
 #include "game/build_settings.h"
+#include "scenes/home_goods.h"
 #include "scenes/home_hud.h"
 #include "scenes/home_promo.h"
 #include "scenes/pet_model.h"
@@ -257,6 +258,7 @@ void BuildGameScene() {
     BuildMoreAppsPage(hud);
     BuildPromoWindow();
     BuildScreenShot(hud);
+    BuildHomeGoods(hud);
 }
 
 }  // namespace
