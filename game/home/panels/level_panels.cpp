@@ -193,7 +193,11 @@ void UIPanelLevel::ShowLevel(int level) {
 
 // --- naming panel --------------------------------------------------------------------------
 
-void UIPanelLoadName::OnCreate() { instance = this; }
+// The panel's object starts hidden, so the first-run offer is made at creation.
+void UIPanelLoadName::OnCreate() {
+    instance = this;
+    OnStart();
+}
 void UIPanelLoadName::OnDestroy() {
     if (instance.get() == this) {
         instance.reset();
@@ -236,7 +240,10 @@ void UIPanelLoadName::_Hide() {
 
 // --- level-reward panel --------------------------------------------------------------------
 
-void UIUpgrade::OnCreate() { instance = this; }
+void UIUpgrade::OnCreate() {
+    instance = this;
+    OnStart();  // the object starts hidden
+}
 void UIUpgrade::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }
