@@ -112,11 +112,11 @@ std::vector<Category> Catalogue() {
           {"Night", Color(0.1f, 0.2f, 0.25f), nullptr, 150, 4, false},
           {"Christmas", Color(0.95f, 0.97f, 1.0f), nullptr, 200, 5, false},
           // the second parts (the fence) of the five themes
-          {"Summer", Color(0.85f, 0.75f, 0.6f), nullptr, 0, 1, true},
-          {"Autumn", Color(0.55f, 0.3f, 0.15f), nullptr, 0, 2, false},
-          {"Desert", Color(0.7f, 0.55f, 0.35f), nullptr, 0, 3, false},
-          {"Night", Color(0.3f, 0.3f, 0.4f), nullptr, 0, 4, false},
-          {"Christmas", Color(0.85f, 0.15f, 0.15f), nullptr, 0, 5, false}},
+          {"Summer Fence", Color(0.85f, 0.75f, 0.6f), nullptr, 0, 1, false},
+          {"Autumn Fence", Color(0.55f, 0.3f, 0.15f), nullptr, 0, 2, false},
+          {"Desert Fence", Color(0.7f, 0.55f, 0.35f), nullptr, 0, 3, false},
+          {"Night Fence", Color(0.3f, 0.3f, 0.4f), nullptr, 0, 4, false},
+          {"Christmas Fence", Color(0.85f, 0.15f, 0.15f), nullptr, 0, 5, false}},
          true},
     };
 }
@@ -150,6 +150,10 @@ GameObject* Overlay(const std::string& name, int depth) {
     Sprite(root, "Blocker", {480, 1000}, {0, 0}, kDim)->raycastTarget = true;
     return root;
 }
+
+// A panel whose first-frame checks must run while its root starts hidden
+// gets its component on an always-active holder beside the root.
+GameObject* Controller(GameObject* root) { return GameObject::Create(root->name + " Control"); }
 
 GameObject* Dialog(GameObject* parent, const char* name, const char* text, UIFurnitureInfo* info, const char* close) {
     GameObject* d = Sprite(parent, name, {360, 200}, {0, 40}, kDialog, 30)->gameObject();
@@ -293,7 +297,7 @@ UIPanelLevel* BuildLevelPanel(UIHUD* hud) {
 
 void BuildNamingPanel(UIHUD* hud, UIPanelLevel* level) {
     GameObject* root = Overlay("PanelLoadName", 18);
-    auto* naming = root->AddComponent<UIPanelLoadName>();
+    auto* naming = Controller(root)->AddComponent<UIPanelLoadName>();
     naming->_game_obj = root;
     Sprite(root, "Dialog", {420, 260}, {0, 40}, kDialog, 1);
     Label(root, "Title", "Name your pet", {360, 40}, {0, 130}, 28, 2);
@@ -314,7 +318,7 @@ void BuildNamingPanel(UIHUD* hud, UIPanelLevel* level) {
 
 UIUpgrade* BuildUpgradePanel(UIHUD* hud, UIPanelLevel* level) {
     GameObject* root = Overlay("PanelUpgrade", 19);
-    auto* up = root->AddComponent<UIUpgrade>();
+    auto* up = Controller(root)->AddComponent<UIUpgrade>();
     up->_game_obj = root;
     Label(root, "Title", "Level rewards", {360, 40}, {0, 330}, 30, 2);
     Label(root, "LvCaption", "Level", {100, 30}, {-90, 280}, 22, 2);
@@ -333,7 +337,7 @@ UIUpgrade* BuildUpgradePanel(UIHUD* hud, UIPanelLevel* level) {
         up->unlocked.push_back(row);
     }
     RetainedButton(root, "ButtonClose", "Close", {160, 56}, {0, -360}, kClose, EventDelegate(up, "ButtonClose"), 3);
-    auto* source = root->AddComponent<eng::AudioSource>();
+    auto* source = up->gameObject()->AddComponent<eng::AudioSource>();
     source->SetPlayOnAwake(false);
     up->_audiosource = source;
     up->_audioclip = eng::AudioClips::Load("home/level_up");

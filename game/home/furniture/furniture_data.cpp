@@ -122,7 +122,8 @@ void ReplacFurnitureReaction::ImmediateReaction() {
 }
 
 void ReplacFurnitureReaction::ShowSelecttagObj() {
-    for (int i = 0; i < static_cast<int>(furnituredatas.size()); ++i)
+    // A yard theme's second part shows with its first; only the first parts are chosen.
+    for (int i = 0; i < OfferedCount(); ++i)
         if (furnituredatas[static_cast<std::size_t>(i)] && furnituredatas[static_cast<std::size_t>(i)]->furniture_is_slelect)
             ShowCurrentTagObj(i);
 }
@@ -201,8 +202,8 @@ void ReplacFurnitureReaction::SelectCurrentTag(int t) {
     }
     PlayerPrefsKey::SavedSet set;  // the dress key and every selected flag: one choice
     chosen->SetFurnitreState(chosen->ResourcePath());
-    for (auto& item : furnituredatas)
-        if (item) item->SetFurnitreIsSelect(item.get() == chosen);
+    for (int i = 0; i < OfferedCount(); ++i)
+        if (FurnitureData* item = Item(i)) item->SetFurnitreIsSelect(item == chosen);
     set.Commit();
 }
 

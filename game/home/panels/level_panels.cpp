@@ -193,11 +193,7 @@ void UIPanelLevel::ShowLevel(int level) {
 
 // --- naming panel --------------------------------------------------------------------------
 
-// The panel's object starts hidden, so the first-run offer is made at creation.
-void UIPanelLoadName::OnCreate() {
-    instance = this;
-    OnStart();
-}
+void UIPanelLoadName::OnCreate() { instance = this; }
 void UIPanelLoadName::OnDestroy() {
     if (instance.get() == this) {
         instance.reset();
@@ -240,10 +236,7 @@ void UIPanelLoadName::_Hide() {
 
 // --- level-reward panel --------------------------------------------------------------------
 
-void UIUpgrade::OnCreate() {
-    instance = this;
-    OnStart();  // the object starts hidden
-}
+void UIUpgrade::OnCreate() { instance = this; }
 void UIUpgrade::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }

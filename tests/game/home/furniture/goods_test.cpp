@@ -1,11 +1,15 @@
 // The goods' saved flags, buying and choosing, and the level-up payout.
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
+#include "engine/render/materials.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/store/store.h"
 #include "game/core/state/needs_rules.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/home/furniture/furniture_data.h"
 #include "game/home/panels/level_panels.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/killable_store.h"
 
 namespace {
@@ -130,6 +134,51 @@ TEST_F(GoodsTest, ALevelUpPaysEachUnpaidLevelOnce) {
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), before + coins);
     EXPECT_EQ(UIUpgrade::PayUnpaidLevelUps(4), 0);
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), before + coins);
+}
+
+class YardThemesTest : public EngineTest {
+protected:
+    // Five themes (ground looks) then their five second parts (fence looks).
+    ReplacFurnitureReaction Themes() {
+        ReplacFurnitureReaction r;
+        r.room = Room::OutDoor;
+        r.currentFurnitureType = FurnitureType::DayNight;
+        r.is_outdoor = true;
+        for (int i = 0; i < 10; ++i) {
+            const std::string name = (i < 5 ? "Theme" : "Fence") + std::to_string(i % 5);
+            auto item = Item(name.c_str(), 0, 1, i % 5 == 0);  // a second part marked chosen too
+            eng::Materials::Register(item->furniture_material, [] { return eng::Material::Create(); });
+            r.furnituredatas.push_back(item);
+        }
+        r.replacefurnitureparent = {ground, fence};
+        return r;
+    }
+    eng::Material* Look(eng::GameObject* go) { return go->GetComponent<eng::MeshRenderer>()->sharedMaterial().get(); }
+    eng::Material* Of(const ReplacFurnitureReaction& r, int i) {
+        return eng::Materials::Load(r.furnituredatas[static_cast<size_t>(i)]->ResourcePath()).get();
+    }
+    void SetUp() override {
+        EngineTest::SetUp();
+        ground = eng::GameObject::Create("Grass");
+        fence = eng::GameObject::Create("Fence");
+        ground->AddComponent<eng::MeshRenderer>();
+        fence->AddComponent<eng::MeshRenderer>();
+    }
+    eng::GameObject* ground = nullptr;
+    eng::GameObject* fence = nullptr;
+};
+
+TEST_F(YardThemesTest, AThemesTwoPartsShowTogetherAndTheChoiceSurvivesAReopen) {
+    ReplacFurnitureReaction r = Themes();
+    r.SpecificInit();
+    EXPECT_EQ(Look(ground), Of(r, 0));
+    EXPECT_EQ(Look(fence), Of(r, 5));
+    r.SelectCurrentTag(2);
+    ReplacFurnitureReaction again = Themes();
+    again.SpecificInit();
+    EXPECT_EQ(Look(ground), Of(again, 2));
+    EXPECT_EQ(Look(fence), Of(again, 7));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(again.furnituredatas[static_cast<size_t>(i)]->furniture_is_slelect, i == 2) << i;
 }
 
 TEST_F(GoodsTest, AgeWords) {
