@@ -267,20 +267,20 @@ UIPanelLevel* BuildLevelPanel(UIHUD* hud) {
     GameObject* root = Overlay("PanelLevel", 16);
     auto* level = root->AddComponent<UIPanelLevel>();
     level->_game_obj = root;
-    GameObject* top = Sprite(root, "PanelTop", {440, 160}, {0, 300}, kDialog, 1)->gameObject();
+    GameObject* top = Sprite(root, "PanelTop", {440, 160}, {0, 340}, kDialog, 1)->gameObject();
     top->AddComponent<eng::TweenPosition>()->SetEnabled(false);
     level->panel_top = top;
     GameObject* moveTo = GameObject::Create("PanelTopMove", root->transform());
-    moveTo->transform()->SetLocalPosition({0, 180, 0});
+    moveTo->transform()->SetLocalPosition({0, 280, 0});
     level->panel_top_move = moveTo;
     level->input_text = Label(top, "LabelName", "", {300, 40}, {0, 45}, 28, 2);
     Label(top, "Lv", "Level", {80, 30}, {-120, 0}, 20, 2);
     level->current_level = Label(top, "CurrentLevel", "1", {60, 30}, {-60, 0}, 22, 2);
     level->current_size = Label(top, "CurrentSize", "Baby", {160, 30}, {80, 0}, 22, 2);
     RetainedButton(top, "ButtonName", "Rename", {130, 44}, {0, -50}, kButton, EventDelegate(level, "ShowMiddlePanle"), 2);
-    level->buttonhide = Label(root, "ButtonHide", "Tap Rename again to name your pet", {400, 30}, {0, 200}, 18, 2)->gameObject();
+    level->buttonhide = Label(root, "ButtonHide", "Tap Rename again to name your pet", {400, 30}, {0, 178}, 18, 2)->gameObject();
     level->buttonhide->SetActive(false);
-    Label(root, "Hint", "Tap a level to see its rewards", {400, 30}, {0, 150}, 18, 2);
+    Label(root, "Hint", "Tap a level to see its rewards", {400, 30}, {0, 142}, 18, 2);
     for (int i = 0; i < 26; ++i) {
         const float x = -180.0f + 72.0f * static_cast<float>(i % 6);
         const float y = 100.0f - 70.0f * static_cast<float>(i / 6);

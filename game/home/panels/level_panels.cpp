@@ -80,7 +80,14 @@ void UIPanelLevel::OnDestroy() {
 }
 void UIPanelLevel::OnStart() {
     SureName();
-    if (panel_top) last_position = panel_top->transform()->localPosition();
+    KeepRestingPosition();
+}
+
+// The root starts hidden, so the first show comes before OnStart.
+void UIPanelLevel::KeepRestingPosition() {
+    if (restingPositionKept || !panel_top) return;
+    last_position = panel_top->transform()->localPosition();
+    restingPositionKept = true;
 }
 void UIPanelLevel::Show() {
     if (instance) instance->_Show();
@@ -163,6 +170,7 @@ void UIPanelLevel::PlayAnimation(bool _ishide) {
         if (current_size) current_size->text = AgeWord(level);
     }
     if (!panel_top) return;
+    KeepRestingPosition();
     auto* tween = panel_top->GetComponent<eng::TweenPosition>();
     if (!tween) return;
     tween->SetEnabled(true);

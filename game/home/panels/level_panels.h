@@ -47,6 +47,7 @@ public:
     eng::Ptr<eng::GameObject> panel_top_move;  // where it slides to
     std::vector<eng::Ptr<eng::GameObject>> buttonlevel;  // level 1 first; each with a child "Sprite"
     glm::vec3 last_position{0};
+    bool restingPositionKept = false;
     eng::Ptr<eng::GameObject> buttonhide;
     eng::Ptr<eng::GameObject> LoadName;  // the naming panel's object
     eng::Ptr<eng::GameObject> UpGrade;   // the level-reward panel's object
@@ -67,6 +68,7 @@ public:
     void ShowLevel(int level);
     void PlayAnimation(bool _ishide);
     void ButtonLevelVisible();
+    void KeepRestingPosition();
 
     void OnCreate() override;
     void OnStart() override;
