@@ -81,7 +81,9 @@ TEST_F(GoodsTest, BuyAndChooseForATableOfItems) {
         int chosen = 0;
         for (auto& item : again.furnituredatas) chosen += item->furniture_is_slelect ? 1 : 0;
         EXPECT_EQ(chosen, 1) << c.what;
-        if (c.index < 3) EXPECT_EQ(again.furnituredatas[static_cast<size_t>(c.index)]->furniture_is_slelect, c.chosen) << c.what;
+        if (c.index < 3) {
+            EXPECT_EQ(again.furnituredatas[static_cast<size_t>(c.index)]->furniture_is_slelect, c.chosen) << c.what;
+        }
     }
 }
 
