@@ -34,6 +34,12 @@ struct BuildSettings {
     bool PaceMiniGameAds = false;
     // The bedroom is seen through its second camera (the puppy, husky and puppy-and-chick editions).
     bool UseSecondBedroomCamera = false;
+    // Dress-room skins are dog breeds that rebuild the pet model (the dog edition).
+    bool SkinItemsAreBreeds = false;
+    // The dress room offers no eye category (the cat edition).
+    bool HideEyeDress = false;
+    // The dress room's hat button toggles the companion's hat (the husky edition).
+    bool HatTogglesCompanionHat = false;
     // Ad unit ids (banner, interstitial, rewarded) and the video ads game id,
     // copied into MobileAdsManager by the scene that creates it.
     AdsSettings Ads;

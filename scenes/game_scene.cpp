@@ -23,8 +23,10 @@
 #include "game/core/state/player_state_manager.h"
 #include "game/core/util/click_trigger.h"
 #include "game/home/hud/ui_hud.h"
+#include "game/home/panels/breed_swap.h"
 #include "game/home/kitchen/mouse_zoon.h"
 #include "game/build_settings.h"
+#include "scenes/home_goods.h"
 #include "scenes/home_hud.h"
 #include "scenes/home_promo.h"
 #include "scenes/kitchen_room.h"
@@ -237,6 +239,14 @@ void BuildModelSwap(UIHUD* hud) {
     const PlayerType kind = BuildSettings::Current().BuildPetKind;
     auto* swap = GameObject::Create("PlayerChangeSet")->AddComponent<PlayerChangeSet>();
     swap->PlayerType = kind;
+    // The goods' breed skins rebuild the pets through this swap while it lives.
+    eng::Ptr<PlayerChangeSet> held(swap);
+    BreedSwap::SetChangePlayerDogAll([held](const std::string& breed, const std::string& material) {
+        if (PlayerChangeSet* s = held.get()) s->ChangePlayerDogAll(breed, material);
+    });
+    BreedSwap::SetChangePlayerDogDresss([held](const std::string& breed, const std::string& material, bool locked) {
+        if (PlayerChangeSet* s = held.get()) s->ChangePlayerDogDresss(breed, material, locked);
+    });
     swap->OutDoorPos = PetAnchor(hud->outdoor_camera.get());
     swap->LivingPos = PetAnchor(hud->livingroom_camera.get());
     swap->KitchenPos = PetAnchor(hud->kitchen_camera.get());
@@ -284,6 +294,7 @@ void BuildGameScene() {
     BuildScreenShot(hud);
     BuildPromoPanels(hud);
     BuildModelSwap(hud);
+    BuildHomeGoods(hud);
 }
 
 }  // namespace

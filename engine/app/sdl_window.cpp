@@ -252,6 +252,14 @@ private:
                     engine_.input().Push(ev);
                     break;
                 }
+                case SDL_TEXTINPUT: {
+                    if (adGate_.TakesWheel()) break;  // an ad covers the screen
+                    InputEvent ev;
+                    ev.kind = InputEvent::Kind::Text;
+                    ev.key = e.text.text;
+                    engine_.input().Push(ev);
+                    break;
+                }
                 default: break;
             }
         }

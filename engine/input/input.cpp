@@ -74,6 +74,7 @@ void InputSystem::BeginFrame(float dt) {
     for (int b = 0; b < 3; ++b) mouseDown[b] = mouseUp[b] = false;
     keysDown.clear();
     keysUp.clear();
+    inputString.clear();
     scrollDelta = 0;
 
     // Apply events; a second change of one finger or button in the same frame waits.
@@ -131,6 +132,10 @@ void InputSystem::BeginFrame(float dt) {
                 mousePosition = e.pos;
                 break;
             case K::MouseMove: mousePosition = e.pos; break;
+            case K::Text:
+                inputString += e.key;
+                textInputSeen = true;
+                break;
             case K::KeyDown:
                 if (!keysHeld[e.key]) keysDown[e.key] = true;
                 keysHeld[e.key] = true;
@@ -287,6 +292,7 @@ void ScriptedInput::PointerUp(glm::vec2 p) {
 }
 void ScriptedInput::KeyDown(const std::string& k) { Push(InputEvent::Kind::KeyDown, 0, glm::vec2(0), k); }
 void ScriptedInput::KeyUp(const std::string& k) { Push(InputEvent::Kind::KeyUp, 0, glm::vec2(0), k); }
+void ScriptedInput::Type(const std::string& t) { Push(InputEvent::Kind::Text, 0, glm::vec2(0), t); }
 void ScriptedInput::SetAcceleration(glm::vec3 a) { In().acceleration = a; }
 
 }  // namespace eng

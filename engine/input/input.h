@@ -65,11 +65,11 @@ public:
 
 // One raw input event, as the platform delivers it.
 struct InputEvent {
-    enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, MouseDown, MouseUp, MouseMove, KeyDown, KeyUp, Scroll };
+    enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, MouseDown, MouseUp, MouseMove, KeyDown, KeyUp, Scroll, Text };
     Kind kind = Kind::FingerDown;
     int id = 0;          // finger id or mouse button
     glm::vec2 pos{0};    // y upward
-    std::string key;     // key name
+    std::string key;     // key name; for Text, the typed UTF-8 text
     float scroll = 0;
 };
 
@@ -92,6 +92,10 @@ public:
     float scrollDelta = 0;
     std::map<std::string, bool> keysHeld;
     std::map<std::string, bool> keysDown;
+    // UTF-8 text typed this frame (the window's text input), and whether the
+    // window ever delivered typed text (then keys no longer stand for letters).
+    std::string inputString;
+    bool textInputSeen = false;
     std::map<std::string, bool> keysUp;
     glm::vec3 acceleration{0, 0, -1};
 
@@ -159,6 +163,8 @@ public:
     static void PointerUp(glm::vec2 pos);
     static void KeyDown(const std::string& key);
     static void KeyUp(const std::string& key);
+    // Text typed as the window's text input delivers it (UTF-8).
+    static void Type(const std::string& text);
     static void SetAcceleration(glm::vec3 a);
 };
 

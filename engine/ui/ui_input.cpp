@@ -79,14 +79,18 @@ void UIInput::OnUpdate() {
     const auto& down = InputSystem::Current().keysDown;
     const bool shift = Input::GetKey("left shift") || Input::GetKey("right shift") || Input::GetKey("shift");
     std::string next = value_;
+    // Typed text, control characters left out (backspace and return come as keys).
+    for (unsigned char c : InputSystem::Current().inputString)
+        if (c >= 0x20 && c != 0x7F) next.push_back(static_cast<char>(c));
+    const bool keysTypeLetters = !InputSystem::Current().textInputSeen;
     bool submit = false;
     for (const auto& [key, pressed] : down) {
         if (!pressed) continue;
-        if (key.size() == 1) {
+        if (key.size() == 1 && keysTypeLetters) {
             char c = key[0];
             if (c >= 'a' && c <= 'z') next.push_back(shift ? static_cast<char>(c - 'a' + 'A') : c);
             else if (c >= '0' && c <= '9') next.push_back(c);
-        } else if (key == "space") {
+        } else if (key == "space" && keysTypeLetters) {
             next.push_back(' ');
         } else if (key == "backspace") {
             PopChar(next);

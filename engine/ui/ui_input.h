@@ -1,9 +1,10 @@
 // UIInput: a text field of the retained-mode toolkit. A click selects it;
-// while selected, keys typed in the window edit its value (letters, digits,
-// space, backspace; shift for capitals) and Return submits: the onSubmit list
+// while selected, the window's typed text (any UTF-8) goes into its value,
+// Backspace removes a character and Return submits: the onSubmit list
 // runs and the field is deselected. Its label shows the value, the default
 // text while empty and not selected, and a caret while selected. A press
-// anywhere else deselects it.
+// anywhere else deselects it. Without typed text from the window (headless
+// runs), letter, digit and space keys type (shift for capitals).
 #pragma once
 
 #include <string>

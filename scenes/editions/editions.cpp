@@ -29,6 +29,12 @@ Edition PacedMiniGameAds(Edition e) {
     return e;
 }
 
+template <bool BuildSettings::*Flag>
+Edition With(Edition e) {
+    e.settings.*Flag = true;
+    return e;
+}
+
 // Editions without a HUD word of their own use "Dog".
 std::vector<Edition> Editions() {
     using P = PlayerType;
@@ -45,13 +51,13 @@ std::vector<Edition> Editions() {
         Make("pony", P::Pony, "Pony"),
         Make("calf", P::Calf, "Calf"),
         Make("tiger", P::Tiger, "Tiger"),
-        Make("cat", P::Cat, "Mouse"),
+        With<&BuildSettings::HideEyeDress>(Make("cat", P::Cat, "Mouse")),
         SecondBedroomCamera(Make("puppyandchick", P::PuppyAndChick, "Dog")),
-        SecondBedroomCamera(Make("huskydog", P::HuskyDog, "Dog")),
+        With<&BuildSettings::HatTogglesCompanionHat>(SecondBedroomCamera(Make("huskydog", P::HuskyDog, "Dog"))),
         Make("dinosaur", P::Dinosaur, "Dog"),
         Make("bird", P::Bird, "Dog", /*roomAdsExtraStep=*/true),
         Make("parrot", P::Parrot, "Dog"),
-        Make("dog", P::Dog, "Dog"),
+        With<&BuildSettings::SkinItemsAreBreeds>(Make("dog", P::Dog, "Dog")),
         Make("basset", P::Basset, "Dog"),
         PacedMiniGameAds(Make("unicorn", P::Unicorn, "Dog")),
     };

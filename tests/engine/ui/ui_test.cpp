@@ -530,5 +530,32 @@ TEST_F(UiTest, InputTypesWhileSelectedAndSubmitsOnReturn) {
     EXPECT_FALSE(input->isSelected());
 }
 
+TEST_F(UiTest, InputTakesTheWindowsTypedTextCappedInCharacters) {
+    GameObject* root = PixelRoot();
+    UISprite* field = Sprite(root, "Name", 200, 40);
+    auto* input = field->gameObject()->AddComponent<UIInput>();
+    input->characterLimit = 4;
+    engine->Step();
+    Tap({270, 480}, {270, 480});
+    ASSERT_TRUE(input->isSelected());
+    // The window sends the key and its text: the letter lands once.
+    ScriptedInput::KeyDown("a");
+    ScriptedInput::Type("a");
+    engine->Step();
+    ScriptedInput::KeyUp("a");
+    ScriptedInput::Type("\xC3\xBC\t\xE5\xB0\x8F");  // u-umlaut, a tab, a CJK character
+    engine->Step();
+    EXPECT_EQ(input->value(), "a\xC3\xBC\xE5\xB0\x8F");
+    ScriptedInput::Type("xyz");
+    engine->Step();
+    EXPECT_EQ(input->value(), "a\xC3\xBC\xE5\xB0\x8Fx");
+    ScriptedInput::KeyDown("backspace");
+    engine->Step();
+    ScriptedInput::KeyUp("backspace");
+    ScriptedInput::KeyDown("backspace");
+    engine->RunFrames(2);  // a key's second change waits a frame
+    EXPECT_EQ(input->value(), "a\xC3\xBC");
+}
+
 }  // namespace
 }  // namespace eng

@@ -60,6 +60,9 @@ TEST_F(FrontDoorRoadTest, ANewPlayerWalksFromTheHomeToTheMenuAndBack) {
     eng::SceneManager::LoadScene("Main");
     ASSERT_TRUE(RunUntilScene("GameScene"));
     engine->Step();
+    // A new player is asked for the pet's name first.
+    Press("ButtonSure");
+    engine->Step();
 
     Press("ButtonGames");
     ASSERT_TRUE(RunUntilScene("Games", 60));

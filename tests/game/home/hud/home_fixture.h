@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/scenes/scenes.h"
 #include "engine/services/simulated_ads.h"
+#include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
@@ -20,6 +21,7 @@
 #include "game/core/state/player_prefs_key.h"
 #include "game/home/hud/hud_links.h"
 #include "game/home/hud/ui_hud.h"
+#include "game/home/panels/level_panels.h"
 #include "game/build_settings.h"
 #include "tests/support/simulated_ads_fixture.h"
 #include "tests/support/widget_press.h"
@@ -54,6 +56,8 @@ protected:
     void SetUp() override {
         SimulatedAdsTest::SetUp();
         InstallAds();
+        // A returning player: the first run's naming panel was offered already.
+        eng::Prefs::SetInt(UIPanelLoadName::kOfferedKey, 1);
         oldPromo = HudLinks::SetPromoWindow([this]() -> PromoWindow* { return promoLinked ? &promo : nullptr; });
         oldMoreApps = HudLinks::SetMoreApps([this]() -> MoreAppsButton* { return moreLinked ? &more : nullptr; });
     }

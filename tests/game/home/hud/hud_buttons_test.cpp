@@ -290,11 +290,8 @@ TEST_F(HudButtonsTest, TheShopSubPanelTogglesAndItsButtonsWaitForTheirPanels) {
     EXPECT_EQ(depth("Sprite"), 11);
     EXPECT_EQ(depth("SpriteFront"), 12);
 
-    // Neither the food shop nor the decoration panel is built: the HUD stays.
+    // The food shop is not built: the HUD stays.
     hud->ButtonFood();
-    hud->ButtonDecoration();
-    hud->ButtonDress();
-    hud->ButtonLevelShow();
     EXPECT_TRUE(Shown(hud->_game_obj));
     EXPECT_TRUE(Shown(hud->_panelshop));
     EXPECT_EQ(RoomsOn(*hud), Only("CameraOutDoor"));
