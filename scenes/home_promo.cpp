@@ -173,7 +173,7 @@ void BuildMoreAppsPage(UIHUD* hud) {
     // The HUD's button, shown by the HUD in the rooms that have it.
     GameObject* hudPanel = hud->_game_obj.get() ? hud->_game_obj.get() : hud->gameObject();
     eng::UIButton* button = placeholder::RetainedButton(hudPanel, "ButtonMoreApps", "More\napps", {80, 80},
-                                                        {-190, 260}, kMore, eng::EventDelegate(page, "ShowPanel"), 1);
+                                                        {-190, 170}, kMore, eng::EventDelegate(page, "ShowPanel"), 1);
     page->_moreAppsHudBtn = button->gameObject();
 }
 
@@ -279,16 +279,17 @@ void BuildPromoPanels(UIHUD* hud) {
                                 eng::EventDelegate(hud, "ShowMoreApp"), 1);
 
     // The small card offering one app, until it is closed.
+    // Below the room buttons, clear of every room's own controls.
     GameObject* card = placeholder::RetainedRoot("MoreGames", 3);
     auto* small = card->AddComponent<UIMoreGames>();
     const std::string offered = small->GameLink.empty() ? std::string() : small->GameLink[0];
     std::string title = offered;
     for (const auto& r : rows)
         if (r.pkg == offered) title = r.title;
-    placeholder::Sprite(card, "Card", {260, 56}, {0, 285}, kDialog, 1);
-    placeholder::Label(card, "Title", "Try " + title, {150, 44}, {-45, 285}, 20, 2);
-    placeholder::RetainedButton(card, "ButtonGet", "Get", {60, 44}, {65, 285}, kGo,
+    placeholder::Sprite(card, "Card", {260, 56}, {0, -392}, kDialog, 1);
+    placeholder::Label(card, "Title", "Try " + title, {150, 44}, {-45, -392}, 20, 2);
+    placeholder::RetainedButton(card, "ButtonGet", "Get", {60, 44}, {65, -392}, kGo,
                                 eng::EventDelegate(small, "ClickDownLoad"), 2);
-    placeholder::RetainedButton(card, "ButtonClose", "X", {40, 44}, {110, 285}, kClose,
+    placeholder::RetainedButton(card, "ButtonClose", "X", {40, 44}, {110, -392}, kClose,
                                 eng::EventDelegate(small, "CloseMore"), 2);
 }
