@@ -228,7 +228,7 @@ public:
     void randomPlayFireWord();
     void Manipulationdata();
 
-    // --- specials (specials.cpp) -------------------------------------------------------
+    // --- specials (power_bubbles.cpp) -------------------------------------------------------
     void createEffect(int n, const glm::vec3& position);
     void createEffectByTag(int tag, const glm::vec3& position);
     eng::Routine HideEffect(eng::Ptr<eng::GameObject> effect);
@@ -257,7 +257,7 @@ public:
     // Makes a board bubble of the kind at the cell: stored, parented, row and column set.
     Bubble* MakeBubbleInCell(Index cell, BubbleType type);
 
-    // --- ice, snow, shot counts and cold (cold_specials.cpp) ---------------------------------
+    // --- ice, snow, shot counts and cold (cold_bubbles.cpp) ---------------------------------
     void IceBlock(Index startIndex, Index startIndex1);
     void SnowBlock(Index startIndex, Index startIndex1);
     void AddShooterBall(Index startIndex, Index startIndex1);

@@ -152,28 +152,15 @@ void MainLayerManager::gameExitBack() {
 
 void MainLayerManager::gameFaildBack() { gameExitBack(); }
 
-void MainLayerManager::gamepausecontinue() {
-    Click();
-    SetShown(planpause.get(), false);
-    SetShown(planbg.get(), false);
-    AskResume();
-    if (AudioBubble* a = Audio()) a->UnpauseMusic();
-}
+void MainLayerManager::gamepausecontinue() { ResumeFrom(nullptr); }
+void MainLayerManager::gameexitcontinue() { ResumeFrom(planquit.get()); }
+void MainLayerManager::gamesetcontinue() { ResumeFrom(planset.get()); }
 
-void MainLayerManager::gameexitcontinue() {
+void MainLayerManager::ResumeFrom(eng::GameObject* panel) {
     Click();
-    SetShown(planbg.get(), false);
     SetShown(planpause.get(), false);
-    SetShown(planquit.get(), false);
-    AskResume();
-    if (AudioBubble* a = Audio()) a->UnpauseMusic();
-}
-
-void MainLayerManager::gamesetcontinue() {
-    Click();
     SetShown(planbg.get(), false);
-    SetShown(planpause.get(), false);
-    SetShown(planset.get(), false);
+    if (panel) SetShown(panel, false);
     AskResume();
     if (AudioBubble* a = Audio()) a->UnpauseMusic();
 }

@@ -86,6 +86,8 @@ private:
     bool MayPause() const;
     void Pause();
     void ShowQuit();
+    // Closes the pause screens (and `panel`, when given) and plays on.
+    void ResumeFrom(eng::GameObject* panel);
     void Rebuild(eng::Ptr<eng::GameObject>& panel);
     void ShowRewarded(Offer offer);
     void Grant(Offer offer);
