@@ -14,10 +14,12 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scenes/scenes.h"
 #include "engine/time/random.h"
 #include "game/minigames/action/rocket/block_race.h"
+#include "game/minigames/action/rocket/scene_widgets.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/placeholder_widgets.h"
 #include "scenes/rocket_widgets.h"
@@ -34,6 +36,7 @@ constexpr const char* kRight = "RocketRace/RightBlock";
 constexpr const char* kWrong = "RocketRace/WrongBlock";
 constexpr const char* kAdRare = "RocketRace/AdRare";
 constexpr const char* kAd = "RocketRace/Ad";
+constexpr const char* kTotalScore = "RocketRace/TotalScore";
 
 constexpr Color kGold{1.0f, 0.80f, 0.20f};
 constexpr Color kBlue{0.30f, 0.45f, 0.85f};
@@ -68,20 +71,40 @@ GameObject* AdBanner(const std::string& text) {
     return go;
 }
 
+// The race's final points, rising over the tower for a moment.
+GameObject* FloatingScore() {
+    GameObject* go = GameObject::Create("TotalScore");
+    go->transform()->SetPosition({0.0f, 4.0f, -1.5f});
+    auto* t = go->AddComponent<eng::TextMesh>();
+    t->fontSize = 4;
+    t->anchor = eng::TextAnchor::MiddleCenter;
+    t->alignment = eng::TextAlignment::Center;
+    t->color = kGold;
+    t->sortingOrder = 11;
+    go->AddComponent<TextBehavior>()->upVelocity = 0.01f;
+    return go;
+}
+
 PG_TEMPLATE(kRight, [] { return Block(true); });
 PG_TEMPLATE(kWrong, [] { return Block(false); });
 PG_TEMPLATE(kAdRare, [] { return AdBanner("Wow! Now try the rocket!"); });
 PG_TEMPLATE(kAd, [] { return AdBanner("Fly the rocket for coins!"); });
+PG_TEMPLATE(kTotalScore, FloatingScore);
 
-void BuildRaceScene() {
+// The race is seen straight from the front.
+void FrontCamera(Color background, float height) {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
     auto* camera = cam->AddComponent<eng::Camera>();
     camera->orthographic = true;
     camera->orthographicSize = 6.0f;
     camera->clearFlags = eng::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0.2f, 0.25f, 0.4f};
-    cam->transform()->SetPosition({0.0f, 3.0f, -10.0f});
+    camera->backgroundColor = background;
+    cam->transform()->SetPosition({0.0f, height, -10.0f});
+}
+
+void BuildRaceScene() {
+    FrontCamera({0.2f, 0.25f, 0.4f}, 3.0f);
     GameObject* sun = GameObject::Create("Directional Light");
     sun->AddComponent<eng::Light>()->intensity = 1.0f;
     sun->transform()->SetEulerAngles({30, -20, 0});
@@ -112,6 +135,7 @@ void BuildRaceScene() {
     }
 
     GameObject* canvas = placeholder::CanvasRoot("GUIManager");
+    rocketui::AddClickSound(canvas);
     auto* hud = canvas->AddComponent<RaceHUD>();
     Label(canvas, "TimeCaption", "Time", {140, 30}, {-120, 375}, 18);
     hud->timeLabel = Label(canvas, "Time", "01:01", {140, 44}, {-120, 345}, 32);
@@ -119,7 +143,7 @@ void BuildRaceScene() {
     hud->pointsLabel = Label(canvas, "Points", "0", {140, 44}, {120, 345}, 32);
     hud->hintLabel = Label(canvas, "Hint", "Tap the gold block in the bottom row!\nA blue one ends the race.",
                            {440, 60}, {0, -300}, 20);
-    placeholder::CanvasButton(canvas, "BackButton", "Back", {110, 44}, {0, 355}, kExit,
+    rocketui::Button(canvas, "BackButton", "Back", {110, 44}, {0, 355}, kExit,
                               [] { eng::SceneManager::LoadScene("GameRocket"); });
 
     GameObject* over = placeholder::Panel(canvas, "GameOver", {380, 320}, {0, -40}, kPanel)->gameObject();
@@ -128,14 +152,41 @@ void BuildRaceScene() {
     hud->totalScoreLabel = Label(over, "Score", "0", {150, 44}, {-80, 18}, 30);
     Label(over, "BestCaption", "Best", {150, 30}, {80, 50}, 18);
     hud->bestLabel = Label(over, "Best", "0", {150, 44}, {80, 18}, 30);
-    placeholder::CanvasButton(over, "AgainButton", "Again", {150, 60}, {-85, -90}, kButton,
-                              [] { eng::SceneManager::LoadScene("GameRocketRace"); });
-    placeholder::CanvasButton(over, "RocketButton", "Rocket", {150, 60}, {85, -90}, kExit,
-                              [] { eng::SceneManager::LoadScene("GameRocket"); });
+    eng::Button* again = rocketui::Button(over, "AgainButton", "Again", {150, 60}, {-85, -90}, kButton,
+                                          [] { eng::SceneManager::LoadScene("GameRocketRace"); });
+    eng::Button* back = rocketui::Button(over, "RocketButton", "Rocket", {150, 60}, {85, -90}, kExit,
+                                         [] { eng::SceneManager::LoadScene("GameRocket"); });
+    // The panel's buttons grow in, so a tap meant for the last block does not
+    // restart or leave at once.
+    for (eng::Button* b : {again, back}) {
+        auto* grow = b->gameObject()->AddComponent<ActivateButtonAfterTime>();
+        grow->initialScale = {0.2f, 0.2f, 1.0f};
+        grow->finalScale = {1.0f, 1.0f, 1.0f};
+        grow->timeToActivate = 0.8f;
+    }
+    hud->floatingScoreTemplate = kTotalScore;
     over->SetActive(false);
     hud->gameOverPanel = over;
+}
+
+// The race's title card: fades in, chimes, then opens the race.
+void BuildRaceLogoScene() {
+    FrontCamera({0.05f, 0.06f, 0.12f}, 0.0f);
+
+    GameObject* logo = GameObject::Create("RaceLogo");
+    auto* sprite = logo->AddComponent<eng::SpriteRenderer>();
+    sprite->sprite = eng::Sprite::Placeholder("RaceLogo", {1, 1, 1, 1}, "Block race", 0.2f);
+    sprite->size = {5.6f, 2.2f};
+    sprite->color = {kGold.r, kGold.g, kGold.b, 0.0f};
+    auto* chime = logo->AddComponent<eng::AudioSource>();
+    chime->SetPlayOnAwake(false);
+    chime->SetClip(eng::MissingClipTone("rocket_race_logo"));
+    auto* appear = logo->AddComponent<LogoAppears>();
+    appear->loadScene = "GameRocketRace";
+    appear->timeToLoad = 1.0f;
 }
 
 }  // namespace
 
 PG_SCENE("GameRocketRace", BuildRaceScene);
+PG_SCENE("GameRocketRaceLogo", BuildRaceLogoScene);

@@ -273,7 +273,7 @@ void ShopEntry(GameObject* shop, const ProductItem& p, glm::vec2 at) {
     placeholder::Panel(entry, "ItemImage", {34, 34}, {-44, 48}, kWhite);
     Label(entry, "ItemName", "", {90, 30}, {18, 48}, 18);
     Label(entry, "Description", "", {130, 26}, {0, 14}, 13);
-    eng::Button* buy = placeholder::CanvasButton(entry, "BuyButton", "", {120, 40}, {0, -30}, kGo, [] {});
+    eng::Button* buy = rocketui::Button(entry, "BuyButton", "", {120, 40}, {0, -30}, kGo, [] {});
     const eng::Ptr<ShopButton> sb = button;
     buy->onClick.AddListener([sb] {
         if (sb) sb->OnButtonClick();
@@ -401,6 +401,7 @@ void BuildRocketScene() {
 
     // --- HUD ---
     GameObject* canvas = placeholder::CanvasRoot(ShipController::kHudName);
+    rocketui::AddClickSound(canvas);
     auto* gui = canvas->AddComponent<GUIManager>();
     gui->ship = ship;
     const eng::Ptr<GUIManager> g = gui;
@@ -416,7 +417,7 @@ void BuildRocketScene() {
     gui->gasBar = bar;
     Label(canvas, "MoneyCaption", "FM", {60, 30}, {70, 370}, 20);
     Label(canvas, "Money", "0", {80, 36}, {120, 370}, 26)->gameObject()->AddComponent<MoneyUpdater>();
-    placeholder::CanvasButton(canvas, "PauseButton", "Pause", {100, 50}, {180, 345}, kButton, [g] {
+    rocketui::Button(canvas, "PauseButton", "Pause", {100, 50}, {180, 345}, kButton, [g] {
         if (g) g->ShowPause();
     });
 
@@ -431,14 +432,14 @@ void BuildRocketScene() {
     Label(startBox, "Title", "Rocket Flight", {400, 50}, {0, 110}, 36);
     Label(startBox, "Hint", "Tap beside the rocket to push it away.\nClimb the shaft, dodge the blocks!",
           {400, 60}, {0, 60}, 17);
-    placeholder::CanvasButton(startBox, "PlayButton", "Play", {180, 60}, {0, -5}, kGo, [rocketPtr] {
+    rocketui::Button(startBox, "PlayButton", "Play", {180, 60}, {0, -5}, kGo, [rocketPtr] {
         if (rocketPtr) rocketPtr->CanPlay();
     });
-    placeholder::CanvasButton(startBox, "ShopButton", "Upgrades", {130, 50}, {-142, -90}, kButton,
+    rocketui::Button(startBox, "ShopButton", "Upgrades", {130, 50}, {-142, -90}, kButton,
                               [] { ShowScreen("Shop", true); });
-    placeholder::CanvasButton(startBox, "RaceButton", "Block race", {130, 50}, {0, -90}, kButton,
-                              [] { eng::SceneManager::LoadScene("GameRocketRace"); });
-    placeholder::CanvasButton(startBox, "ExitButton", "Exit", {130, 50}, {142, -90}, kExit, [load] {
+    rocketui::Button(startBox, "RaceButton", "Block race", {130, 50}, {0, -90}, kButton,
+                              [] { eng::SceneManager::LoadScene("GameRocketRaceLogo"); });
+    rocketui::Button(startBox, "ExitButton", "Exit", {130, 50}, {142, -90}, kExit, [load] {
         if (load) load->LoadScene();
     });
 
@@ -446,7 +447,7 @@ void BuildRocketScene() {
     // entries and as a scrolling row of tabs; the display ship below.
     GameObject* shop = Screen(canvas, "Shop", false);
     placeholder::Panel(shop, "Box", {470, 650}, {0, 70}, kPanel);
-    placeholder::CanvasButton(shop, "BackButton", "Back", {90, 40}, {-178, 370}, kExit,
+    rocketui::Button(shop, "BackButton", "Back", {90, 40}, {-178, 370}, kExit,
                               [] { ShowScreen("Shop", false); });
     Label(shop, "Title", "Upgrades", {200, 50}, {-20, 370}, 30);
     Label(shop, "FMCaption", "FM", {60, 30}, {120, 370}, 20);
@@ -473,7 +474,7 @@ void BuildRocketScene() {
     GameObject* noCoins = Screen(canvas, "NoCoins", false);
     placeholder::Panel(noCoins, "Box", {360, 200}, {0, 0}, kPanel);
     Label(noCoins, "Text", "Not enough FM!\nCollect coins in flight.", {340, 80}, {0, 30}, 22);
-    placeholder::CanvasButton(noCoins, "OkButton", "OK", {140, 54}, {0, -50}, kButton,
+    rocketui::Button(noCoins, "OkButton", "OK", {140, 54}, {0, -50}, kButton,
                               [] { ShowScreen("NoCoins", false); });
 
     // Tutorial, shown once until dismissed.
@@ -484,7 +485,7 @@ void BuildRocketScene() {
     GameObject* tutorialHint = GameObject::Create("TutorialShow", tutorial->transform());
     auto* tutorialShow = tutorialHint->AddComponent<TutorialShow>();
     const eng::Ptr<TutorialShow> ts = tutorialShow;
-    placeholder::CanvasButton(tutorial, "GotIt", "Got it", {90, 44}, {175, -30}, kButton, [ts] {
+    rocketui::Button(tutorial, "GotIt", "Got it", {90, 44}, {175, -30}, kButton, [ts] {
         if (ts) ts->DontShow();
     });
 
@@ -495,10 +496,10 @@ void BuildRocketScene() {
     const eng::Ptr<Pause> pp = pauseButtons;
     placeholder::Panel(pause, "Box", {340, 280}, {0, 0}, kPanel);
     Label(pause, "Title", "Paused", {300, 60}, {0, 90}, 36);
-    placeholder::CanvasButton(pause, "ResumeButton", "Resume", {200, 60}, {0, 10}, kGo, [pp] {
+    rocketui::Button(pause, "ResumeButton", "Resume", {200, 60}, {0, 10}, kGo, [pp] {
         if (pp) pp->Cancel();
     });
-    placeholder::CanvasButton(pause, "ExitButton", "End flight", {200, 60}, {0, -70}, kExit, [pp] {
+    rocketui::Button(pause, "ExitButton", "End flight", {200, 60}, {0, -70}, kExit, [pp] {
         if (pp) pp->Exit();
     });
 
@@ -510,10 +511,10 @@ void BuildRocketScene() {
     placeholder::Panel(offer, "Box", {380, 280}, {0, 0}, kPanel);
     Label(offer, "Title", "Continue?", {340, 60}, {0, 90}, 36);
     Label(offer, "Text", "Watch a video to fly on\nwith a full tank.", {340, 60}, {0, 35}, 20);
-    placeholder::CanvasButton(offer, "WatchButton", "Watch video", {220, 60}, {0, -30}, kGo, [as] {
+    rocketui::Button(offer, "WatchButton", "Watch video", {220, 60}, {0, -30}, kGo, [as] {
         if (as) as->OnShowAds();
     });
-    placeholder::CanvasButton(offer, "NoButton", "No, thanks", {220, 50}, {0, -100}, kExit, [as] {
+    rocketui::Button(offer, "NoButton", "No, thanks", {220, 50}, {0, -100}, kExit, [as] {
         if (as) as->OnCancelAds();
     });
 
@@ -528,16 +529,16 @@ void BuildRocketScene() {
     Label(over, "BestScore", "0.00m", {130, 40}, {0, 55}, 24);
     Label(over, "CoinCaption", "Coins", {130, 30}, {130, 85}, 18);
     Label(over, "CurrentCoin", "0", {130, 40}, {130, 55}, 24);
-    placeholder::CanvasButton(over, "RestartButton", "Fly again", {170, 64}, {-95, -90}, kGo, [load] {
+    rocketui::Button(over, "RestartButton", "Fly again", {170, 64}, {-95, -90}, kGo, [load] {
         if (load) load->Restart();
     });
-    placeholder::CanvasButton(over, "HomeButton", "Exit", {170, 64}, {95, -90}, kExit, [load] {
+    rocketui::Button(over, "HomeButton", "Exit", {170, 64}, {95, -90}, kExit, [load] {
         if (load) load->LoadScene();
     });
     auto* rate = over->AddComponent<RateApp>();
     rate->storeLinkURL = "https://store.example.com/apps/" + BuildSettings::Current().AppIdentifier;
     const eng::Ptr<RateApp> rp = rate;
-    placeholder::CanvasButton(over, "RateButton", "Rate us", {170, 44}, {0, -160}, kButton, [rp] {
+    rocketui::Button(over, "RateButton", "Rate us", {170, 44}, {0, -160}, kButton, [rp] {
         if (rp) rp->Rate();
     });
 }

@@ -7,7 +7,11 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/render/color.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+
+#include <functional>
 
 namespace rocketui {
 
@@ -17,5 +21,12 @@ eng::Text* Label(eng::GameObject* parent, const std::string& name, const std::st
 
 // A full-screen screen with its alpha group and fader, shown or hidden at start.
 eng::GameObject* Screen(eng::GameObject* canvas, const std::string& name, bool shown);
+
+// The scene's click sound on the canvas root; every Button plays it.
+void AddClickSound(eng::GameObject* canvas);
+
+// A canvas button that plays the scene's click before its action.
+eng::Button* Button(eng::GameObject* parent, const std::string& name, const std::string& label, glm::vec2 size,
+                    glm::vec2 pos, eng::Color color, std::function<void()> onClick);
 
 }  // namespace rocketui

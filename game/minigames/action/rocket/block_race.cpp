@@ -14,6 +14,7 @@
 #include "engine/time/random.h"
 #include "engine/time/time.h"
 #include "game/minigames/action/rocket/game_serializer.h"
+#include "game/minigames/action/rocket/scene_widgets.h"
 
 namespace Rocket {
 
@@ -188,9 +189,18 @@ void RaceHUD::TimeLabel(std::string text) {
 }
 void RaceHUD::TotalScore(int points) {
     if (totalScoreLabel) totalScoreLabel->text = eng::IntText(points);
+    if (floatingScoreTemplate.empty()) return;
+    if (eng::GameObject* go = eng::Instantiate(floatingScoreTemplate, nullptr)) {
+        if (auto* text = go->GetComponent<TextBehavior>()) {
+            text->points = points;
+            text->Invoke("EndText", floatingScoreSeconds);
+        }
+    }
 }
 void RaceHUD::ShowBestScore() {
-    if (gameOverPanel) gameOverPanel->SetActive(true);
+    if (!gameOverPanel) return;
+    gameOverPanel->SetActive(true);
+    gameOverPanel->BroadcastMessage("StartTransition");
 }
 void RaceHUD::UpdateBestScore(int best) {
     if (bestLabel) bestLabel->text = eng::IntText(best);

@@ -88,6 +88,8 @@ public:
     eng::Ptr<eng::Text> timeLabel, pointsLabel, bestLabel, hintLabel;
     eng::Ptr<eng::GameObject> gameOverPanel;
     eng::Ptr<eng::Text> totalScoreLabel;
+    std::string floatingScoreTemplate;  // the final points rising over the tower
+    float floatingScoreSeconds = 2.5f;
 
     void CheckShowTutorial();
     void CurrentPoints(int points);
