@@ -88,6 +88,18 @@ void Rigidbody::AddTorque(const glm::vec3& t, ForceMode mode) {
     }
 }
 
+void Rigidbody::AddForceAtPosition(const glm::vec3& f, const glm::vec3& position, ForceMode mode) {
+    const float m = std::max(mass, 1e-4f);
+    switch (mode) {
+        case ForceMode::Force: pending_.atPoints.push_back({f, position, false}); break;
+        case ForceMode::Acceleration: pending_.atPoints.push_back({f * m, position, false}); break;
+        case ForceMode::Impulse: pending_.atPoints.push_back({f, position, true}); break;
+        case ForceMode::VelocityChange: pending_.atPoints.push_back({f * m, position, true}); break;
+    }
+}
+
+glm::vec3 Rigidbody::worldCenterOfMass() const { return position() + rotation() * centerOfMass; }
+
 void Rigidbody::MovePosition(const glm::vec3& p) {
     pending_.move = true;
     pending_.movePosition = p;

@@ -49,4 +49,42 @@ private:
     bool broken_ = false;
 };
 
+// HingeJoint: lets its object's body turn about one axis through a point,
+// against the connected body or, with none, against the world. The rest pose
+// is where the bodies are when they are joined; `angle` and the limits are
+// measured from it, in degrees. Needs a Rigidbody on its own object.
+class HingeJoint : public Component {
+    PG_COMPONENT(HingeJoint, Component)
+public:
+    struct Limits {
+        float min = 0.0f, max = 0.0f;  // degrees
+    };
+    struct Motor {
+        float targetVelocity = 0.0f;  // degrees per second
+        float force = 0.0f;           // the most torque it may use
+    };
+
+    HingeJoint() { state().ticks = false; }
+
+    Ptr<Rigidbody> connectedBody;  // empty: hinged to the world
+    glm::vec3 anchor{0.0f};        // in the object's local frame (unscaled)
+    glm::vec3 axis{1.0f, 0.0f, 0.0f};
+    bool useLimits = false;
+    Limits limits;
+    bool useMotor = false;
+    Motor motor;
+
+    // The turn from the rest pose about the axis, in degrees (0 until joined).
+    float angle() const;
+    bool joined() const { return joined_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class physics3d::World;
+    bool joined_ = false;
+    float angle_ = 0.0f;
+};
+
 }  // namespace eng

@@ -6,6 +6,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <vector>
+
 #include "engine/core/component.h"
 
 namespace eng {
@@ -15,6 +17,10 @@ class World;
 }
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+
+// Continuous detection sweeps a fast body's motion over the step, so a small
+// fast part cannot pass through a thin wall between two steps.
+enum class CollisionDetectionMode { Discrete, Continuous };
 
 namespace RigidbodyConstraints {
 constexpr int None = 0;
@@ -40,6 +46,10 @@ public:
     bool useGravity = true;
     bool isKinematic = false;
     int constraints = RigidbodyConstraints::None;
+    // Where the body's mass is centred, in its object's local frame. Forces
+    // without a position act here and the body turns about it.
+    glm::vec3 centerOfMass{0.0f};
+    CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
 
     glm::vec3 velocity() const;
     void SetVelocity(const glm::vec3& v);
@@ -47,10 +57,13 @@ public:
     void SetAngularVelocity(const glm::vec3& w);
     glm::vec3 position() const;
     glm::quat rotation() const;
+    glm::vec3 worldCenterOfMass() const;
 
     // Applied at the next physics step.
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
+    // A force at a world point: it pushes and, off the centre of mass, turns.
+    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& position, ForceMode mode = ForceMode::Force);
     // Moves the body at the next physics step (a kinematic body pushes what it meets).
     void MovePosition(const glm::vec3& p);
     void MoveRotation(const glm::quat& q);
@@ -71,6 +84,12 @@ private:
         glm::vec3 movePosition{0.0f};
         glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
         bool wake = false;
+        // Forces (or impulses) at world points, in the order given.
+        struct AtPoint {
+            glm::vec3 force, position;
+            bool impulse;
+        };
+        std::vector<AtPoint> atPoints;
     };
     Pending pending_;
     // The velocities while no simulated body exists (kinematic, or not yet built).

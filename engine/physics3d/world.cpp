@@ -135,7 +135,10 @@ ShapeKey KeyOf(const Collider* c, const Rigidbody* dynamicBody) {
 }
 
 BodyKey BodyKeyOf(const Rigidbody* rb) {
-    return BodyKey{rb->mass, rb->drag, rb->angularDrag, rb->useGravity, rb->constraints};
+    return BodyKey{rb->mass,         rb->drag,
+                   rb->angularDrag,  rb->useGravity,
+                   rb->constraints,  rb->centerOfMass,
+                   rb->collisionDetectionMode == CollisionDetectionMode::Continuous};
 }
 
 std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& key) {
@@ -169,6 +172,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& key) {
 }
 
 btTransform WorldPose(const Transform* t) { return btTransform(Bt(t->rotation()), Bt(t->position())); }
+btTransform Offset(const glm::vec3& v) { return btTransform(btQuaternion::getIdentity(), Bt(v)); }
 
 float DampingOf(float drag) { return drag > 0 ? 1.0f - std::exp(-drag) : 0.0f; }
 
@@ -264,6 +268,8 @@ void World::Remove(ConfigurableJoint* j) {
 
 void World::Forget(Component* c) {
     if (auto* j = dynamic_cast<ConfigurableJoint*>(c)) Remove(j);
+    if (auto* h = dynamic_cast<HingeJoint*>(c)) Remove(h);
+    if (auto* w = dynamic_cast<WheelCollider*>(c)) Remove(w);
     // Drop its Bullet object now, so nothing of it is left for a query.
     if (auto it = colliders_.find(c); it != colliders_.end()) {
         Detach(it->second);
@@ -439,7 +445,10 @@ void World::Watch() {
 }
 
 void World::Unbuild(Entry& e) {
-    if (e.rigid()) DropJointsOf(e.rigid());
+    if (e.rigid()) {
+        DropJointsOf(e.rigid());
+        DropHingesAndVehiclesOf(e.rigid());
+    }
     // A body rebuilt, made kinematic or disabled keeps its motion for later.
     if (Rigidbody* rb = e.body.get(); rb && e.dynamic && e.rigid()) {
         rb->velocity_ = Glm(e.rigid()->getLinearVelocity());
@@ -501,7 +510,7 @@ void World::Build(Entry& e) {
         const glm::vec3 center = k.settings.center;
         auto shape = MakeShape(k);
         btTransform local;
-        if (e.dynamic) local = btTransform(Bt(k.rot), Bt(k.pos + k.rot * (k.scale * center)));
+        if (e.dynamic) local = btTransform(Bt(k.rot), Bt(k.pos + k.rot * (k.scale * center) - e.com()));
         else local = btTransform(btQuaternion::getIdentity(), Bt(k.scale * center));
         e.compound->addChildShape(local, shape.get());
         e.shapes.push_back(std::move(shape));
@@ -512,10 +521,20 @@ void World::Build(Entry& e) {
         Rigidbody* rb = e.body.get();
         e.followed = rb->transform();
         float mass = std::max(rb->mass, 1e-4f);
+        // Bullet sweeps only convex bodies: a continuous body of one collider
+        // centred on its body frame is simulated as that shape itself.
+        btCollisionShape* shape = e.compound.get();
+        if (e.bodyKey.continuous && e.parts.size() == 1) {
+            const btTransform& local = e.compound->getChildTransform(0);
+            if (local.getOrigin().length2() < 1e-12f && local.getRotation().getAngle() < 1e-6f) shape = e.shapes[0].get();
+            else
+                Log::Warning("Rigidbody \"" + rb->gameObject()->name +
+                             "\": continuous detection needs one collider centred on the body; it stays discrete");
+        }
         btVector3 inertia(mass, mass, mass);
-        if (!e.parts.empty()) e.compound->calculateLocalInertia(mass, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, e.compound.get(), inertia);
-        info.m_startWorldTransform = WorldPose(rb->transform());
+        if (!e.parts.empty()) shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        info.m_startWorldTransform = WorldPose(rb->transform()) * Offset(e.com());
         info.m_linearDamping = DampingOf(rb->drag);
         info.m_angularDamping = DampingOf(rb->angularDrag);
         auto body = std::make_unique<btRigidBody>(info);
@@ -526,6 +545,15 @@ void World::Build(Entry& e) {
         body->setLinearFactor(btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1, c & FreezePositionZ ? 0 : 1));
         body->setAngularFactor(btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1, c & FreezeRotationZ ? 0 : 1));
         if (e.parts.empty()) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        if (e.bodyKey.continuous && !e.parts.empty()) {
+            // Sweep a sphere a little smaller than the body's thinnest side.
+            btVector3 lo, hi;
+            e.compound->getAabb(btTransform::getIdentity(), lo, hi);
+            const btVector3 extent = (hi - lo) * 0.5f;
+            const float r = std::max(kMinSize, extent[extent.minAxis()]);
+            body->setCcdMotionThreshold(r * 0.5f);
+            body->setCcdSweptSphereRadius(r * 0.8f);
+        }
         world_->addRigidBody(body.get(), group, mask);
         if (!rb->useGravity) body->setGravity(btVector3(0, 0, 0));
         body->setLinearVelocity(Bt(rb->velocity_));
@@ -580,6 +608,12 @@ void World::ApplyPending() {
         if (body) {
             if (q.force != glm::vec3(0.0f)) body->applyCentralForce(Bt(q.force));
             if (q.torque != glm::vec3(0.0f)) body->applyTorque(Bt(q.torque));
+            for (const auto& at : q.atPoints) {
+                const btVector3 arm = Bt(at.position) - body->getCenterOfMassPosition();
+                if (at.impulse) body->applyImpulse(Bt(at.force), arm);
+                else body->applyForce(Bt(at.force), arm);
+            }
+            push = push || !q.atPoints.empty();
             body->setLinearVelocity(body->getLinearVelocity() + Bt(q.velocityChange) * body->getLinearFactor());
             body->setAngularVelocity(body->getAngularVelocity() + Bt(q.angularVelocityChange));
             if (push || q.wake) body->activate(true);
@@ -592,7 +626,7 @@ void World::FollowTransforms() {
     for (auto& e : entries_) {
         Transform* t = e->followed;
         if (!t || !e->object || t->version() == e->version) continue;
-        btTransform pose = WorldPose(t);
+        btTransform pose = WorldPose(t) * Offset(e->com());
         if (e->dynamic) {  // moved by code: a teleport that keeps the motion
             e->object->setWorldTransform(pose);
             e->object->setInterpolationWorldTransform(pose);
@@ -617,6 +651,8 @@ void World::Sync(bool applyPending) {
     if (applyPending) ApplyPending();
     FollowTransforms();
     SyncJoints();
+    SyncHinges();
+    SyncVehicles();
 }
 
 // --- joints ------------------------------------------------------------------------
@@ -627,6 +663,11 @@ btRigidBody* World::RigidOf(const Rigidbody* b) const {
     for (auto& e : entries_)
         if (e->kinematic && e->body.get() == b && e->rigid()) return e->rigid();
     return nullptr;
+}
+
+glm::vec3 World::ComOf(const Rigidbody* b) const {
+    const Entry* e = b ? EntryOf(b) : nullptr;
+    return e ? e->com() : glm::vec3(0.0f);
 }
 
 void World::Drop(JointReg& r) {
@@ -663,9 +704,10 @@ void World::SyncJoints() {
         const Transform* t = j->transform();
         const glm::vec3 at = t->position() + t->rotation() * j->anchor;  // the anchor in the world
         if (!r.c) {
-            btVector3 pivotB = j->autoConfigureConnectedAnchor ? b->getWorldTransform().inverse() * Bt(at)
-                                                                : Bt(j->connectedAnchor);
-            r.c = a ? std::make_unique<btPoint2PointConstraint>(*a, *b, Bt(j->anchor), pivotB)
+            btVector3 pivotB = j->autoConfigureConnectedAnchor
+                                   ? b->getWorldTransform().inverse() * Bt(at)
+                                   : Bt(j->connectedAnchor - ComOf(connected));
+            r.c = a ? std::make_unique<btPoint2PointConstraint>(*a, *b, Bt(j->anchor - ComOf(own)), pivotB)
                     : std::make_unique<btPoint2PointConstraint>(*b, pivotB);
             if (j->solverIterations > 0) r.c->setOverrideNumSolverIterations(j->solverIterations);
             if (std::isfinite(j->breakForce))
@@ -712,7 +754,7 @@ void World::WriteBack() {
         Rigidbody* rb = e->body.get();
         Transform* t = e->followed;
         if (!rb || !t || !e->object || !e->object->isActive()) continue;
-        const btTransform& pose = e->object->getWorldTransform();
+        const btTransform pose = e->object->getWorldTransform() * Offset(-e->com());
         t->SetPosition(Glm(pose.getOrigin()));
         t->SetRotation(Glm(pose.getRotation()));
         e->version = t->version();
@@ -873,7 +915,9 @@ void World::Step(float dt) {
         }
     for (auto& r : joints_)
         if (r.c && std::isfinite(r.breakForce)) r.c->setBreakingImpulseThreshold(std::max(r.breakForce, 0.0f) * dt);
+    PrepareHingesAndWheels(dt);
     if (dt > 0) world_->stepSimulation(dt, 0, dt);
+    ReadHingesAndWheels(dt);
     WriteBack();
     Breaks(dt);
     Contacts();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
 #include <memory>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "engine/core/ptr.h"
 #include "engine/physics3d/joint.h"
 #include "engine/physics3d/physics.h"
+#include "engine/physics3d/wheel_collider.h"
 
 namespace eng::physics3d {
 
@@ -37,6 +39,8 @@ struct BodyKey {
     float mass = 0, drag = 0, angularDrag = 0;
     bool useGravity = false;
     int constraints = 0;
+    glm::vec3 centerOfMass{0.0f};  // Bullet's body frame sits here, in the object's frame
+    bool continuous = false;
     bool operator==(const BodyKey&) const = default;
 };
 
@@ -75,6 +79,8 @@ struct Entry {
 
     Collider* ColliderAt(int index) const;
     btRigidBody* rigid() const { return object ? btRigidBody::upcast(object.get()) : nullptr; }
+    // The object's offset from Bullet's body frame (the centre of mass).
+    glm::vec3 com() const { return dynamic ? bodyKey.centerOfMass : glm::vec3(0.0f); }
 };
 
 class World {
@@ -91,6 +97,10 @@ public:
     void Remove(Rigidbody* b);
     void Add(ConfigurableJoint* j);
     void Remove(ConfigurableJoint* j);
+    void Add(HingeJoint* j);
+    void Remove(HingeJoint* j);
+    void Add(WheelCollider* w);
+    void Remove(WheelCollider* w);
     void Forget(Component* c);  // destroyed: drop every trace
 
     // Brings Bullet up to date with the components and their Transforms.
@@ -141,9 +151,16 @@ private:
     void Contacts();
     // Joints: made once both bodies are built, dropped before either is unbuilt.
     btRigidBody* RigidOf(const Rigidbody* b) const;
+    glm::vec3 ComOf(const Rigidbody* b) const;  // zero for kinematic and missing bodies
     void SyncJoints();
     void DropJointsOf(const btRigidBody* body);
     void Breaks(float dt);
+    // Hinges and wheeled bodies, kept like the joints above.
+    void SyncHinges();
+    void SyncVehicles();
+    void PrepareHingesAndWheels(float dt);
+    void ReadHingesAndWheels(float dt);
+    void DropHingesAndVehiclesOf(const btRigidBody* body);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -174,6 +191,28 @@ private:
     };
     void Drop(JointReg& r);
     std::vector<JointReg> joints_;
+
+    struct HingeReg {
+        Ptr<HingeJoint> joint;
+        const HingeJoint* id = nullptr;
+        std::unique_ptr<btHingeConstraint> c;
+        const btRigidBody* a = nullptr;
+        const btRigidBody* b = nullptr;
+        const Rigidbody* connected = nullptr;
+        glm::vec3 anchor{0.0f}, axis{0.0f};
+        float restAngle = 0;
+    };
+    std::vector<HingeReg> hinges_;
+
+    struct Vehicle {
+        btRigidBody* chassis = nullptr;
+        std::unique_ptr<btVehicleRaycaster> caster;
+        std::unique_ptr<btRaycastVehicle> vehicle;
+        std::vector<Ptr<WheelCollider>> wheels;  // in the order of the vehicle's wheels
+        std::vector<glm::vec3> mounts;           // each wheel's object in the body's frame
+    };
+    std::vector<Ptr<WheelCollider>> wheels_;  // enabled wheels
+    std::vector<Vehicle> vehicles_;
 
     struct Touch {
         Ptr<Collider> a, b;
