@@ -14,6 +14,9 @@ namespace eng {
 
 class Collider;
 class Rigidbody;
+namespace physics3d {
+class World;
+}
 
 struct JointSpring {
     float spring = 35000.0f;  // newtons per metre of compression

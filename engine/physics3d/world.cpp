@@ -433,8 +433,16 @@ void World::Watch() {
             RemoveEntry(e);
             QueueUnder(rb);
         } else if (e && !(e->bodyKey == BodyKeyOf(rb))) {
-            e->bodyKey = BodyKeyOf(rb);
-            QueueBuild(*e);
+            const BodyKey now = BodyKeyOf(rb);
+            BodyKey before = e->bodyKey;
+            before.drag = now.drag;
+            before.angularDrag = now.angularDrag;
+            e->bodyKey = now;
+            // Drag alone changes in place: a car sets it every frame by speed.
+            if (before == now && e->rigid() && !e->buildQueued)
+                e->rigid()->setDamping(DampingOf(now.drag), DampingOf(now.angularDrag));
+            else
+                QueueBuild(*e);
         }
     }
     for (auto& e : entries_)
