@@ -216,7 +216,7 @@ void World::SyncVehicles() {
         return Glm(chassis->getWorldTransform().inverse() * Bt(w->transform()->position()));
     };
     // Drop vehicles whose body or wheels changed.
-    std::erase_if(vehicles_, [&](Vehicle& v) {
+    std::erase_if(vehicles_, [&](WheelSet& v) {
         auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == v.chassis; });
         bool keep = it != groups.end() && it->second.size() == v.wheels.size();
         for (size_t i = 0; keep && i < v.wheels.size(); ++i)
@@ -226,9 +226,9 @@ void World::SyncVehicles() {
         return !keep;
     });
     for (auto& [chassis, wheels] : groups) {
-        if (std::any_of(vehicles_.begin(), vehicles_.end(), [&](const Vehicle& v) { return v.chassis == chassis; }))
+        if (std::any_of(vehicles_.begin(), vehicles_.end(), [&](const WheelSet& v) { return v.chassis == chassis; }))
             continue;
-        Vehicle v;
+        WheelSet v;
         v.chassis = chassis;
         v.caster = std::make_unique<WheelRaycaster>(world_.get(), chassis);
         btRaycastVehicle::btVehicleTuning tuning;
@@ -321,7 +321,7 @@ void World::DropHingesAndVehiclesOf(const btRigidBody* body) {
             r.c.reset();
             if (r.joint) r.joint->joined_ = false;
         }
-    std::erase_if(vehicles_, [&](Vehicle& v) {
+    std::erase_if(vehicles_, [&](WheelSet& v) {
         if (v.chassis != body) return false;
         world_->removeAction(v.vehicle.get());
         for (auto& w : v.wheels)

@@ -204,7 +204,7 @@ private:
     };
     std::vector<HingeReg> hinges_;
 
-    struct Vehicle {
+    struct WheelSet {
         btRigidBody* chassis = nullptr;
         std::unique_ptr<btVehicleRaycaster> caster;
         std::unique_ptr<btRaycastVehicle> vehicle;
@@ -212,7 +212,7 @@ private:
         std::vector<glm::vec3> mounts;           // each wheel's object in the body's frame
     };
     std::vector<Ptr<WheelCollider>> wheels_;  // enabled wheels
-    std::vector<Vehicle> vehicles_;
+    std::vector<WheelSet> vehicles_;
 
     struct Touch {
         Ptr<Collider> a, b;

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics3d/joint.h"
 #include "engine/physics3d/physics.h"
+#include "engine/physics3d/vehicle.h"
 #include "engine/physics3d/wheel_collider.h"
 #include "tests/support/engine_fixture.h"
 
@@ -196,6 +197,56 @@ TEST_F(CarTest, AWheelOffTheGroundReportsNoContactAndHangsDown) {
     Destroy(wheels[0]->gameObject());
     engine->RunSeconds(2.0);
     EXPECT_TRUE(wheels[1]->isGrounded());
+}
+
+}  // namespace
+
+namespace {
+
+class PackageVehicleTest : public VehiclePartsTest {
+protected:
+    void SetUp() override {
+        VehiclePartsTest::SetUp();
+        Ground();
+        body = Body("Digger", {0, 1.2f, 0}, {2.0f, 0.6f, 3.0f}, 2000.0f);
+        vehicle = body->gameObject()->AddComponent<Vehicle>();
+        const glm::vec3 mounts[4] = {{-1, -0.3f, 1.2f}, {1, -0.3f, 1.2f}, {-1, -0.3f, -1.2f}, {1, -0.3f, -1.2f}};
+        for (int i = 0; i < 4; ++i) {
+            GameObject* g = Object("Wheel" + std::to_string(i), body->transform()->position() + mounts[i], body->transform());
+            g->AddComponent<WheelCollider>()->radius = 0.45f;
+            auto* vw = g->AddComponent<VehicleWheel>();
+            vw->steer = i < 2;
+            vw->visual = Object("Tyre" + std::to_string(i), {0, 0, 0})->transform();
+        }
+        engine->RunSeconds(1.5);
+    }
+    Rigidbody* body = nullptr;
+    Vehicle* vehicle = nullptr;
+};
+
+TEST_F(PackageVehicleTest, ItsInputsDriveSteerAndHoldTheMachine) {
+    vehicle->throttleInput = 1.0f;
+    vehicle->steerInput = 1.0f;
+    engine->RunSeconds(2.0);
+    EXPECT_GT(vehicle->forwardSpeed(), 1.5f);
+    EXPECT_GT(body->transform()->position().x, 0.2f) << "steered right";
+    glm::vec3 p;
+    glm::quat q;
+    vehicle->Wheels()[0]->wheel()->GetWorldPose(p, q);
+    EXPECT_NEAR(glm::length(vehicle->Wheels()[0]->visual->position() - p), 0.0f, 1e-4f) << "the tyre follows";
+
+    vehicle->throttleInput = 0.0f;
+    vehicle->handBrake = true;
+    engine->RunSeconds(3.0);
+    EXPECT_LT(std::fabs(vehicle->forwardSpeed()), 0.3f);
+
+    // Wheels switched off leave the body to itself; on again they carry it.
+    for (VehicleWheel* w : vehicle->Wheels()) w->SetEnabled(false);
+    EXPECT_FALSE(vehicle->Wheels().empty());
+    EXPECT_FALSE(vehicle->Wheels()[0]->wheel()->enabled());
+    for (VehicleWheel* w : vehicle->Wheels()) w->SetEnabled(true);
+    engine->RunSeconds(1.0);
+    EXPECT_TRUE(vehicle->Wheels()[0]->wheel()->isGrounded());
 }
 
 }  // namespace
