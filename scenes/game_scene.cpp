@@ -24,10 +24,12 @@
 #include "game/core/util/click_trigger.h"
 #include "game/home/hud/ui_hud.h"
 #include "game/home/panels/breed_swap.h"
+#include "game/home/panels/ui_out_door.h"
 #include "game/home/kitchen/mouse_zoon.h"
 #include "game/build_settings.h"
 #include "scenes/home_goods.h"
 #include "scenes/home_hud.h"
+#include "scenes/home_panels.h"
 #include "scenes/home_promo.h"
 #include "scenes/kitchen_room.h"
 #include "scenes/pet_model.h"
@@ -235,7 +237,7 @@ GameObject* BuildMap() {
 }
 
 // The Bird's growth and the Dog's breeds: every room's anchor and templates.
-void BuildModelSwap(UIHUD* hud) {
+void BuildModelSwap(UIHUD* hud, UIOutDoor* yard) {
     const PlayerType kind = BuildSettings::Current().BuildPetKind;
     auto* swap = GameObject::Create("PlayerChangeSet")->AddComponent<PlayerChangeSet>();
     swap->PlayerType = kind;
@@ -248,6 +250,7 @@ void BuildModelSwap(UIHUD* hud) {
         if (PlayerChangeSet* s = held.get()) s->ChangePlayerDogDresss(breed, material, locked);
     });
     swap->OutDoorPos = PetAnchor(hud->outdoor_camera.get());
+    swap->UIOut = yard;
     swap->LivingPos = PetAnchor(hud->livingroom_camera.get());
     swap->KitchenPos = PetAnchor(hud->kitchen_camera.get());
     swap->MouseSet = hud->kitchen_camera->GetComponentInChildren<MouseZoon>(true);
@@ -293,7 +296,7 @@ void BuildGameScene() {
     BuildPromoWindow();
     BuildScreenShot(hud);
     BuildPromoPanels(hud);
-    BuildModelSwap(hud);
+    BuildModelSwap(hud, BuildRoomPanels(hud));
     BuildHomeGoods(hud);
 }
 

@@ -211,8 +211,7 @@ UIHUD* BuildHomeHud(bool selectMode) {
 
     RetainedButton(panel, "ButtonGames", "Games", {80, 80}, {190, 170}, kGames, Bind(hud, "SmallGames"), 1);
     RetainedButton(panel, "ButtonWalk", "Walk", {80, 80}, {190, 80}, kWalk, Bind(hud, "WalkScene"), 1);
-    if (selectMode)
-        RetainedButton(panel, "ButtonMap", "Map", {80, 80}, {-190, 170}, kWalk, Bind(hud, "OpenSelectScene"), 1);
+    RetainedButton(panel, "ButtonMap", "Map", {80, 80}, {-190, 170}, kWalk, Bind(hud, "OpenSelectScene"), 1);
 
     hud->button_outdoor = RoomButton(hud, panel, atlas, "ButtonOutDoor", "Yard", {0.45f, 0.70f, 0.35f, 1.0f},
                                      -192, "OpenOutDoorScene");
