@@ -34,6 +34,7 @@
 #include "scenes/kitchen_room.h"
 #include "scenes/pet_model.h"
 #include "scenes/placeholder_shapes.h"
+#include "scenes/two_pet_dress.h"
 
 namespace {
 
@@ -206,7 +207,8 @@ GameObject* BuildDressRoom() {
     Shape(t, PrimitiveType::Cube, "Wardrobe", {-3.2f, 1.4f, 3.0f}, {2.0f, 2.8f, 1.2f}, Color(0.6f, 0.4f, 0.5f));
     Shape(t, PrimitiveType::Cube, "Mirror", {3.0f, 1.6f, 3.85f}, {1.4f, 2.2f, 0.1f}, Color(0.8f, 0.9f, 0.95f));
     // The dress room's pet carries only its dress: a figure the player turns with a finger.
-    Pet(t, "Pet/DressRoom");
+    GameObject* first = Pet(t, "Pet/DressRoom");
+    if (BuildSettings::Current().BuildPetKind == PlayerType::PuppyAndChick) BuildSecondDressPet(t, first);
     return room;
 }
 
