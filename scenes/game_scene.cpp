@@ -24,14 +24,17 @@
 #include "game/core/util/click_trigger.h"
 #include "game/home/hud/ui_hud.h"
 #include "game/home/panels/breed_swap.h"
+#include "game/home/panels/ui_out_door.h"
 #include "game/home/kitchen/mouse_zoon.h"
 #include "game/build_settings.h"
 #include "scenes/home_goods.h"
 #include "scenes/home_hud.h"
+#include "scenes/home_panels.h"
 #include "scenes/home_promo.h"
 #include "scenes/kitchen_room.h"
 #include "scenes/pet_model.h"
 #include "scenes/placeholder_shapes.h"
+#include "scenes/two_pet_dress.h"
 
 namespace {
 
@@ -204,7 +207,8 @@ GameObject* BuildDressRoom() {
     Shape(t, PrimitiveType::Cube, "Wardrobe", {-3.2f, 1.4f, 3.0f}, {2.0f, 2.8f, 1.2f}, Color(0.6f, 0.4f, 0.5f));
     Shape(t, PrimitiveType::Cube, "Mirror", {3.0f, 1.6f, 3.85f}, {1.4f, 2.2f, 0.1f}, Color(0.8f, 0.9f, 0.95f));
     // The dress room's pet carries only its dress: a figure the player turns with a finger.
-    Pet(t, "Pet/DressRoom");
+    GameObject* first = Pet(t, "Pet/DressRoom");
+    if (BuildSettings::Current().BuildPetKind == PlayerType::PuppyAndChick) BuildSecondDressPet(t, first);
     return room;
 }
 
@@ -235,7 +239,7 @@ GameObject* BuildMap() {
 }
 
 // The Bird's growth and the Dog's breeds: every room's anchor and templates.
-void BuildModelSwap(UIHUD* hud) {
+void BuildModelSwap(UIHUD* hud, UIOutDoor* yard) {
     const PlayerType kind = BuildSettings::Current().BuildPetKind;
     auto* swap = GameObject::Create("PlayerChangeSet")->AddComponent<PlayerChangeSet>();
     swap->PlayerType = kind;
@@ -248,6 +252,7 @@ void BuildModelSwap(UIHUD* hud) {
         if (PlayerChangeSet* s = held.get()) s->ChangePlayerDogDresss(breed, material, locked);
     });
     swap->OutDoorPos = PetAnchor(hud->outdoor_camera.get());
+    swap->UIOut = yard;
     swap->LivingPos = PetAnchor(hud->livingroom_camera.get());
     swap->KitchenPos = PetAnchor(hud->kitchen_camera.get());
     swap->MouseSet = hud->kitchen_camera->GetComponentInChildren<MouseZoon>(true);
@@ -293,7 +298,7 @@ void BuildGameScene() {
     BuildPromoWindow();
     BuildScreenShot(hud);
     BuildPromoPanels(hud);
-    BuildModelSwap(hud);
+    BuildModelSwap(hud, BuildRoomPanels(hud));
     BuildHomeGoods(hud);
 }
 

@@ -13,12 +13,14 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_tweener.h"
 #include "game/home/furniture/furniture_data.h"
+#include "game/home/furniture/two_player_dress.h"
 #include "game/home/furniture/ui_furniture_info.h"
 #include "game/home/hud/ui_hud.h"
 #include "game/home/panels/level_panels.h"
 #include "game/home/panels/sounds_manager.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/placeholder_widgets.h"
+#include "scenes/two_pet_dress.h"
 
 namespace {
 
@@ -92,17 +94,17 @@ std::vector<Category> Catalogue() {
         {P::kBedRoom, Room::BedRoom, T::Light, "Lamp", "CameraBedRoom1", {"Lamp"},
          {{"Yellow Lamp", Color(0.95f, 0.85f, 0.45f), nullptr, 0, 1, true},
           {"Moon Lamp", Color(0.8f, 0.85f, 1.0f), nullptr, 60, 2, false}}},
-        {P::kDressRoom, Room::DressRoom, T::Hat, "Hat", "CameraDressRoom", {"Player/HatPoint"},
+        {P::kDressRoom, Room::DressRoom, T::Hat, "Hat", "CameraDressRoom", {"PetPos/Player/HatPoint"},
          {{"Cap", kWhite, "Hat/Cap", 0, 1, false},
           {"Crown", kWhite, "Hat/Crown", 150, 2, false},
           {"Christmas Hat", kWhite, "Hat/Christmas Hat", 100, 3, false}}},
-        {P::kDressRoom, Room::DressRoom, T::Glasses, "Glasses", "CameraDressRoom", {"Player/GlassesPoint"},
+        {P::kDressRoom, Room::DressRoom, T::Glasses, "Glasses", "CameraDressRoom", {"PetPos/Player/GlassesPoint"},
          {{"Round", kWhite, "Glasses/Round", 30, 1, false}, {"Star", kWhite, "Glasses/Star", 80, 2, false}}},
-        {P::kDressRoom, Room::DressRoom, T::Skin, "Skin", "CameraDressRoom", {"Player/BodyLook"},
+        {P::kDressRoom, Room::DressRoom, T::Skin, "Skin", "CameraDressRoom", {"PetPos/Player/BodyLook"},
          {{"Plain Coat", Color(0.85f, 0.8f, 0.7f), nullptr, 0, 1, true},
           {"Pink Coat", Color(1.0f, 0.7f, 0.8f), nullptr, 100, 2, false},
           {"Blue Coat", Color(0.6f, 0.75f, 1.0f), nullptr, 100, 3, false}}},
-        {P::kDressRoom, Room::DressRoom, T::Eye, "Eyes", "CameraDressRoom", {"Player/HeadLook"},
+        {P::kDressRoom, Room::DressRoom, T::Eye, "Eyes", "CameraDressRoom", {"PetPos/Player/HeadLook"},
          {{"Plain Eyes", Color(0.85f, 0.8f, 0.7f), nullptr, 0, 1, true},
           {"Blue Eyes", Color(0.3f, 0.5f, 0.95f), nullptr, 60, 2, false}}},
         {P::kYard, Room::OutDoor, T::DayNight, "Theme", "CameraOutDoor", {"Ground/Grass", "Fence"},
@@ -203,28 +205,91 @@ UIFurnitureInfo* BuildDecorationPanel(UIHUD* hud) {
     return info;
 }
 
+// The room objects that show a category's goods.
+void FindTargets(const Category& c, GameObject* room, UIHUD* hud, ReplacFurnitureReaction& reaction) {
+    for (const char* target : c.targets) {
+        if (!room) break;
+        if (eng::Transform* t = room->transform()->Find(target)) reaction.replacefurnitureparent.push_back(t->gameObject());
+        // the second bedroom shows the same goods
+        if (c.room == Room::BedRoom && hud->bedroom_camera2)
+            if (eng::Transform* t2 = hud->bedroom_camera2->transform()->Find(target))
+                reaction.replacefurnitureparent.push_back(t2->gameObject());
+    }
+}
+
+std::shared_ptr<ReplacFurnitureReaction> MakeCategory(const Category& c, const std::string& addname) {
+    auto reaction = std::make_shared<ReplacFurnitureReaction>();
+    reaction->room = c.room;
+    reaction->currentFurnitureType = c.type;
+    reaction->is_outdoor = c.yardThemes;
+    for (std::size_t i = 0; i < c.goods.size(); ++i) {
+        FurnitureDataPtr item = MakeItem(c, c.goods[i], static_cast<int>(i));
+        item->furniture_addname = addname;
+        reaction->furnituredatas.push_back(item);
+    }
+    return reaction;
+}
+
+// The dress categories of the second pet in the two-pet dress room, and the
+// selector that hands the category buttons from one pet to the other.
+class TwoPetDressBuilder {
+public:
+    TwoPetDressBuilder(GameObject* dressRoom, GameObject* goods) : room_(dressRoom), goods_(goods) {
+        if (!room_ || !room_->transform()->Find(kSecondDressAnchor)) return;
+        dress_ = room_->AddComponent<TwoPlayerDress>();
+        dress_->PlayerNames = {"Player", kSecondDressPet};
+        dress_->PlayerTrans = {room_->transform()->Find("PetPos/Player"),
+                               room_->transform()->Find(std::string(kSecondDressAnchor) + "/" + kSecondDressPet)};
+    }
+
+    void Add(const Category& c, ReactionCollection* first, UIFurnitureButton* button) {
+        if (!dress_ || c.room != Room::DressRoom) return;
+        auto reaction = MakeCategory(c, kSecondDressPet);
+        for (const char* target : c.targets) {
+            std::string path = target;
+            const std::string own = "PetPos/Player/";
+            if (path.rfind(own, 0) == 0)
+                path = std::string(kSecondDressAnchor) + "/" + kSecondDressPet + "/" + path.substr(own.size());
+            if (eng::Transform* t = room_->transform()->Find(path)) reaction->replacefurnitureparent.push_back(t->gameObject());
+        }
+        GameObject* holder = GameObject::Create(std::string("Goods ") + c.caption + " 2", goods_->transform());
+        auto* second = holder->AddComponent<ReactionCollection>();
+        second->reactions.push_back(reaction);
+        switch (c.type) {
+            case T::Hat: Set(dress_->UIFurnitureHat, dress_->HatReaction, dress_->HatReaction2, button, first, second); break;
+            case T::Glasses:
+                Set(dress_->UIFurnitureGlass, dress_->GlassReaction, dress_->GlassReaction2, button, first, second);
+                break;
+            case T::Eye: Set(dress_->UIFurnitureEye, dress_->EyeReaction, dress_->EyeReaction2, button, first, second); break;
+            case T::Skin: Set(dress_->UIFurnitureSkin, dress_->SkinReaction, dress_->SkinReaction2, button, first, second); break;
+            default: break;
+        }
+    }
+
+private:
+    static void Set(eng::Ptr<UIFurnitureButton>& b, eng::Ptr<ReactionCollection>& r1, eng::Ptr<ReactionCollection>& r2,
+                    UIFurnitureButton* button, ReactionCollection* first, ReactionCollection* second) {
+        b = button;
+        r1 = first;
+        r2 = second;
+    }
+    GameObject* room_;
+    GameObject* goods_;
+    TwoPlayerDress* dress_ = nullptr;
+};
+
 void BuildCategories(UIHUD* hud, UIFurnitureInfo* info, UIUpgrade* upgrade) {
     GameObject* goods = GameObject::Create("Goods");
     GameObject* rooms[] = {hud->outdoor_camera.get(), hud->livingroom_camera.get(), hud->kitchen_camera.get(),
                            hud->bedroom_camera1.get(), hud->dress_camera.get()};
     std::vector<int> perPanel(UIFurnitureInfo::kPanels, 0);
+    TwoPetDressBuilder twoPets(hud->dress_camera.get(), goods);
     for (const Category& c : Catalogue()) {
-        auto reaction = std::make_shared<ReplacFurnitureReaction>();
-        reaction->room = c.room;
-        reaction->currentFurnitureType = c.type;
-        reaction->is_outdoor = c.yardThemes;
-        for (std::size_t i = 0; i < c.goods.size(); ++i) reaction->furnituredatas.push_back(MakeItem(c, c.goods[i], static_cast<int>(i)));
+        auto reaction = MakeCategory(c, "");
         GameObject* room = nullptr;
         for (GameObject* r : rooms)
             if (r && r->name == c.roomObject) room = r;
-        for (const char* target : c.targets) {
-            if (!room) break;
-            if (eng::Transform* t = room->transform()->Find(target)) reaction->replacefurnitureparent.push_back(t->gameObject());
-            // the second bedroom shows the same goods
-            if (c.room == Room::BedRoom && hud->bedroom_camera2)
-                if (eng::Transform* t2 = hud->bedroom_camera2->transform()->Find(target))
-                    reaction->replacefurnitureparent.push_back(t2->gameObject());
-        }
+        FindTargets(c, room, hud, *reaction);
         if (c.yardThemes && room) {
             GameObject* season = GameObject::Create("ChristmasSet", room->transform());
             for (float x : {-3.5f, 3.5f}) {
@@ -249,6 +314,7 @@ void BuildCategories(UIHUD* hud, UIFurnitureInfo* info, UIUpgrade* upgrade) {
         auto* category = button->gameObject()->AddComponent<UIFurnitureButton>();
         category->replacefurniture = collection;
         button->onClick.push_back(EventDelegate(category, "ButtonClick"));
+        twoPets.Add(c, collection, category);
 
         switch (c.room) {
             case Room::BedRoom: upgrade->_replaceFurniturereaction_bedroom.push_back(collection); break;

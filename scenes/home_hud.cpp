@@ -113,6 +113,9 @@ void BuildTopBar(UIHUD* hud, GameObject* panel) {
     Sprite(level->gameObject(), "ExpTrack", {140, 10}, {0, -16}, kBarTrack, 2);
     hud->pro_currentExp = FillBar(level->gameObject(), "CurrentExp", {136, 8}, {0, -16}, kExp, 3);
 
+    // The room map, between the coins and the level.
+    RetainedButton(parent, "ButtonMap", "Map", {100, 50}, {0, -37}, kWalk, Bind(hud, "OpenSelectScene"), 1);
+
     hud->labelDeco = Label(parent, "LabelRoom", "OutDoor", {300, 40}, {0, -87}, 28, 2);
 }
 
@@ -211,8 +214,6 @@ UIHUD* BuildHomeHud(bool selectMode) {
 
     RetainedButton(panel, "ButtonGames", "Games", {80, 80}, {190, 170}, kGames, Bind(hud, "SmallGames"), 1);
     RetainedButton(panel, "ButtonWalk", "Walk", {80, 80}, {190, 80}, kWalk, Bind(hud, "WalkScene"), 1);
-    if (selectMode)
-        RetainedButton(panel, "ButtonMap", "Map", {80, 80}, {-190, 170}, kWalk, Bind(hud, "OpenSelectScene"), 1);
 
     hud->button_outdoor = RoomButton(hud, panel, atlas, "ButtonOutDoor", "Yard", {0.45f, 0.70f, 0.35f, 1.0f},
                                      -192, "OpenOutDoorScene");

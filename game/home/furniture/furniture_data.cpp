@@ -123,9 +123,24 @@ void ReplacFurnitureReaction::ImmediateReaction() {
 
 void ReplacFurnitureReaction::ShowSelecttagObj() {
     // A yard theme's second part shows with its first; only the first parts are chosen.
+    bool shown = false;
     for (int i = 0; i < OfferedCount(); ++i)
-        if (furnituredatas[static_cast<std::size_t>(i)] && furnituredatas[static_cast<std::size_t>(i)]->furniture_is_slelect)
+        if (furnituredatas[static_cast<std::size_t>(i)] && furnituredatas[static_cast<std::size_t>(i)]->furniture_is_slelect) {
             ShowCurrentTagObj(i);
+            shown = true;
+        }
+    // Nothing chosen (no hat yet): a previewed model must not stay on.
+    if (!shown && !is_outdoor && Item(0) && Item(0)->IsModel()) ClearModels();
+}
+
+void ReplacFurnitureReaction::ClearModels() {
+    if (replacefurnitureparent.empty() || !replacefurnitureparent[0]) return;
+    eng::Transform* parent = replacefurnitureparent[0]->transform();
+    for (eng::Transform* child : std::vector<eng::Transform*>(parent->children()))
+        if (child->gameObject()->activeSelf()) {
+            child->gameObject()->SetActive(false);  // gone from view this frame, destroyed at its end
+            eng::Destroy(child->gameObject());
+        }
 }
 
 void ReplacFurnitureReaction::ShowCurrentTagObj(int t) {
@@ -176,11 +191,7 @@ void ReplacFurnitureReaction::ShowCurrentTagObj(int t) {
     }
     if (replacefurnitureparent.empty() || !replacefurnitureparent[0]) return;
     eng::Transform* parent = replacefurnitureparent[0]->transform();
-    for (eng::Transform* child : std::vector<eng::Transform*>(parent->children()))
-        if (child->gameObject()->activeSelf()) {
-            child->gameObject()->SetActive(false);  // gone from view this frame, destroyed at its end
-            eng::Destroy(child->gameObject());
-        }
+    ClearModels();
     std::string path = item->ResourcePath();
     if (currentFurnitureType == FurnitureType::Hat && !AddHat.empty()) path += AddHat;
     else if (currentFurnitureType == FurnitureType::Glasses && !AddGlasses.empty()) path += AddGlasses;

@@ -124,6 +124,8 @@ public:
     BuyResult BuyCurrentTag(int _current_tag);
 
     static std::string GetFurntureTypeName(int type);
+    // Takes the shown model off its holder.
+    void ClearModels();
     static std::string GetFurntureSceneName(int room);
 };
 

@@ -24,6 +24,8 @@ public:
     virtual ~HomePanel() = default;
     virtual void _Show() = 0;
     virtual void _Hide() {}
+    // What the home's back key does to the open panel (a shop's exit button).
+    virtual void Back() { _Hide(); }
 };
 
 // The screenshot feature on the HUD's object.
