@@ -237,14 +237,14 @@ Clip ParrotClip(const std::string& name) { return eng::AudioClips::Load("props/p
 void ParrotProps(Transform* props, PlayerAniController* pet) {
     // 1: runs three steps, waits for the lightning, then runs and flies a loop.
     auto* one = Prop<MoveParrotOne>(props, "MoveParrotOne", 1);
-    one->MoveSpeed = 2.5f;
+    one->MoveSpeed = 0.45f;  // six times that after the third step
     one->Path = MakePath(props, "ParrotPath1",
-                         Join({Line({0, 0, 0}, {-1.2f, 0, 0.4f}, 3), Line({-1.2f, 0, 0.4f}, {1.4f, 0, 0.8f}, 14),
+                         Join({Line({0, 0, 0}, {-0.9f, 0, 0.4f}, 3), Line({-0.9f, 0, 0.4f}, {1.4f, 0, 0.8f}, 14),
                                Circle({0, 1.6f, 1.0f}, 1.4f, 11, 0, 0.5f), Line({1.4f, 2.1f, 1.0f}, {0, 0, 0}, 2)}));
-    one->Effect = Item(props, "Lightning", "Lightning", {-1.2f, 1.5f, 0.4f}, 1.7f);
+    one->Effect = Item(props, "Lightning", "Lightning", {-0.9f, 1.5f, 0.4f}, 1.7f);
     Shape(one->Effect->transform(), PrimitiveType::Cube, "Bolt", glm::vec3(0), {0.12f, 3.0f, 0.12f},
           Color(1.0f, 0.95f, 0.3f));
-    one->EffectCollision = Item(props, "Strike", "Zap!", {-1.2f, 0.15f, 0.4f}, 0.5f);
+    one->EffectCollision = Item(props, "Strike", "Zap!", {-0.9f, 0.15f, 0.4f}, 0.5f);
     Sparks(one->EffectCollision.get(), Color(1.0f, 0.85f, 0.2f), 60, 0.3f, 1.5f);
     for (auto [clip, name] : {std::pair{&one->MoveAudio1, "run"}, {&one->MoveAudio2, "flap"},
                               {&one->MoveAudio3, "dash"}, {&one->LightningLoop, "lightning"},
