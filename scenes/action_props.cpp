@@ -204,29 +204,19 @@ void BirdProps(Transform* props) {
     entrance->Path = MakePath(props, "BirdEntrance", {{-2.6f, 2.6f, 1.5f}, {-1.2f, 1.6f, 0.4f}, {0, 0, 0}});
 }
 
-void CatProps(Transform* props, PlayerAniController* pet) {
+void CatProps(Transform* props) {
     auto* chase = Prop<MoveCatThree>(props, "MoveCatThree", 2);
     chase->MoveTime = 6;
     chase->Path = MakePath(props, "CatPath", Join({Circle({0, 0, 0.6f}, 1.4f, 14, -kPi / 2), {{0, 0, 0}}}));
     auto* entrance = Prop<MoveCatPrologue>(props, "MoveCatPrologue", -1);
     entrance->MoveTime = 3;
-    entrance->playerControl = pet;
-    if (pet) entrance->CatExpressSet = pet->GetComponent<PlayerExpressCat>();
     entrance->Path = MakePath(props, "CatEntrance", {{2.4f, 0, 1.8f}, {1.2f, 0, 0.5f}, {0, 0, 0}});
 }
 
-void UnicornProps(Transform* props, PlayerAniController* pet) {
+void UnicornProps(Transform* props) {
     auto* entrance = Prop<MoveUnicornPrologue>(props, "MoveUnicornPrologue", -1);
     entrance->MoveTime = 3.5f;
-    entrance->playerControl = pet;
     entrance->Path = MakePath(props, "UnicornEntrance", {{-2.0f, 0, 1.2f}, {-0.9f, 0, 0.4f}, {0, 0, 0}});
-    if (pet && pet->transform()->parent()) {
-        // The pet takes this local pose before it gallops in.
-        GameObject* start = GameObject::Create("UnicornStartPos", pet->transform()->parent());
-        start->transform()->SetLocalPosition({-3.2f, 0, 2.0f});
-        start->transform()->SetLocalEulerAngles({0, 120, 0});
-        entrance->StartPos = start->transform();
-    }
 }
 
 // --- the parrot ---------------------------------------------------------------------------
@@ -234,7 +224,7 @@ void UnicornProps(Transform* props, PlayerAniController* pet) {
 using Clip = ParrotFlightProp::Clip;
 Clip ParrotClip(const std::string& name) { return eng::AudioClips::Load("props/parrot_" + name); }
 
-void ParrotProps(Transform* props, PlayerAniController* pet) {
+void ParrotProps(Transform* props) {
     // 1: runs three steps, waits for the lightning, then runs and flies a loop.
     auto* one = Prop<MoveParrotOne>(props, "MoveParrotOne", 1);
     one->MoveSpeed = 0.45f;  // six times that after the third step
@@ -275,15 +265,6 @@ void ParrotProps(Transform* props, PlayerAniController* pet) {
     three->Tornado = Item(props, "Tornado", "Tornado", {0, 1.4f, 1.2f}, 1.6f);
     Shape(three->Tornado->transform(), PrimitiveType::Cylinder, "Funnel", glm::vec3(0), {0.7f, 1.4f, 0.7f},
           Color(0.7f, 0.72f, 0.78f));
-    if (pet) {
-        for (auto [trail, side] : {std::pair{&three->LeftTrail, -1.0f}, {&three->RightTrail, 1.0f}}) {
-            GameObject* t = GameObject::Create(side < 0 ? "LeftTrail" : "RightTrail", pet->transform());
-            t->transform()->SetLocalPosition({side * 0.5f, 0.6f, 0.2f});
-            Sparks(t, Color(1, 1, 1), 30, 0, 0.1f);
-            t->SetActive(false);
-            *trail = t;
-        }
-    }
     three->MoveAudio = ParrotClip("wind");
 
     // 4: flies out, lands, stands 2 s and walks back.
@@ -357,9 +338,9 @@ GameObject* BuildMirror() {
 
 PG_TEMPLATE("Props/Mirror", BuildMirror);
 
-void BuildActionProps(Transform* room, PlayerType kind, GameObject* petRoot) {
-    PlayerAniController* pet = petRoot ? petRoot->GetComponentInChildren<PlayerAniController>(true) : nullptr;
-    Transform* props = GameObject::Create("ActionProps", room)->transform();
+Transform* ActionPropsRoot(Transform* room) { return GameObject::Create("ActionProps", room)->transform(); }
+
+void BuildActionProps(Transform* props, PlayerType kind) {
     switch (kind) {
         case PlayerType::Monkey: MonkeyProps(props); break;
         case PlayerType::Mouse: MouseProps(props); break;
@@ -368,10 +349,39 @@ void BuildActionProps(Transform* room, PlayerType kind, GameObject* petRoot) {
         case PlayerType::Rabbit: RabbitProps(props); break;
         case PlayerType::Pig: PigProps(props); break;
         case PlayerType::Bird: BirdProps(props); break;
-        case PlayerType::Cat: CatProps(props, pet); break;
-        case PlayerType::Unicorn: UnicornProps(props, pet); break;
-        case PlayerType::Parrot: ParrotProps(props, pet); break;
+        case PlayerType::Cat: CatProps(props); break;
+        case PlayerType::Unicorn: UnicornProps(props); break;
+        case PlayerType::Parrot: ParrotProps(props); break;
         default: break;
+    }
+}
+
+void LinkActionPropsToPet(Transform* props, GameObject* petRoot) {
+    PlayerAniController* pet = petRoot ? petRoot->GetComponentInChildren<PlayerAniController>(true) : nullptr;
+    if (!pet) return;
+    GameObject* holder = props->gameObject();
+    for (MoveCatPrologue* cat : holder->GetComponentsInChildren<MoveCatPrologue>(true)) {
+        cat->playerControl = pet;
+        cat->CatExpressSet = pet->GetComponent<PlayerExpressCat>();
+    }
+    for (MoveUnicornPrologue* unicorn : holder->GetComponentsInChildren<MoveUnicornPrologue>(true)) {
+        unicorn->playerControl = pet;
+        if (!pet->transform()->parent()) continue;
+        // The pet takes this local pose before it gallops in.
+        GameObject* start = GameObject::Create("UnicornStartPos", pet->transform()->parent());
+        start->transform()->SetLocalPosition({-3.2f, 0, 2.0f});
+        start->transform()->SetLocalEulerAngles({0, 120, 0});
+        unicorn->StartPos = start->transform();
+    }
+    // The tornado flight's wing trails ride on the pet.
+    for (MoveParrotThree* three : holder->GetComponentsInChildren<MoveParrotThree>(true)) {
+        for (auto [trail, side] : {std::pair{&three->LeftTrail, -1.0f}, {&three->RightTrail, 1.0f}}) {
+            GameObject* t = GameObject::Create(side < 0 ? "LeftTrail" : "RightTrail", pet->transform());
+            t->transform()->SetLocalPosition({side * 0.5f, 0.6f, 0.2f});
+            Sparks(t, Color(1, 1, 1), 30, 0, 0.1f);
+            t->SetActive(false);
+            *trail = t;
+        }
     }
 }
 

@@ -11,10 +11,14 @@ class Transform;
 }  // namespace eng
 class PlayerAniController;
 
-// The props of the kind's pet in the yard whose root is `room` (null: a
-// scene whose yard stands at the top level); `petRoot` is the room's pet
-// as built (its anchor and model).
-void BuildActionProps(eng::Transform* room, PlayerType kind, eng::GameObject* petRoot);
+// The object holding a room's props (`room` null: at the top level).
+eng::Transform* ActionPropsRoot(eng::Transform* room);
+// The props of the kind's pet under `props`. Build them before the room's
+// pet, so the entrances hear the pet's first entry; then link them to it.
+void BuildActionProps(eng::Transform* props, PlayerType kind);
+// Hands the room's pet (its anchor and model, as built) to the props that
+// hold it from the start, and puts their pieces that ride on it onto it.
+void LinkActionPropsToPet(eng::Transform* props, eng::GameObject* petRoot);
 
 // The parrot's idle flights on its yard model: the component the idle
 // clips call and its two paths, which move with the model's anchor.

@@ -15,8 +15,10 @@ namespace {
 
 void BuildPetPropsScene() {
     const PlayerType kind = BuildSettings::Current().BuildPetKind;
+    eng::Transform* props = ActionPropsRoot(nullptr);
+    BuildActionProps(props, kind);
     eng::GameObject* petRoot = BuildPetYard(kind);
-    BuildActionProps(nullptr, kind, petRoot);
+    LinkActionPropsToPet(props, petRoot);
     eng::Ptr<PlayerAniController> pet(petRoot->GetComponentInChildren<PlayerAniController>(true));
     eng::GameObject* canvas = placeholder::CanvasRoot("ActionButtons");
     for (int n = 1; n <= 5; ++n) {
