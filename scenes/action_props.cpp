@@ -160,7 +160,7 @@ void DragonProps(Transform* props) {
     auto* rain = Prop<MoveRain>(props, "MoveRain", 2);
     rain->DelayTime = 1;
     rain->MoveTime = 6;
-    rain->ChildItem = Item(rain->transform(), "Rain", "Rain", {0, 3.1f, 0}, 0.6f);
+    rain->ChildItem = Item(rain->transform(), "Rain", "Rain", {0, 2.75f, 0}, 0.5f);
     Transform* cloud = rain->ChildItem->transform();
     for (float x : {-0.5f, 0.0f, 0.5f})
         Shape(cloud, PrimitiveType::Sphere, "Cloud", {x, x == 0 ? 0.1f : 0.0f, 0}, {0.7f, 0.45f, 0.5f},
@@ -171,7 +171,7 @@ void DragonProps(Transform* props) {
 void RabbitProps(Transform* props) {
     auto* carrots = Prop<MoveItems>(props, "MoveItems", 3);
     carrots->MoveTime = 8;
-    carrots->ChildItem = Item(carrots->transform(), "Carrots", "Carrots", {-1.0f, 0.15f, -0.6f});
+    carrots->ChildItem = Item(carrots->transform(), "Carrots", "Carrots", {-0.75f, 0.15f, -0.8f});
     for (int i = 0; i < 3; ++i) {
         GameObject* c = Shape(carrots->ChildItem->transform(), PrimitiveType::Cylinder, "Carrot",
                               {0.22f * float(i - 1), 0, 0}, {0.08f, 0.18f, 0.08f}, Color(1.0f, 0.5f, 0.1f));

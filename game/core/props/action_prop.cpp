@@ -36,6 +36,9 @@ void ActionProp::OnStart() {
 void ActionProp::OnUpdate() {
     // The pet this prop followed was rebuilt: follow the room's new one.
     if (!wantsSubscription_ || subscribedTo_ || finding_ == Finding::Never) return;
+    // Look again only when objects or components came or went.
+    if (lookedAt_ == eng::StructureStamp()) return;
+    lookedAt_ = eng::StructureStamp();
     if (!playerControl) playerControl = FindRoomPet();
     if (playerControl) Subscribe();
 }

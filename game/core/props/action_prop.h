@@ -11,6 +11,7 @@
 // looks again and subscribes to the new one.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -97,4 +98,5 @@ private:
     void Unsubscribe();
     eng::Ptr<PlayerAniController> subscribedTo_;
     bool wantsSubscription_ = false;
+    std::uint64_t lookedAt_ = 0;  // the structure stamp of the last search
 };
