@@ -44,10 +44,20 @@ void ParrotFlightProp::HandleMoveComplete(eng::Object*, int code) {
     if (code == kWalkOrGrab) OnWalk();
     else if (code == kEnterRoom) OnEnterRoom();
     else OnOtherAction();
+    EndFlight();
 }
 
 void ParrotFlightProp::OnDrag(eng::Object*, int code) {
-    if (code == 1 && IsMove) OnDragged();
+    if (code != 1 || !IsMove) return;
+    OnDragged();
+    EndFlight();
+}
+
+void ParrotFlightProp::EndFlight() {
+    // Only this prop's own flight: left running, its waypoint steps would
+    // show effects again and its end would reset the pet a second time.
+    PlayerTween.Kill();
+    PlayerTween = {};
 }
 
 void ParrotFlightProp::Fly(float delay, eng::Axis lock) {
@@ -373,14 +383,7 @@ void MoveParrotFive::HideEffects() {
     Hide(CollisionPar2.get());
 }
 
-void MoveParrotFive::EndLeg() {
-    // Only this prop's own leg: the chain ends here.
-    PlayerTween.Kill();
-    PlayerTween = {};
-}
-
 void MoveParrotFive::HideCall() {
-    EndLeg();
     IsMove = false;
     HideEffects();
     SetPetBool("Action5_walking", false);

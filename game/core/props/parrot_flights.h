@@ -5,7 +5,8 @@
 //
 // Flights run on a Catmull-Rom curve, looking 0.01 of the path ahead with the
 // rotation about X locked, at linear speed; MoveSpeed is in units per second.
-// A stop that does not say "kill" leaves the flight running to its end.
+// Every stop ends the prop's own flight where the pet is (some stop every
+// tween on the pet), so no waypoint step or end runs after a stop.
 #pragma once
 
 #include <memory>
@@ -53,6 +54,9 @@ protected:
     void OneShot(const Clip& c) const;
     void SetSpeed(float times) { PlayerTween.SetTimeScale(times); }
     void Halt();  // kill the pet's tweens, IsMove false, cancel
+
+private:
+    void EndFlight();
 };
 
 // Lightning: a run, a lightning strike and a flight.
@@ -129,7 +133,7 @@ protected:
 };
 
 // Four legs, each started by the end of the one before. The last leg ends
-// the action (idle at the anchor, ready to play again), and a stop ends the
+// the action (idle at the anchor, ready to play again); a stop ends the
 // running leg, so no leg flies on after it.
 class MoveParrotFive : public ParrotFlightProp {
     PG_COMPONENT(MoveParrotFive, ParrotFlightProp)
@@ -155,7 +159,6 @@ private:
     void Leg(const PathPoints* path, float speed, float delay, bool free, void (MoveParrotFive::*onStart)(),
              void (MoveParrotFive::*onEnd)());
     void HideEffects();
-    void EndLeg();
 };
 
 // The idle flights, bound by the parrot's idle clips: FlyCall flies Path in

@@ -152,4 +152,23 @@ TEST_F(ParrotFlights, IdleFlightsEndAtTheAnchor) {
     EXPECT_LT(glm::distance(PetAt(), Anchor()), 1e-3f);
 }
 
+TEST_F(ParrotFlights, AWalkEndsTheFlightSoNothingOfItShowsAfterwards) {
+    auto* one = AddProp<MoveParrotOne>([&](MoveParrotOne& p) {
+        p.CurrentAniType = 1;
+        p.MoveSpeed = 1;
+        p.Path = Path(Straight(30));
+        p.Effect = Item("Bolt");
+        p.EffectCollision = Item("Strike");
+    });
+    Send(1);
+    engine->RunSeconds(0.3);  // before the first waypoint
+    Send(kWalk);
+    EXPECT_FALSE(one->IsMove);
+    EXPECT_FALSE(one->PlayerTween.IsActive());
+    const glm::vec3 at = PetAt();
+    engine->RunSeconds(5);
+    EXPECT_FALSE(one->Effect->activeSelf());
+    EXPECT_LT(glm::distance(PetAt(), at), 1e-4f);
+}
+
 }  // namespace
