@@ -27,6 +27,7 @@
 #include "game/home/panels/ui_out_door.h"
 #include "game/home/kitchen/mouse_zoon.h"
 #include "game/build_settings.h"
+#include "scenes/action_props.h"
 #include "scenes/home_goods.h"
 #include "scenes/home_hud.h"
 #include "scenes/home_panels.h"
@@ -145,7 +146,9 @@ GameObject* BuildYard() {
     }
     Shape(t, PrimitiveType::Cube, "Fence", {0, 0.5f, 9}, {18, 1, 0.2f}, Color(0.85f, 0.75f, 0.6f));
     Shape(t, PrimitiveType::Cube, "Kennel", {3.2f, 0.8f, 3}, {1.6f, 1.6f, 1.6f}, Color(0.7f, 0.35f, 0.25f));
-    Pet(t, "Pet/OutDoor");
+    Transform* props = ActionPropsRoot(t);
+    BuildActionProps(props, BuildSettings::Current().BuildPetKind);
+    LinkActionPropsToPet(props, Pet(t, "Pet/OutDoor"));
     BuildGiftBox(t);
     BuildPetDrag(t, true);
     return room;

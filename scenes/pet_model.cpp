@@ -36,6 +36,7 @@
 #include "game/core/pet/touch_sound_control.h"
 #include "game/core/voice/repeat_state_machine.h"
 #include "game/build_settings.h"
+#include "scenes/action_props.h"
 #include "scenes/placeholder_shapes.h"
 
 namespace {
@@ -168,17 +169,35 @@ std::shared_ptr<eng::Mesh> MouthMesh() {
     return mesh;
 }
 
-// A dragon's idles also thunder and spit a fire ball (its own copy of the pet graph).
-void DragonGraph(eng::Animator* animator) {
+// A kind's own copy of the pet graph: the dragon's idles also thunder and
+// spit a fire ball, the parrot's idles start its two idle flights and its
+// flights switch bools of their own, the unicorn holds a prologue pose.
+// Other kinds keep the shared graph.
+void KindGraph(eng::Animator* animator, PlayerType kind) {
+    if (kind != PlayerType::Dragon && kind != PlayerType::Parrot && kind != PlayerType::Unicorn) return;
     auto text = eng::Resources::LoadText("anim/pet.json");
     if (!text) return;
     nlohmann::json g = nlohmann::json::parse(*text, nullptr, false);
     if (g.is_discarded()) return;
-    for (auto& state : g["layers"][0]["states"]) {
-        if (state["name"] == "idle3") state["events"].push_back({{"time", 0.4}, {"function", "IdleThunder"}});
-        if (state["name"] == "idle4") state["events"].push_back({{"time", 0.5}, {"function", "IdleFire"}});
+    auto idleEvent = [&](const char* state, double time, const char* function) {
+        for (auto& st : g["layers"][0]["states"])
+            if (st["name"] == state) st["events"].push_back({{"time", time}, {"function", function}});
+    };
+    auto boolParam = [&](const char* name) { g["parameters"].push_back({{"name", name}, {"type", "bool"}}); };
+    if (kind == PlayerType::Dragon) {
+        idleEvent("idle3", 0.4, "IdleThunder");
+        idleEvent("idle4", 0.5, "IdleFire");
+    } else if (kind == PlayerType::Parrot) {
+        idleEvent("idle3", 0.3, "FlyCall");
+        idleEvent("idle4", 0.3, "FlyCall2");
+        for (const char* b : {"Idle_Flying", "Idle2_Glide", "Action1_running", "Action1_flying", "Action2_flying",
+                              "Action3_glide", "Action4_flying", "Action4_walking", "Action5_flying",
+                              "Action5_running", "Action5_walking"})
+            boolParam(b);
+    } else {
+        boolParam("Prologue");
     }
-    animator->SetControllerFromText(g.dump(), "anim/pet.json (dragon)");
+    animator->SetControllerFromText(g.dump(), std::string("anim/pet.json (") + PetKindName(kind) + ")");
 }
 
 void BuildEars(const Look& look, Transform* head) {
@@ -503,8 +522,9 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
     idles->Idle2 = clip("idle2");
     idles->IdleClip = {clip("idle_a"), clip("idle_b")};
     idles->CurrentType = kind;
+    KindGraph(animator, kind);
+    if (kind == PlayerType::Parrot && room == Room::OutDoor) BuildParrotIdleFlights(model, root->transform(), pet);
     if (kind == PlayerType::Dragon) {
-        DragonGraph(animator);
         GameObject* thunder = Child("Thunder", root->transform(), {0, 3.0f, 0});
         auto* dragon = model->AddComponent<DragonIdleEffect>();
         dragon->ThunderEffect = Effect(thunder, Color(0.8f, 0.85f, 1.0f), 0, false);

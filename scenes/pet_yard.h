@@ -6,4 +6,5 @@
 #include "game/core/pet/player_ani_controller.h"
 
 // Builds the yard's objects; the pet is of `kind` and lives in `room`.
-void BuildPetYard(PlayerType kind, PlayerAniController::SceneType room = PlayerAniController::SceneType::OutDoor);
+// Returns the pet's root (its anchor and model).
+eng::GameObject* BuildPetYard(PlayerType kind, PlayerAniController::SceneType room = PlayerAniController::SceneType::OutDoor);

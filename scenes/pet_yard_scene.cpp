@@ -26,7 +26,7 @@ void BuildEditionYard() { BuildPetYard(BuildSettings::Current().BuildPetKind); }
 
 }  // namespace
 
-void BuildPetYard(PlayerType kind, PlayerAniController::SceneType room) {
+eng::GameObject* BuildPetYard(PlayerType kind, PlayerAniController::SceneType room) {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
     auto* camera = cam->AddComponent<eng::Camera>();
@@ -53,10 +53,11 @@ void BuildPetYard(PlayerType kind, PlayerAniController::SceneType room) {
     Shape(nullptr, PrimitiveType::Cube, "Fence", {0, 0.5f, 9}, {18, 1, 0.2f}, Color(0.85f, 0.75f, 0.6f));
 
     GameObject::Create("PlayerState")->AddComponent<PlayerStateManager>();
-    BuildPetModel(kind, room);
+    GameObject* pet = BuildPetModel(kind, room);
 
     // Alone in the window the start screen has not asked for the microphone.
     eng::Permissions::RequestUserPermission(eng::Permissions::kMicrophone);
+    return pet;
 }
 
 PG_SCENE("PetYard", BuildEditionYard);

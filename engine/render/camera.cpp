@@ -7,6 +7,7 @@
 
 #include "engine/render/internal/frame.h"
 #include "engine/render/internal/registry.h"
+#include "engine/render/planar_reflection.h"
 
 namespace eng {
 
@@ -15,8 +16,6 @@ bool Graphics::invertCulling = false;
 namespace {
 unsigned g_nextCameraSerial = 1;
 Camera* g_current = nullptr;
-
-float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 }  // namespace
 
 Camera::Camera() : serial_(g_nextCameraSerial++) {
@@ -83,13 +82,7 @@ void Camera::SetProjectionMatrix(const glm::mat4& m) {
 }
 
 glm::mat4 Camera::CalculateObliqueMatrix(const glm::vec4& clip) const {
-    glm::mat4 p = projectionMatrix();
-    const glm::vec4 e = glm::inverse(p) * glm::vec4(Sign(clip.x), Sign(clip.y), 1.0f, 1.0f);
-    const float d = glm::dot(clip, e);
-    if (!(std::abs(d) > 1e-12f)) return p;
-    const glm::vec4 k = clip * (2.0f / d);
-    for (int col = 0; col < 4; ++col) p[col][2] = k[col] - p[col][3];
-    return p;
+    return ObliqueProjection(projectionMatrix(), clip);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
