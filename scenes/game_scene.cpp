@@ -32,6 +32,7 @@
 #include "scenes/kitchen_room.h"
 #include "scenes/pet_model.h"
 #include "scenes/placeholder_shapes.h"
+#include "scenes/yard_play_items.h"
 
 namespace {
 
@@ -127,22 +128,17 @@ void SleepTrigger(Transform* room, GameObject* bed, GameObject* petRoot) {
 
 GameObject* BuildYard() {
     GameObject* room = RoomRoot("CameraOutDoor", 0, Color(0.62f, 0.8f, 0.95f));
+    // The play items' court and play area are fixed in world numbers; the
+    // yard stands where its pet's place meets them.
+    PlaceYardRoot(room->transform());
     Transform* t = room->transform();
-    // The walkable ground: a thin box on "MoveLand" with its look on top.
-    GameObject* ground = GameObject::Create("Ground", t);
-    ground->SetLayer("MoveLand");
-    auto* box = ground->AddComponent<eng::BoxCollider>();
-    box->size = {30, 0.2f, 30};
-    box->center = {0, -0.1f, 0};
-    Shape(ground->transform(), PrimitiveType::Plane, "Grass", {0, 0, 0}, glm::vec3(3), Color(0.45f, 0.75f, 0.35f));
-    for (glm::vec2 tree : {glm::vec2(-2.6f, 5), glm::vec2(2.9f, 7)}) {
-        Shape(t, PrimitiveType::Cylinder, "Trunk", {tree.x, 0.8f, tree.y}, {0.35f, 0.8f, 0.35f},
-              Color(0.45f, 0.3f, 0.18f));
-        Shape(t, PrimitiveType::Sphere, "Crown", {tree.x, 2.2f, tree.y}, glm::vec3(1.6f), Color(0.25f, 0.6f, 0.25f));
-    }
-    Shape(t, PrimitiveType::Cube, "Fence", {0, 0.5f, 9}, {18, 1, 0.2f}, Color(0.85f, 0.75f, 0.6f));
-    Shape(t, PrimitiveType::Cube, "Kennel", {3.2f, 0.8f, 3}, {1.6f, 1.6f, 1.6f}, Color(0.7f, 0.35f, 0.25f));
-    Pet(t, "Pet/OutDoor");
+    BuildYardGround(t);
+    Shape(t, PrimitiveType::Cube, "Kennel", {5.2f, 0.8f, 3}, {1.6f, 1.6f, 1.6f}, Color(0.7f, 0.35f, 0.25f));
+    GameObject* pet = Pet(t, "Pet/OutDoor");
+    const PlayerType kind = BuildSettings::Current().BuildPetKind;
+    if (YardHasPlayItems(kind)) BuildYardPlayItems(t, pet);
+    BuildYardButtonRow(pet ? pet->GetComponentInChildren<PlayerAniController>(true) : nullptr,
+                       YardHasPlayItems(kind), room);
     BuildGiftBox(t);
     BuildPetDrag(t, true);
     return room;

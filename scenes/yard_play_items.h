@@ -1,0 +1,36 @@
+// The yard's five play items (frisbee fetch, bone, tornado, ball game,
+// lightning) with everything they move: the court and its camera, the
+// frisbee, the bone, the tornado and the lightning's templates. The yard
+// is laid out in world numbers: the pet's anchor at z -84 facing the
+// player, the court's hit ring near z -76 and the play area from z -127.5
+// to -80.
+#pragma once
+
+#include "game/core/pet/player_type.h"
+
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
+
+class PlayerAniController;
+
+// Where the yard's root stands so that its pet's anchor is at z -84,
+// turned to face the player's end of the court.
+void PlaceYardRoot(eng::Transform* yard);
+
+// The yard's walkable ground on "MoveLand" under the court and the play
+// area, with its trees and fence around them.
+void BuildYardGround(eng::Transform* yard);
+
+// Whether the yard of a kind carries the play items: the kinds without
+// action animations of their own.
+bool YardHasPlayItems(PlayerType kind);
+
+// The items on one object under `yard`, for the pet built under `petRoot`.
+void BuildYardPlayItems(eng::Transform* yard, eng::GameObject* petRoot);
+
+// A placeholder row of the yard's five action buttons and the timed items'
+// progress bar, pressing the pet's action buttons; shown while `room` is
+// open (always without one).
+void BuildYardButtonRow(PlayerAniController* pet, bool itemNames, eng::GameObject* room = nullptr);
