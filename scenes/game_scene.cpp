@@ -127,7 +127,7 @@ void SleepTrigger(Transform* room, GameObject* bed, GameObject* petRoot) {
 }
 
 GameObject* BuildYard() {
-    GameObject* room = RoomRoot("CameraOutDoor", 0, Color(0.62f, 0.8f, 0.95f));
+    GameObject* room = RoomRoot("CameraOutDoor", 0, Color(0.62f, 0.8f, 0.95f), kYardCameraEye, kYardCameraTarget);
     // The play items' court and play area are fixed in world numbers; the
     // yard stands where its pet's place meets them.
     PlaceYardRoot(room->transform());

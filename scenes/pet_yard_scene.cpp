@@ -28,8 +28,8 @@ void BuildPetYard(PlayerType kind, PlayerAniController::SceneType room) {
     camera->fieldOfView = 45;
     camera->clearFlags = eng::CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.62f, 0.8f, 0.95f);
-    cam->transform()->SetLocalPosition({0, 2.3f, -6.5f});
-    cam->transform()->LookAt(yard->transform()->TransformPoint({0, 1.1f, 0}));
+    cam->transform()->SetLocalPosition(kYardCameraEye);
+    cam->transform()->LookAt(yard->transform()->TransformPoint(kYardCameraTarget));
 
     GameObject* sun = GameObject::Create("Directional Light");
     sun->AddComponent<eng::Light>()->intensity = 1.0f;

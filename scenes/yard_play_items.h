@@ -6,6 +6,8 @@
 // to -80.
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "game/core/pet/player_type.h"
 
 namespace eng {
@@ -14,6 +16,11 @@ class Transform;
 }  // namespace eng
 
 class PlayerAniController;
+
+// The yard camera in the yard's space: back and up at the play area's
+// narrow end, so it sees the court and the whole area.
+inline constexpr glm::vec3 kYardCameraEye{0, 4.5f, -12.0f};
+inline constexpr glm::vec3 kYardCameraTarget{0, 0.6f, 6.0f};
 
 // Where the yard's root stands so that its pet's anchor is at z -84,
 // turned to face the player's end of the court.

@@ -68,6 +68,8 @@ void PlayItem::WalkTo(const glm::vec3& target) {
     eng::NavMeshAgent* agent = PlayerAgent.get();
     if (!agent) return;
     if (!agent->enabled()) agent->SetEnabled(true);
+    // The pet's face is its -z: the item turns it along the walk itself.
+    agent->updateRotation = false;
     if (!agent->SetDestination(target)) agent->ResetPath();
 }
 
@@ -84,7 +86,15 @@ void PlayItem::StopAgent() {
     if (eng::NavMeshAgent* agent = PlayerAgent.get()) {
         agent->ResetPath();
         agent->SetEnabled(false);
+        agent->updateRotation = true;
     }
+}
+
+void PlayItem::OnLateUpdate() {
+    const eng::NavMeshAgent* agent = PlayerAgent.get();
+    if (!agent || !Player || !agent->isActiveAndEnabled() || agent->updateRotation) return;
+    const glm::vec3 v = agent->velocity();
+    if (v.x * v.x + v.z * v.z > 1e-6f) FacePet(Player->position() + v);
 }
 
 void PlayItem::SetRun(bool run) {
@@ -108,5 +118,6 @@ void PlayItem::FacePet(const glm::vec3& point) {
     glm::vec3 d = point - Player->position();
     d.y = 0;
     if (glm::dot(d, d) < 1e-8f) return;  // standing on the point: keep the heading
-    Player->SetEulerAngles({0, glm::degrees(std::atan2(d.x, d.z)), 0});
+    // The pet model faces its -z.
+    Player->SetEulerAngles({0, glm::degrees(std::atan2(-d.x, -d.z)), 0});
 }

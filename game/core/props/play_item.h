@@ -46,6 +46,8 @@ public:
     virtual void MoveToIdlePos();
 
     void OnStart() override;
+    // Turns the walking pet to face where it goes.
+    void OnLateUpdate() override;
 
 protected:
     // Starts the countdown from MaxMoveTime, stepped every `period` seconds.
@@ -65,7 +67,7 @@ protected:
     void Trigger(const char* name);
     void PlayOneShot(const Clip& clip);
     void PlayOnVoice(const Clip& clip);
-    // Turns the pet about the vertical axis to face a point.
+    // Turns the pet about the vertical axis so that its face looks at a point.
     void FacePet(const glm::vec3& point);
     // Hands the pet back through the yard's coordinator on this object.
     void EndThroughCoordinator();
