@@ -94,8 +94,8 @@ MoveItemBall* BuildCourt(GameObject* host, Transform* yard, Transform* model, Tr
     ball->Circle = ring;
     ball->CircleRender = ringRender;
 
-    GameObject* view = Marker("TargetCameraPos", court, {0, 3.2f, -66.0f});
-    view->transform()->LookAt({0, 1.0f, -80.0f});
+    GameObject* view = Marker("TargetCameraPos", court, {0, 2.4f, -65.0f});
+    view->transform()->LookAt({0, 1.2f, -78.0f});
     ball->TargetCameraPos = view->transform();
     GameObject* camObject = GameObject::Create("BallCamera", court);
     auto* cam = camObject->AddComponent<eng::Camera>();

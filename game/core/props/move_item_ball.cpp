@@ -71,11 +71,20 @@ void BallCourtGame::StartMove() {
     } else {
         CameraMoveEnd();
     }
-    // The countdown starts with the opening hit.
     CurrentTime = MaxMoveTime;
 }
 
-void BallCourtGame::CameraMoveEnd() { IsFirst = true; }
+void BallCourtGame::CameraMoveEnd() {
+    IsFirst = true;
+    // The time runs from here, so a player who never hits does not keep
+    // the pet (and the hidden buttons) forever.
+    StartCountdown(0.01f);
+}
+
+void BallCourtGame::OnUpdate() {
+    // A frame may pass without a physics step: keep its press for the next one.
+    if (eng::Input::GetMouseButtonDown(0)) pressPending_ = true;
+}
 
 bool BallCourtGame::PointerHitsBall() const {
     const eng::Camera* cam = TargetCamera && TargetCamera->isActiveAndEnabled() ? TargetCamera.get()
@@ -99,7 +108,8 @@ void BallCourtGame::Launch() {
 void BallCourtGame::OnFixedUpdate() {
     if (!Ball) return;
     const float step = eng::Time::fixedDeltaTime();
-    const bool down = eng::Input::GetMouseButtonDown(0);
+    const bool down = pressPending_;
+    pressPending_ = false;
     if (IsFirst && down && PointerHitsBall()) {
         IsMove = true;
         IsFirst = false;
@@ -109,7 +119,6 @@ void BallCourtGame::OnFixedUpdate() {
         PlayOneShot(BounceAudio);
         if (BallRotate) BallRotate->SetEnabled(true);
         OnOpeningHit();
-        StartCountdown(0.01f);
     }
     if (!IsMove) return;
     if (IsBackIdle) {
@@ -204,7 +213,10 @@ void BallCourtGame::MoveToIdlePos() {
     ShowObject(Circle.get(), false);
     if (Player) eng::tween::Kill(Player.get());
     PlayItem::MoveToIdlePos();
-    // IsMove stays on: the physics step waits for the pet's arrival.
+    // The physics step waits for the pet's arrival, also when the time ran
+    // out before the opening hit.
+    IsMove = true;
+    IsFirst = false;
 }
 
 void BallCourtGame::ActionEnd() {
@@ -250,6 +262,7 @@ void BallCourtGame::ResetCameras() {
 
 void BallCourtGame::Stop() {
     IsMove = false;
+    pressPending_ = false;
     IsFirst = false;
     IsBack = false;
     IsBackIdle = false;

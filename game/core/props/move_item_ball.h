@@ -56,6 +56,7 @@ public:
     void OnMoveEnd();
 
     void OnStart() override;
+    void OnUpdate() override;
     void OnFixedUpdate() override;
 
 protected:
@@ -75,6 +76,9 @@ protected:
     bool PointerHitsBall() const;
     void ResetCameras();
     void FollowRing(float step);
+
+private:
+    bool pressPending_ = false;
 };
 
 class MoveItemBall : public BallCourtGame {
