@@ -73,6 +73,8 @@ MoveItemBall* BuildCourt(GameObject* host, Transform* yard, Transform* model, Tr
     ball->BallPos = Marker("BallPos", court, {0, 1.0f, -72.5f})->transform();
     ball->BallEndPos = Marker("BallEndPos", court, {0, 1.5f, kPetZ - 0.6f})->transform();
     GameObject* b = Marker("Ball", court, {0, 1.0f, -72.5f});
+    // The flight moves the ball along its own axes: keep them the world's.
+    b->transform()->SetRotation(glm::quat(1, 0, 0, 0));
     b->tag = "ball";
     b->SetLayer("Player");
     b->AddComponent<eng::SphereCollider>()->radius = 0.35f;
