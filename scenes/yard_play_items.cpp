@@ -96,8 +96,8 @@ MoveItemBall* BuildCourt(GameObject* host, Transform* yard, Transform* model, Tr
     ball->Circle = ring;
     ball->CircleRender = ringRender;
 
-    GameObject* view = Marker("TargetCameraPos", court, {0, 2.4f, -65.0f});
-    view->transform()->LookAt({0, 1.2f, -78.0f});
+    GameObject* view = Marker("TargetCameraPos", court, {0, 4.0f, -60.0f});
+    view->transform()->LookAt({0, 4.5f, -80.0f});
     ball->TargetCameraPos = view->transform();
     GameObject* camObject = GameObject::Create("BallCamera", court);
     auto* cam = camObject->AddComponent<eng::Camera>();
@@ -289,7 +289,7 @@ void BuildYardButtonRow(PlayerAniController* pet, bool itemNames, GameObject* ro
             }));
         row->Buttons.emplace_back(b->gameObject());
     }
-    GameObject* bar = placeholder::Sprite(root, "ItemTime", {300, 18}, {0, -175}, Color(0.15f, 0.15f, 0.2f, 0.8f))
+    GameObject* bar = placeholder::Sprite(root, "ItemTime", {300, 18}, {0, 300}, Color(0.15f, 0.15f, 0.2f, 0.8f))
                           ->gameObject();
     eng::UISprite* fill = placeholder::Sprite(bar, "Fill", {296, 14}, {0, 0}, Color(0.95f, 0.8f, 0.2f), 1);
     fill->type = eng::UISprite::Type::Filled;
