@@ -21,6 +21,7 @@
 #include "game/core/props/move_item_tornado.h"
 #include "game/core/util/removal.h"
 #include "game/home/yard/yard_button_row.h"
+#include "scenes/pet_model.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/placeholder_widgets.h"
 
@@ -131,24 +132,11 @@ MoveItemFrisBee* BuildFrisbee(GameObject* host, Transform* yard, Transform* mode
     f->SetActive(false);
     fetch->FrisBee = f;
     fetch->FrisMoveSet = move;
-    GameObject* mouth = Shape(model, PrimitiveType::Cylinder, "MouthFrisBee", {0, 1.25f, -0.62f},
-                              {0.7f, 0.04f, 0.7f}, Color(0.95f, 0.25f, 0.6f));
-    mouth->transform()->SetLocalEulerAngles({80, 0, 0});
-    mouth->SetActive(false);
-    fetch->MouthFrisBee = mouth;
+    if (Transform* mouth = model->Find("MouthFrisBee")) fetch->MouthFrisBee = mouth->gameObject();
     fetch->MoveStartAudio = Tone("whoosh");
     fetch->DogAudio = Tone("bark_run");
     fetch->DogAudio2 = Tone("bark_happy");
     return fetch;
-}
-
-GameObject* BoneShape(Transform* parent, const std::string& name) {
-    GameObject* bone = GameObject::Create(name, parent);
-    const Color white(0.97f, 0.95f, 0.88f);
-    Shape(bone->transform(), PrimitiveType::Cube, "Shaft", glm::vec3(0), {0.5f, 0.1f, 0.1f}, white);
-    for (float x : {-0.27f, 0.27f})
-        Shape(bone->transform(), PrimitiveType::Sphere, "Knob", {x, 0, 0}, glm::vec3(0.17f), white);
-    return bone;
 }
 
 MoveItemBone* BuildBone(GameObject* host, Transform* yard, Transform* model, Transform* anchor) {
@@ -156,14 +144,11 @@ MoveItemBone* BuildBone(GameObject* host, Transform* yard, Transform* model, Tra
     BindPet(*item, model, anchor);
     const glm::vec3 start{1.8f, 0.2f, -79.0f};
     item->BonePos = Marker("BonePos", yard, start)->transform();
-    GameObject* bone = BoneShape(yard, "Bone");
+    GameObject* bone = BoneLook(yard, "Bone");
     bone->transform()->SetPosition(start);
     bone->SetActive(false);
     item->Bone = bone;
-    GameObject* mouth = BoneShape(model, "MouseBone");
-    mouth->transform()->SetLocalPosition({0, 1.25f, -0.6f});
-    mouth->SetActive(false);
-    item->MouseBone = mouth;
+    if (Transform* mouth = model->Find("MouseBone")) item->MouseBone = mouth->gameObject();
     const glm::vec3 mouthAt{0, 1.25f, kPetZ + 0.6f};
     item->Path = {{1.2f, 2.2f, -80.5f}, mouthAt};
     item->Path2 = {{-1.4f, 2.0f, kPetZ + 0.8f}, {-3.2f, 0.15f, kPetZ + 1.5f}};
@@ -260,6 +245,7 @@ void BuildYardPlayItems(Transform* yard, GameObject* petRoot) {
     GameObject* host = GameObject::Create("PlayItems", yard);
     auto* dog = host->AddComponent<MoveItemDog>();
     dog->playerControl = pet;
+    dog->PetPlace = petRoot->transform()->parent() ? petRoot->transform()->parent() : petRoot->transform();
     dog->FrisBeeControl = BuildFrisbee(host, yard, model, anchor);
     dog->BoneControl = BuildBone(host, yard, model, anchor);
     dog->TornadoControl = BuildTornado(host, yard, model, anchor);

@@ -26,6 +26,12 @@ void MoveItemBone::FlyBone(const std::vector<glm::vec3>& path, float duration, v
         .OnComplete(done);
 }
 
+void MoveItemBone::TakePet(PlayerAniController* pet) {
+    PlayItem::TakePet(pet);
+    eng::Transform* mouth = Player ? Player->Find("MouseBone") : nullptr;
+    MouseBone = mouth ? mouth->gameObject() : nullptr;
+}
+
 void MoveItemBone::StartMove() {
     if (Bone) {
         if (BonePos) {

@@ -21,6 +21,8 @@ public:
     float MoveTime = 1.0f;
     int Rand = 0;  // the ending drawn: 0 eat and throw away, 1 chew
 
+    // Also finds the mouth's copy, "MouseBone", on the new model.
+    void TakePet(PlayerAniController* pet) override;
     void StartMove() override;
     void Stop() override;
     void OnMoveEnd();

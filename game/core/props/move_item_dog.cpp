@@ -46,11 +46,24 @@ void MoveItemDog::OnEnable() {
     if (!DragSet) DragSet = eng::FindObjectOfType<YardActionButtons>();
 }
 
-void MoveItemDog::OnStart() {
+void MoveItemDog::OnStart() { Subscribe(); }
+
+void MoveItemDog::Subscribe() {
     if (!playerControl || subscribed_) return;
     playerControl->MoveComplete.Add(this, &MoveItemDog::HandleMoveComplete);
     playerControl->DragEvent.Add(this, &MoveItemDog::OnDrag);
     subscribed_ = true;
+}
+
+void MoveItemDog::OnUpdate() {
+    if (playerControl || !PetPlace) return;
+    PlayerAniController* pet = PetPlace->gameObject()->GetComponentInChildren<PlayerAniController>(true);
+    if (!pet) return;
+    playerControl = pet;
+    subscribed_ = false;
+    Subscribe();
+    for (int code = 1; code <= 5; ++code)
+        if (PlayItem* item = ItemOf(code)) item->TakePet(pet);
 }
 
 void MoveItemDog::OnDestroy() {

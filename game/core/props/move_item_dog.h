@@ -23,6 +23,7 @@ class YardActionButtons;
 
 namespace eng {
 class Object;
+class Transform;
 }
 
 class MoveItemDog : public eng::Component {
@@ -38,6 +39,9 @@ public:
     // Looked up in the scene each time this is enabled while unset.
     eng::Ptr<YardActionButtons> DragSet;
     int MoveType = 0;  // the item started last; kept after it ends
+    // The room's pet place: when the model swap rebuilds the pet under it,
+    // the coordinator and its items take the new pet over.
+    eng::Ptr<eng::Transform> PetPlace;
 
     void HandleMoveComplete(eng::Object* sender, int code);
     void OnDrag(eng::Object* sender, int code);
@@ -54,8 +58,10 @@ public:
     void OnStart() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnUpdate() override;
 
 private:
+    void Subscribe();
     void HandPetOver();
     PlayItem* ItemOf(int code) const;
     bool subscribed_ = false;

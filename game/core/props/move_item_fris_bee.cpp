@@ -18,6 +18,12 @@ void MoveItemFrisBee::OnStart() {
     if (!FrisMoveSet && FrisBee) FrisMoveSet = FrisBee->GetComponent<FrisBeeMove>();
 }
 
+void MoveItemFrisBee::TakePet(PlayerAniController* pet) {
+    PlayItem::TakePet(pet);
+    eng::Transform* mouth = Player ? Player->Find("MouthFrisBee") : nullptr;
+    MouthFrisBee = mouth ? mouth->gameObject() : nullptr;
+}
+
 void MoveItemFrisBee::StartMove() {
     if (FrisBee) FrisBee->SetActive(true);
     if (FrisMoveSet) FrisMoveSet->StartMove();

@@ -23,6 +23,8 @@ public:
     // taken where it is after this many seconds of chasing.
     float FetchTimeOut = 12.0f;
 
+    // Also finds the mouth's copy, "MouthFrisBee", on the new model.
+    void TakePet(PlayerAniController* pet) override;
     void StartMove() override;
     void Stop() override;
     void DelayDogAudio();

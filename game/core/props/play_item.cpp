@@ -22,6 +22,15 @@ void PlayItem::OnStart() {
     if (!PlayerAgent) PlayerAgent = pet->GetComponent<eng::NavMeshAgent>();
 }
 
+void PlayItem::TakePet(PlayerAniController* pet) {
+    Player = pet ? pet->transform() : nullptr;
+    PlayerPos = pet ? pet->PlayerPos.get() : nullptr;
+    playerControl = nullptr;
+    PlayerAni = nullptr;
+    PlayerAgent = nullptr;
+    PlayItem::OnStart();
+}
+
 void PlayItem::StartCountdown(float period) {
     CurrentTime = MaxMoveTime;
     lastTick_ = eng::Time::timeAsDouble();

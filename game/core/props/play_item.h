@@ -45,6 +45,10 @@ public:
     // The time-out and the player's miss: back to the idle anchor.
     virtual void MoveToIdlePos();
 
+    // Takes over the pet of this controller (a pet rebuilt by the model
+    // swap is taken over again).
+    virtual void TakePet(PlayerAniController* pet);
+
     void OnStart() override;
     // Turns the walking pet to face where it goes.
     void OnLateUpdate() override;

@@ -76,3 +76,28 @@ TEST_F(PlayItemsTest, AStartFromElsewhereIsTheSameAsTheButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayItemsTest, APetRebuiltByTheModelSwapIsTakenOverAgain) {
+    eng::GameObject* yard = eng::GameObject::Find("Yard");
+    ASSERT_NE(yard, nullptr);
+    eng::Destroy(pet->transform()->parent()->gameObject());
+    engine->Step();
+    eng::BuildBatch([&] { eng::Instantiate("Pet/OutDoor", yard->transform()); });
+    engine->Step();
+    engine->Step();
+    pet = eng::FindObjectOfType<PlayerAniController>();
+    ASSERT_NE(pet, nullptr);
+    WaitIdle();
+    ASSERT_EQ(dog->playerControl.get(), pet);
+    Press(1);
+    EXPECT_TRUE(pet->IsMove);
+    auto* fetch = Item<MoveItemFrisBee>();
+    EXPECT_EQ(fetch->Player.get(), pet->transform());
+    ASSERT_TRUE(fetch->MouthFrisBee);
+    ASSERT_TRUE(engine->RunUntil([&] { return !pet->IsMove; }, 60 * 30));
+    ExpectGivenBack();
+}
+
+}  // namespace
