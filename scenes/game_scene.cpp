@@ -137,8 +137,7 @@ GameObject* BuildYard() {
     GameObject* pet = Pet(t, "Pet/OutDoor");
     const PlayerType kind = BuildSettings::Current().BuildPetKind;
     if (YardHasPlayItems(kind)) BuildYardPlayItems(t, pet);
-    BuildYardButtonRow(pet ? pet->GetComponentInChildren<PlayerAniController>(true) : nullptr,
-                       YardHasPlayItems(kind), room);
+    BuildYardButtonRow(PetAnchor(room), YardHasPlayItems(kind), room);
     BuildGiftBox(t);
     BuildPetDrag(t, true);
     return room;

@@ -40,10 +40,9 @@ void BuildPetYard(PlayerType kind, PlayerAniController::SceneType room) {
     GameObject::Create("PlayerState")->AddComponent<PlayerStateManager>();
     GameObject* pet = BuildPetModel(kind, room);
     pet->transform()->SetParent(yard->transform(), false);
-    auto* controller = pet->GetComponentInChildren<PlayerAniController>(true);
     const bool items = room == PlayerAniController::SceneType::OutDoor && YardHasPlayItems(kind);
     if (items) BuildYardPlayItems(yard->transform(), pet);
-    if (room == PlayerAniController::SceneType::OutDoor) BuildYardButtonRow(controller, items);
+    if (room == PlayerAniController::SceneType::OutDoor) BuildYardButtonRow(yard->transform(), items);
 
     // Alone in the window the start screen has not asked for the microphone.
     eng::Permissions::RequestUserPermission(eng::Permissions::kMicrophone);

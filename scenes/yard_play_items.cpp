@@ -256,22 +256,25 @@ void BuildYardPlayItems(Transform* yard, GameObject* petRoot) {
         dog->BallControl->DefaultCamera = cam;
 }
 
-void BuildYardButtonRow(PlayerAniController* pet, bool itemNames, GameObject* room) {
+void BuildYardButtonRow(Transform* petPlace, bool itemNames, GameObject* room) {
     static const char* kItems[] = {"Frisbee", "Bone", "Tornado", "Ball", "Lightning"};
     auto* row = GameObject::Create("YardButtons")->AddComponent<YardButtonRow>();
     GameObject* root = placeholder::RetainedRoot("Row", 5);
     root->transform()->SetParent(row->transform(), false);
     row->Row = root;
     row->Room = room;
-    eng::Ptr<PlayerAniController> held(pet);
+    // The pet under its place at the press: the model swap may have rebuilt it.
+    eng::Ptr<Transform> place(petPlace);
     for (int i = 0; i < 5; ++i) {
         const std::string number = std::to_string(i + 1);
         const std::string caption = itemNames ? kItems[i] : "Action " + number;
         const float x = -192.0f + 96.0f * static_cast<float>(i);
         eng::UIButton* b = placeholder::RetainedButton(
             root, "Action" + number, caption, {90, 44}, {x, -215}, Color(0.3f, 0.45f, 0.75f),
-            eng::EventDelegate([held, number] {
-                if (PlayerAniController* p = held.get()) p->ClickAniButton(number);
+            eng::EventDelegate([place, number] {
+                if (!place) return;
+                if (auto* p = place->gameObject()->GetComponentInChildren<PlayerAniController>(true))
+                    p->ClickAniButton(number);
             }));
         row->Buttons.emplace_back(b->gameObject());
     }

@@ -15,7 +15,6 @@ class GameObject;
 class Transform;
 }  // namespace eng
 
-class PlayerAniController;
 
 // The yard camera in the yard's space: back and up at the play area's
 // narrow end, so it sees the court and the whole area.
@@ -38,6 +37,6 @@ bool YardHasPlayItems(PlayerType kind);
 void BuildYardPlayItems(eng::Transform* yard, eng::GameObject* petRoot);
 
 // A placeholder row of the yard's five action buttons and the timed items'
-// progress bar, pressing the pet's action buttons; shown while `room` is
-// open (always without one).
-void BuildYardButtonRow(PlayerAniController* pet, bool itemNames, eng::GameObject* room = nullptr);
+// progress bar, pressing the action buttons of the pet under `petPlace`;
+// shown while `room` is open (always without one).
+void BuildYardButtonRow(eng::Transform* petPlace, bool itemNames, eng::GameObject* room = nullptr);
