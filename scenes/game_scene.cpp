@@ -132,6 +132,11 @@ GameObject* BuildYard() {
     // yard stands where its pet's place meets them.
     PlaceYardRoot(room->transform());
     Transform* t = room->transform();
+    // The home's sun lights the other rooms from their cameras' side; the
+    // turned yard brings its own, on only while the yard is open.
+    GameObject* sun = GameObject::Create("YardLight", t);
+    sun->AddComponent<eng::Light>()->intensity = 1.0f;
+    sun->transform()->SetLocalEulerAngles({50, -30, 0});
     BuildYardGround(t);
     Shape(t, PrimitiveType::Cube, "Kennel", {5.2f, 0.8f, 3}, {1.6f, 1.6f, 1.6f}, Color(0.7f, 0.35f, 0.25f));
     GameObject* pet = Pet(t, "Pet/OutDoor");
@@ -267,10 +272,6 @@ void BuildModelSwap(UIHUD* hud) {
 }
 
 void BuildGameScene() {
-    GameObject* sun = GameObject::Create("Directional Light");
-    sun->AddComponent<eng::Light>()->intensity = 1.0f;
-    sun->transform()->SetEulerAngles({50, -30, 0});
-
     auto* needs = GameObject::Create("PlayerState")->AddComponent<PlayerStateManager>();
 
     UIHUD* hud = BuildHomeHud(/*selectMode=*/false);
@@ -284,6 +285,10 @@ void BuildGameScene() {
     hud->dress_camera = BuildDressRoom();
     hud->bath_camera = BuildBathRoom();
     hud->select_camera = BuildMap();
+    // Made after the rooms: the first light on draws, so the yard's own wins while it is open.
+    GameObject* sun = GameObject::Create("Directional Light");
+    sun->AddComponent<eng::Light>()->intensity = 1.0f;
+    sun->transform()->SetEulerAngles({50, -30, 0});
     BuildMoreAppsPage(hud);
     BuildPromoWindow();
     BuildScreenShot(hud);

@@ -81,7 +81,8 @@ void MoveItemTornado::OnUpdate() {
         tornado->SetPosition(at);
     }
     const glm::vec3 pet = PetPosition();
-    const glm::vec3 toPet = glm::vec3(pet.x, 0, pet.z) - at;
+    SetVec = glm::vec3(pet.x, 0, pet.z);
+    const glm::vec3 toPet = SetVec - at;
     const float d2 = glm::dot(toPet, toPet);
     if (d2 <= kFleeDistance2 && !IsPlayerMove) {
         RunPetTo(AnywhereChoice(), 0);
