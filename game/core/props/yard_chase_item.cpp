@@ -5,12 +5,21 @@
 #include "engine/core/game_object.h"
 #include "engine/render/particle_system.h"
 #include "engine/time/random.h"
+#include "game/core/pet/player_ani_controller.h"
 
 void YardChaseItem::OnStart() {
     PlayItem::OnStart();
     if (ClickParticle) return;
-    if (eng::GameObject* circle = eng::GameObject::Find("ClickCircle"))
+    // The pet's own tap marker first: a home has one per pet.
+    if (playerControl && playerControl->ClickParticle) ClickParticle = playerControl->ClickParticle;
+    else if (eng::GameObject* circle = eng::GameObject::Find("ClickCircle"))
         ClickParticle = circle->GetComponent<eng::ParticleSystem>();
+}
+
+void YardChaseItem::TakePet(PlayerAniController* pet) {
+    ClickParticle = nullptr;
+    PlayItem::TakePet(pet);
+    YardChaseItem::OnStart();
 }
 
 glm::vec2 YardChaseItem::NearChoice(glm::vec2 around, float spread) {

@@ -30,6 +30,7 @@ public:
     // A point anywhere in the area.
     glm::vec2 AnywhereChoice();
 
+    void TakePet(PlayerAniController* pet) override;
     void OnStart() override;
 
 protected:
