@@ -97,8 +97,8 @@ MoveItemBall* BuildCourt(GameObject* host, Transform* yard, Transform* model, Tr
     ball->Circle = ring;
     ball->CircleRender = ringRender;
 
-    GameObject* view = Marker("TargetCameraPos", court, {0, 4.0f, -60.0f});
-    view->transform()->LookAt({0, 4.5f, -80.0f});
+    GameObject* view = Marker("TargetCameraPos", court, {0, 3.0f, -62.0f});
+    view->transform()->LookAt({0, 2.0f, -80.0f});
     ball->TargetCameraPos = view->transform();
     GameObject* camObject = GameObject::Create("BallCamera", court);
     auto* cam = camObject->AddComponent<eng::Camera>();
