@@ -36,6 +36,7 @@
 #include "scenes/pet_model.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/two_pet_dress.h"
+#include "scenes/yard_play_items.h"
 
 namespace {
 
@@ -130,25 +131,25 @@ void SleepTrigger(Transform* room, GameObject* bed, GameObject* petRoot) {
 }
 
 GameObject* BuildYard() {
-    GameObject* room = RoomRoot("CameraOutDoor", 0, Color(0.62f, 0.8f, 0.95f));
+    GameObject* room = RoomRoot("CameraOutDoor", 0, Color(0.62f, 0.8f, 0.95f), kYardCameraEye, kYardCameraTarget);
+    // The play items' court and play area are fixed in world numbers; the
+    // yard stands where its pet's place meets them.
+    PlaceYardRoot(room->transform());
     Transform* t = room->transform();
-    // The walkable ground: a thin box on "MoveLand" with its look on top.
-    GameObject* ground = GameObject::Create("Ground", t);
-    ground->SetLayer("MoveLand");
-    auto* box = ground->AddComponent<eng::BoxCollider>();
-    box->size = {30, 0.2f, 30};
-    box->center = {0, -0.1f, 0};
-    Shape(ground->transform(), PrimitiveType::Plane, "Grass", {0, 0, 0}, glm::vec3(3), Color(0.45f, 0.75f, 0.35f));
-    for (glm::vec2 tree : {glm::vec2(-2.6f, 5), glm::vec2(2.9f, 7)}) {
-        Shape(t, PrimitiveType::Cylinder, "Trunk", {tree.x, 0.8f, tree.y}, {0.35f, 0.8f, 0.35f},
-              Color(0.45f, 0.3f, 0.18f));
-        Shape(t, PrimitiveType::Sphere, "Crown", {tree.x, 2.2f, tree.y}, glm::vec3(1.6f), Color(0.25f, 0.6f, 0.25f));
-    }
-    Shape(t, PrimitiveType::Cube, "Fence", {0, 0.5f, 9}, {18, 1, 0.2f}, Color(0.85f, 0.75f, 0.6f));
-    Shape(t, PrimitiveType::Cube, "Kennel", {3.2f, 0.8f, 3}, {1.6f, 1.6f, 1.6f}, Color(0.7f, 0.35f, 0.25f));
+    // The home's sun lights the other rooms from their cameras' side; the
+    // turned yard brings its own, on only while the yard is open.
+    GameObject* sun = GameObject::Create("YardLight", t);
+    sun->AddComponent<eng::Light>()->intensity = 1.0f;
+    sun->transform()->SetLocalEulerAngles({50, -30, 0});
+    BuildYardGround(t);
+    Shape(t, PrimitiveType::Cube, "Kennel", {5.2f, 0.8f, 3}, {1.6f, 1.6f, 1.6f}, Color(0.7f, 0.35f, 0.25f));
     Transform* props = ActionPropsRoot(t);
     BuildActionProps(props, BuildSettings::Current().BuildPetKind);
-    LinkActionPropsToPet(props, Pet(t, "Pet/OutDoor"));
+    GameObject* pet = Pet(t, "Pet/OutDoor");
+    LinkActionPropsToPet(props, pet);
+    // The yard panel's trick buttons start the play items through the pet.
+    const PlayerType kind = BuildSettings::Current().BuildPetKind;
+    if (YardHasPlayItems(kind)) BuildYardPlayItems(t, pet);
     BuildGiftBox(t);
     BuildPetDrag(t, true);
     return room;
@@ -280,10 +281,6 @@ void BuildModelSwap(UIHUD* hud, UIOutDoor* yard) {
 }
 
 void BuildGameScene() {
-    GameObject* sun = GameObject::Create("Directional Light");
-    sun->AddComponent<eng::Light>()->intensity = 1.0f;
-    sun->transform()->SetEulerAngles({50, -30, 0});
-
     auto* needs = GameObject::Create("PlayerState")->AddComponent<PlayerStateManager>();
 
     UIHUD* hud = BuildHomeHud(/*selectMode=*/false);
@@ -297,6 +294,10 @@ void BuildGameScene() {
     hud->dress_camera = BuildDressRoom();
     hud->bath_camera = BuildBathRoom();
     hud->select_camera = BuildMap();
+    // Made after the rooms: the first light on draws, so the yard's own wins while it is open.
+    GameObject* sun = GameObject::Create("Directional Light");
+    sun->AddComponent<eng::Light>()->intensity = 1.0f;
+    sun->transform()->SetEulerAngles({50, -30, 0});
     BuildMoreAppsPage(hud);
     BuildPromoWindow();
     BuildScreenShot(hud);

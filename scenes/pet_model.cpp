@@ -288,6 +288,15 @@ int SwapModelCount(PlayerType kind) {
     return 0;
 }
 
+GameObject* BoneLook(Transform* parent, const std::string& name) {
+    GameObject* bone = GameObject::Create(name, parent);
+    const Color white(0.97f, 0.95f, 0.88f);
+    Shape(bone->transform(), PrimitiveType::Cube, "Shaft", glm::vec3(0), {0.5f, 0.1f, 0.1f}, white);
+    for (float x : {-0.27f, 0.27f})
+        Shape(bone->transform(), PrimitiveType::Sphere, "Knob", {x, 0, 0}, glm::vec3(0.17f), white);
+    return bone;
+}
+
 void BuildPetDrag(Transform* room, bool isOutDoor) {
     GameObject* go = GameObject::Create("DragPlayer", room);
     GameObject* target = GameObject::Create("MoveTarget", go->transform());
@@ -597,6 +606,15 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
         ball->AddComponent<eng::Rigidbody>()->mass = 0.3f;
         ball->SetActive(false);
         pet->Ball = ball;
+
+        // What the yard's play items show in the pet's mouth.
+        GameObject* frisbee = Shape(m, PrimitiveType::Cylinder, "MouthFrisBee", {0, 1.25f, -0.62f},
+                                    {0.7f, 0.04f, 0.7f}, Color(0.95f, 0.25f, 0.6f));
+        frisbee->transform()->SetLocalEulerAngles({80, 0, 0});
+        frisbee->SetActive(false);
+        GameObject* bone = BoneLook(m, "MouseBone");
+        bone->transform()->SetLocalPosition({0, 1.25f, -0.6f});
+        bone->SetActive(false);
     }
     return root;
 }

@@ -10,6 +10,8 @@
 // "Player" (the yard's also the ball and the tap marker "ClickCircle").
 #pragma once
 
+#include <string>
+
 #include "game/core/pet/player_ani_controller.h"
 
 namespace eng {
@@ -29,6 +31,9 @@ eng::GameObject* BuildDressFigure(PlayerType kind, int modelId = -1);
 // The Dog's breeds by model id, and the model count of the kinds that swap.
 const char* DogBreedName(int modelId);
 int SwapModelCount(PlayerType kind);
+
+// A bone of primitives (the yard's bone and the copy in the pet's mouth).
+eng::GameObject* BoneLook(eng::Transform* parent, const std::string& name);
 
 // The room's grab of the pet: a DragPlayer with its hidden target, inside
 // the room's bounds (in the room's space around the pet's place).

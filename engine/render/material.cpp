@@ -13,13 +13,18 @@ bool Material::lit() const {
     return !(shader.starts_with("Unlit") || shader.starts_with("Sprites") || shader.starts_with("UI"));
 }
 
+bool Material::IsMainColor(const std::string& property) const {
+    // Particle shaders name their tint "_TintColor".
+    return property == "_Color" || (property == "_TintColor" && shader.starts_with("Particles"));
+}
+
 void Material::SetColor(const std::string& property, const Color& c) {
-    if (property == "_Color") color = c;
+    if (IsMainColor(property)) color = c;
     else colors_[property] = c;
 }
 
 Color Material::GetColor(const std::string& property) const {
-    if (property == "_Color") return color;
+    if (IsMainColor(property)) return color;
     auto it = colors_.find(property);
     return it == colors_.end() ? Color::clear : it->second;
 }
@@ -46,7 +51,7 @@ glm::vec4 Material::GetVector(const std::string& property) const {
 }
 
 bool Material::HasProperty(const std::string& property) const {
-    return property == "_Color" || property == "_MainTex" || colors_.count(property) || textures_.count(property) ||
+    return IsMainColor(property) || property == "_MainTex" || colors_.count(property) || textures_.count(property) ||
            floats_.count(property) || vectors_.count(property);
 }
 

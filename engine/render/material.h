@@ -35,7 +35,8 @@ public:
 
     bool lit() const;
 
-    // "_Color" and "_MainTex" are the fields above.
+    // "_Color" and "_MainTex" are the fields above; so is "_TintColor" of
+    // the shaders whose name starts with "Particles".
     void SetColor(const std::string& property, const Color& c);
     Color GetColor(const std::string& property) const;
     void SetTexture(const std::string& property, TexturePtr t);
@@ -51,6 +52,7 @@ public:
     bool IsKeywordEnabled(const std::string& k) const { return keywords_.count(k) != 0; }
 
 private:
+    bool IsMainColor(const std::string& property) const;
     std::map<std::string, Color> colors_;
     std::map<std::string, TexturePtr> textures_;
     std::map<std::string, float> floats_;

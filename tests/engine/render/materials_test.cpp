@@ -34,5 +34,16 @@ TEST_F(MaterialsTest, RendererKeepsEveryMaterialSlot) {
     EXPECT_EQ(r->sharedMaterial(), nullptr);
 }
 
+TEST_F(MaterialsTest, AParticleShadersTintIsItsDrawnColour) {
+    Material particles("Particles/Alpha Blended");
+    particles.SetColor("_TintColor", Color::red);
+    EXPECT_EQ(particles.color, Color::red);
+    EXPECT_EQ(particles.GetColor("_TintColor"), Color::red);
+    Material standard;
+    standard.SetColor("_TintColor", Color::red);
+    EXPECT_EQ(standard.color, Color::white) << "other shaders keep it as a property of its own";
+    EXPECT_EQ(standard.GetColor("_TintColor"), Color::red);
+}
+
 }  // namespace
 }  // namespace eng

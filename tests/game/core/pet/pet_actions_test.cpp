@@ -107,10 +107,12 @@ TEST_F(PetActions, EventsOfAnActionByKind) {
         {PlayerType::Cat, "4", E{{"MoveCall", -1}, {"MoveComplete", 4}, {"MoveCall", 1}}, 5},
         // The mouse stays where its action took it.
         {PlayerType::Mouse, "1", E{{"MoveCall", -1}, {"MoveComplete", 1}}, 5},
-        // Props play these kinds' actions; action 5 earns nothing.
-        {PlayerType::Dog, "5", E{{"MoveCall", -1}, {"MoveComplete", 5}}, 0},
-        {PlayerType::Dog, "3", E{{"MoveCall", -1}, {"MoveComplete", 3}}, 5},
-        {PlayerType::Unicorn, "2", E{{"MoveCall", -1}, {"MoveComplete", 2}}, 5},
+        // The yard's play items play these kinds' actions: the item's start
+        // puts the pet at its anchor (MoveCall 1, before this log hears the
+        // MoveComplete); action 5 earns only the lightning's 5.
+        {PlayerType::Dog, "5", E{{"MoveCall", -1}, {"MoveComplete", 5}}, 5},
+        {PlayerType::Dog, "3", E{{"MoveCall", -1}, {"MoveCall", 1}, {"MoveComplete", 3}}, 5},
+        {PlayerType::Unicorn, "2", E{{"MoveCall", -1}, {"MoveCall", 1}, {"MoveComplete", 2}}, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(PetKindName(c.kind)) + " " + c.action);
@@ -123,11 +125,11 @@ TEST_F(PetActions, EventsOfAnActionByKind) {
         engine->RunSeconds(0.3);
         auto got = Only({"MoveCall", "MoveComplete"});
         EXPECT_EQ(got, c.expected);
-        if (got.size() == 3) {
+        bool animated = c.kind != PlayerType::Dog && c.kind != PlayerType::Unicorn;
+        if (got.size() == 3 && animated) {
             EXPECT_NEAR(got[2].time - pressed, 0.15f, 0.02f);
         }
         EXPECT_FLOAT_EQ(Happy() - happy, c.gain);
-        bool animated = c.kind != PlayerType::Dog && c.kind != PlayerType::Unicorn;
         if (animated) {
             EXPECT_EQ(Voice()->clip(), pet->BigActions[size_t(std::stoi(c.action) - 1)]);
             EXPECT_EQ(Anim()->GetInteger("ActionType"), std::stoi(c.action));

@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         PetYardTest::SetUp();
         Build(PlayerType::Puppy);
-        eng::BuildBatch([] { BuildPetDrag(nullptr, true); });
+        eng::BuildBatch([] { BuildPetDrag(eng::GameObject::Find("Yard")->transform(), true); });
         engine->Step();
         drag = eng::FindObjectOfType<DragPlayer>();
         ragdoll = pet->GetComponent<eng::Ragdoll>();
@@ -21,7 +21,7 @@ protected:
         engine->RunUntil([&] { return pet->repeatSet->currentState() == RepeatStateMachine::RepeatStates::Idle; }, 300);
     }
     // Beside the patch on the belly.
-    glm::vec2 BellyPoint() { return ScreenOfWorld(pet->transform()->Find("Belly")->position() + glm::vec3(0.3f, 0, 0)); }
+    glm::vec2 BellyPoint() { return ScreenOfWorld(pet->transform()->Find("Belly")->position() + YardDirection({0.3f, 0, 0})); }
     // Holds the finger still on the belly for `seconds`.
     void Hold(float seconds) {
         eng::ScriptedInput::PointerDown(BellyPoint());

@@ -131,7 +131,7 @@ TEST_F(PetTouch, TouchesAreIgnoredWhileThePetIsDraggedOrMoved) {
 
 TEST_F(PetTouch, AGroundTapInTheYardSendsThePetWalking) {
     Build(PlayerType::Puppy);
-    glm::vec3 ground(1.5f, 0, -2.5f);
+    glm::vec3 ground = InYard({1.5f, 0, -2.5f});
     Tap(ScreenOfWorld(ground));
     EXPECT_EQ(Moves(), (std::vector<PetEvent>{{"MoveComplete", -2}, {"MoveCall", 0}}));
     EXPECT_NEAR(pet->ClickPoint.x, ground.x, 0.02f);
@@ -145,7 +145,7 @@ TEST_F(PetTouch, AGroundTapInTheYardSendsThePetWalking) {
 
 TEST_F(PetTouch, AGroundTapMustStayWithinAFewPixels) {
     Build(PlayerType::Puppy);
-    glm::vec2 p = ScreenOfWorld({1.5f, 0, -2.5f});
+    glm::vec2 p = ScreenOfWorld(InYard({1.5f, 0, -2.5f}));
     Drag(p, p + glm::vec2(4, 0));  // 480 x 0.00625 = 3 pixels
     EXPECT_TRUE(Moves().empty());
     EXPECT_FALSE(pet->PlayerTree->GetVariable<eng::SharedBool>("IsCanMove")->Value);
@@ -153,7 +153,7 @@ TEST_F(PetTouch, AGroundTapMustStayWithinAFewPixels) {
 
 TEST_F(PetTouch, TheSameGroundTapInTheLivingRoomDoesNothing) {
     Build(PlayerType::Puppy, Room::LivingRoom);
-    Tap(ScreenOfWorld({1.5f, 0, -2.5f}));
+    Tap(ScreenOfWorld(InYard({1.5f, 0, -2.5f})));
     EXPECT_TRUE(Moves().empty());
     EXPECT_FALSE(pet->PlayerTree->GetVariable<eng::SharedBool>("IsCanMove")->Value);
 }

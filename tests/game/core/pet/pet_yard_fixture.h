@@ -78,12 +78,24 @@ protected:
         ASSERT_TRUE(engine->RunUntil([&] { return InState(name) && !Anim()->IsInTransition(0); }, 600)) << name;
     }
 
-    // Where a body collider shows on the screen (checked by a ray).
+    // A point of the yard's own space (the pet's place at its origin, the
+    // camera toward -z) in the world.
+    glm::vec3 InYard(glm::vec3 local) const {
+        eng::GameObject* yard = eng::GameObject::Find("Yard");
+        return yard ? yard->transform()->TransformPoint(local) : local;
+    }
+    glm::vec3 YardDirection(glm::vec3 local) const {
+        eng::GameObject* yard = eng::GameObject::Find("Yard");
+        return yard ? yard->transform()->TransformDirection(local) : local;
+    }
+
+    // Where a body collider shows on the screen (checked by a ray); the
+    // offset is in the yard's space.
     glm::vec2 ScreenOf(const std::string& collider, glm::vec3 offset = glm::vec3(0)) {
         eng::Transform* t = pet->transform()->Find(collider);
         EXPECT_NE(t, nullptr) << collider;
         if (!t) return {};
-        return ScreenOfWorld(t->position() + offset, collider);
+        return ScreenOfWorld(t->position() + YardDirection(offset), collider);
     }
     glm::vec2 ScreenOfWorld(glm::vec3 world, const std::string& expectHit = "") {
         eng::Camera* cam = eng::Camera::main();

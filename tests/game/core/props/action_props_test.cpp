@@ -230,7 +230,7 @@ TEST_F(PathProps, ASecondEntryRestartsTheEntranceFromWhereThePetIs) {
     pet->transform()->SetRotation(glm::angleAxis(0.5f, glm::vec3(1, 0, 0)));
     engine->RunSeconds(2.1);
     ExpectNear(PetAt(), Anchor());
-    EXPECT_NEAR(glm::dot(pet->transform()->rotation(), glm::quat(1, 0, 0, 0)), 1.0f, 1e-4f);  // upright
+    EXPECT_NEAR(glm::dot(pet->transform()->up(), glm::vec3(0, 1, 0)), 1.0f, 1e-4f);  // upright
     EXPECT_TRUE(pet->PlayerTree->enabled());
 }
 

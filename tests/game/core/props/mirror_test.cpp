@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(MirrorProp, ActionFourShowsAMirrorThatReflectsTheRoom) {
-    eng::GameObject* button = eng::GameObject::Find("ButtonAction4");
+    eng::GameObject* button = eng::GameObject::Find("Action4");
     ASSERT_NE(button, nullptr);
     PressMiddle(*engine, *button->GetComponent<eng::Widget>());
     ASSERT_TRUE(prop->Mirror);

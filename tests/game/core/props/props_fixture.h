@@ -33,7 +33,9 @@ protected:
         return go;
     }
     PathPoints* Path(std::vector<glm::vec3> points) {
-        auto* p = eng::GameObject::Create("Path")->AddComponent<PathPoints>();
+        // In the yard's own space, where the props stand in the home.
+        eng::GameObject* yard = eng::GameObject::Find("Yard");
+        auto* p = eng::GameObject::Create("Path", yard ? yard->transform() : nullptr)->AddComponent<PathPoints>();
         p->points = std::move(points);
         return p;
     }

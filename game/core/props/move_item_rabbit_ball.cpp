@@ -1,0 +1,83 @@
+#include "game/core/props/move_item_rabbit_ball.h"
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "game/core/pet/pet_tree_pause.h"
+#include "game/core/pet/player_ani_controller.h"
+#include "game/core/props/hit_ball_reward.h"
+#include "game/core/voice/repeat_state_machine.h"
+
+eng::Ptr<MoveItemRabbitBall> MoveItemRabbitBall::Instance;
+
+void MoveItemRabbitBall::OnCreate() {
+    if (MoveItemRabbitBall* older = Instance.get(); older && older != this) eng::Destroy(older);
+    Instance = this;
+}
+
+void MoveItemRabbitBall::OnStart() {
+    if (!DefaultCamera) DefaultCamera = eng::Camera::main();
+    BallCourtGame::OnStart();
+}
+
+bool MoveItemRabbitBall::IsCanMove() const {
+    return !PlayerAni || !PlayerAni->GetCurrentAnimatorStateInfo(0).IsTag("EnterGame");
+}
+
+void MoveItemRabbitBall::SetPlayerState(bool taken) {
+    PlayerAniController* pet = playerControl.get();
+    if (!pet) return;
+    using Voice = RepeatStateMachine::RepeatStates;
+    if (taken) PausePetTree(*pet);
+    else ResumePetTree(*pet);
+    if (RepeatStateMachine* voice = pet->repeatSet.get()) voice->SetCurrentState(taken ? Voice::Pause : Voice::Idle);
+    pet->IsMove = taken;
+    if (taken) pet->ResetPlayerIdlePos();
+}
+
+void MoveItemRabbitBall::StartMove() {
+    if (playerControl) playerControl->StopAction();
+    SetPlayerState(true);
+    CurrenPlayTime = 0;
+    BallCourtGame::StartMove();
+}
+
+float MoveItemRabbitBall::RewardShare() const {
+    return MaxPlayTime > 0 ? std::min(static_cast<float>(CurrenPlayTime) / static_cast<float>(MaxPlayTime), 1.0f)
+                           : 1.0f;
+}
+
+void MoveItemRabbitBall::ShowProgress(float v) {
+    if (MoveControl) MoveControl->SetProgress(v);
+}
+
+void MoveItemRabbitBall::HideProgress() {
+    if (MoveControl) MoveControl->HideProgress();
+}
+
+void MoveItemRabbitBall::OnReturnHit() {
+    ++CurrenPlayTime;
+    if (MoveControl) MoveControl->SetRewardProgress(RewardShare());
+}
+
+void MoveItemRabbitBall::Header() {
+    SetRun(false);
+    Trigger("HitBall");
+}
+
+void MoveItemRabbitBall::OnGameOver() {
+    if (MoveControl) {
+        MoveControl->ShowRewardEffect(RewardShare(), playerControl.get());
+        MoveControl->MoveItemEnd();
+    }
+    SetPlayerState(false);
+}
+
+void MoveItemRabbitBall::OnStopped() {
+    if (MoveControl) MoveControl->MoveItemEnd();
+    SetPlayerState(false);
+}
+
+void MoveItemRabbitBall::OnDisable() { SetPlayerState(false); }
