@@ -28,4 +28,8 @@ void BuildLevelDisplays(bubble::BubbleManager* board, bubble::MainLayerManager* 
 // turning parent; their templates register themselves.
 void BuildSpecialPieces(bubble::BubbleManager* board);
 
+// The firework spots of the win; the flash, fireworks and top-row markers
+// register their templates themselves.
+void BuildCelebrationPieces();
+
 }  // namespace bubble_scene

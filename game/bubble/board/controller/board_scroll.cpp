@@ -23,6 +23,7 @@ void BubbleManager::GetMoveDistance() {
     if (current_max_rows == 0) current_max_rows = G::rowsInData;
     if (type == BubbleGameType::Pressure) return;
     if (current_max_rows != last_row_count) StartRoutine(resetLayer(0.2f));
+    resetTop();
 }
 
 eng::Routine BubbleManager::resetLayer(float wait) {

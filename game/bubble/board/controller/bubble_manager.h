@@ -92,6 +92,10 @@ public:
     static constexpr const char* kGiftTemplate = "PlaySpecial/ball_98_effect";
     static constexpr const char* kCloudTemplate = "PlaySpecial/moveCloud";
     static constexpr const char* kPopNumberTemplate = "PlaySpecial/popNumber";
+    // The top-row markers (one per column) and the copy that flies to the goal.
+    static constexpr const char* kTopMarkerTemplate = "PlaySpecial/SavaAnimation_dogbone";
+    static constexpr const char* kTopMarkerFlightTemplate = "PlaySpecial/SavaAnimation_dogbone2";
+    static constexpr const char* kFlashTemplate = "PlaySpecial/WhiteFlash";
     eng::Ptr<eng::GameObject> SavaAnimationEndPos;  // where rescued animals fly
     eng::Ptr<eng::GameObject> _Meshes;              // the round board's turning parent
 
@@ -125,6 +129,7 @@ public:
     BubbleType bubble_tag = BubbleType::None;
     std::vector<eng::Ptr<Bubble>> ball_monster_list;
     std::vector<glm::vec3> linearray_position;
+    std::vector<eng::Ptr<eng::GameObject>> top_nume;  // the top-row markers, one per column
     WinLoseRules rules;
     float pressTimeSet = 0.0f, pressTime = 0.0f, pressAudio = 0.0f;
     bool pressColor = false;
@@ -208,6 +213,14 @@ public:
     eng::Routine checkMove(float wait);
     void PressureStep();
     void UpdateUnderpressure();
+
+    // --- top-row markers (top_row_markers.cpp) -------------------------------------
+    void initTopNum();
+    void resetTop();
+    eng::Routine showAfterRemove(glm::vec3 p, float delay);
+    void BallComeplete(eng::GameObject* marker);
+    eng::Routine GameComplateFireWorkChain();
+    eng::Routine TopBallANimtion(eng::Ptr<eng::GameObject> marker, float delay);
 
     // --- win and lose (win_lose.cpp) -------------------------------------------------
     void WinOrLose(float elapsed);

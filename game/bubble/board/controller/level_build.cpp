@@ -120,6 +120,7 @@ void BubbleManager::initData() {
     if (monster_54) monster_54->SetActive(false);
     displays->ResetStars();
     displays->RewardSetValue(0);
+    initTopNum();
     for (auto& m : ball_monster_list)
         if (m) eng::Destroy(m->gameObject());
     ball_monster_list.clear();
