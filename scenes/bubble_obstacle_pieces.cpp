@@ -16,6 +16,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/scenes/scenes.h"
 #include "game/bubble/board/controller/bubble_manager.h"
+#include "game/bubble/board/pieces/edit_pop_number.h"
 #include "game/bubble/board/pieces/obstacle_components.h"
 #include "game/bubble/board/pieces/rounded_level.h"
 #include "scenes/bubble_scene_parts.h"
@@ -206,6 +207,8 @@ GameObject* PopNumber() {
     text->alignment = eng::TextAlignment::Center;
     text->color = eng::Color{1.0f, 0.95f, 0.4f, 1};
     text->sortingOrder = 8;
+    // It lands on the shots label of the top bar.
+    go->AddComponent<bubble::EditPopNumber>()->setVec = {75.0f, 405.0f, -5.0f};
     return go;
 }
 PG_TEMPLATE(bubble::BubbleManager::kPopNumberTemplate, PopNumber);

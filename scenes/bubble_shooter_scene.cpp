@@ -398,7 +398,7 @@ void BuildBubbleShooterScene() {
     menu->plan_no_coin = noCoin;
 
     bubble_scene::BuildSpecialPieces(board);
-    bubble_scene::BuildCelebrationPieces();
+    bubble_scene::BuildRewardPieces(board);
     bubble_scene::BuildLevelDisplays(board, menu, hud);
 }
 

@@ -61,7 +61,12 @@ eng::Routine BubbleManager::checkMove(float wait) {
             body->SetGravityScale(60.0f);
         }
     }
-    ball_is_move = true;
+    if (reward_is_special_ball) {
+        reward_is_special_ball = false;
+        StartRoutine(playSpcialBallAnimation(1.9f));
+    } else {
+        ball_is_move = true;
+    }
 }
 
 void BubbleManager::PressureStep() {

@@ -81,7 +81,7 @@ public:
     Clip gamebgclip1, win_end_bg, boom0, boom1, boom2, boom3, stickClip, cool, good, reboundClip, shoot01, shoot02,
         shoot03, faild, win, timeover, daojishi, dropMonster, winhecai, winflower, bubble_hit3, reciprocal_tenball,
         exchange, getballeffect, fiveShoot, pressAlert, boom_clean, boom_color, boom_blast, boom_transverse,
-        mainscenegetstar, moveToPoint;
+        mainscenegetstar, moveToPoint, reward_sound;
     // The specials' bursts and the rescues.
     Clip cleanball, clourball, boom_covering, boom_vortext, boom_turncolor, boom_bubbleball, boom_ice, boom_snow,
         boom_zengjia, boom_jianshao, savedog;
@@ -96,6 +96,9 @@ public:
     static constexpr const char* kTopMarkerTemplate = "PlaySpecial/SavaAnimation_dogbone";
     static constexpr const char* kTopMarkerFlightTemplate = "PlaySpecial/SavaAnimation_dogbone2";
     static constexpr const char* kFlashTemplate = "PlaySpecial/WhiteFlash";
+    // The gift box of an ad reward and the ball that flies from it to the launcher.
+    static constexpr const char* kAdsRewardBoxTemplate = "PlaySpecial/AdsRewardBox";
+    static constexpr const char* kRewardBubbleTemplate = "PlaySpecial/RewardBubble";
     eng::Ptr<eng::GameObject> SavaAnimationEndPos;  // where rescued animals fly
     eng::Ptr<eng::GameObject> _Meshes;              // the round board's turning parent
 
@@ -106,6 +109,7 @@ public:
     eng::Ptr<BubbleGrid> _grid;
     LBRect _boundRect;
     eng::Ptr<Bubble> _shooter, _next;
+    eng::Ptr<Bubble> reward_ball;  // the blast ball flying in after a settle
     float _shootingAngle = 90.0f;
     float _dx = 0.0f, _dy = 1.0f;
     bool isLineTouch = false, isCancleTouch = false, ball_is_fire = false, ball_is_move = false;
@@ -205,6 +209,16 @@ public:
     void ExchangeColorBull(int tag);
     void RewardBallComplete();
     void CancerPlayBuy();
+
+    // --- reward flights (reward_flights.cpp) -------------------------------------------
+    // A pending ad reward: the gift box shows and its ball flies to the launcher.
+    void StartAdsRewardGift();
+    eng::Routine RewardAdsGiveBubble(eng::Ptr<eng::GameObject> box);
+    void OnAdsRewardComplete(eng::GameObject* ball);
+    // A level build drops a gift still under way and lets go of the board.
+    void DropAdsRewardGift();
+    void RewardSpecialBall();
+    eng::Routine playSpcialBallAnimation(float wait);
 
     // --- board scrolling (board_scroll.cpp) ----------------------------------------
     void GetMoveDistance();
@@ -329,6 +343,8 @@ private:
     bool touchOnWidget = false;  // the current touch began on a widget
     glm::vec3 _meshesOrigin{0.0f};
     int _flightSteps = 0, _flightTurns = 0;  // the round board's centre, where "-Meshes" stands
+    bool _giftHolds = false;  // the gift animation holds the board
+    eng::Ptr<eng::GameObject> _giftBox, _giftBall;
     int _buildSerial = 0;  // bumped by every level build; stale routines stop
 };
 

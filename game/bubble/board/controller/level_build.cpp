@@ -88,6 +88,7 @@ void BubbleManager::CancelLevelCalls() {
     CancelInvoke();
     StopAllRoutines();
     if (sprite_animation) sprite_animation->CancelInvoke();
+    DropAdsRewardGift();
     ++_buildSerial;
 }
 

@@ -1,10 +1,12 @@
-// The bubble shooter's win pieces as build data: the white flash, the
-// fireworks and their spots, and the top-row markers of the "clear the top
-// row" levels with the copy that flies to the goal counter.
+// The bubble shooter's win and reward pieces as build data: the white
+// flash, the fireworks and their spots, the top-row markers of the "clear
+// the top row" levels with the copy that flies to the goal counter, and the
+// gift box of an ad reward with its ball.
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "engine/audio/audio_clips.h"
 #include "engine/core/game_object.h"
 #include "engine/render/particle_behaviours.h"
 #include "engine/render/particle_system.h"
@@ -75,11 +77,21 @@ GameObject* TopMarker(const char* name) {
 PG_TEMPLATE(BubbleManager::kTopMarkerTemplate, [] { return TopMarker("SavaAnimation_dogbone"); });
 PG_TEMPLATE(BubbleManager::kTopMarkerFlightTemplate, [] { return TopMarker("SavaAnimation_dogbone2"); });
 
+PG_TEMPLATE(BubbleManager::kAdsRewardBoxTemplate, [] {
+    GameObject* box = WorldBox("AdsRewardBox", {0, 0, -5}, {110, 90}, {0.55f, 0.35f, 0.80f, 1}, "gift:\nclean ball",
+                               nullptr, 30);
+    return box;
+});
+PG_TEMPLATE(BubbleManager::kRewardBubbleTemplate, [] {
+    return WorldBox("RewardBubble", {0, 0, -5}, {42, 42}, {0.95f, 0.95f, 1.0f, 1}, "clean", nullptr, 31);
+});
+
 }  // namespace
 
 namespace bubble_scene {
 
-void BuildCelebrationPieces() {
+void BuildRewardPieces(BubbleManager* board) {
+    board->reward_sound = eng::AudioClips::Load("bubble/reward_sound");
     // The firework chains run along the top: one to the right, one to the left.
     for (const auto& [name, at] : {std::pair{"FireworkChani", glm::vec3(-240, 330, -6)},
                                    std::pair{"FireworkChani2", glm::vec3(260, 290, -6)},
