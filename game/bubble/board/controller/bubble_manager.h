@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "engine/routines/routine.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_label.h"
+#include "game/bubble/board/controller/aim_line.h"
 #include "game/bubble/board/controller/board_displays.h"
 #include "game/bubble/board/controller/board_search.h"
 #include "game/bubble/board/controller/level_rules.h"
@@ -131,6 +133,7 @@ public:
     int current_max_rows = 0, last_row_count = 0;
     float timewinUpdate = 0.0f;
     BubbleType bubble_tag = BubbleType::None;
+    BubbleType LineType = BubbleType::None;  // the shot the aim dots show
     std::vector<eng::Ptr<Bubble>> ball_monster_list;
     std::vector<glm::vec3> linearray_position;
     std::vector<eng::Ptr<eng::GameObject>> top_nume;  // the top-row markers, one per column
@@ -173,6 +176,9 @@ public:
     void HandleTouchMoved(glm::vec2 p);
     void HandleTouchEnded(glm::vec2 p);
     void ClearLingArrayPoint();
+    // Places the scrolling dots along the shown line and fires a wall spark
+    // when one passes the wall.
+    void ScrollLine();
     void StartFire();
     void ChangeCleanBallNum(int num, int price);
     void ChangeClourBallNum(int num, int price);
@@ -339,7 +345,9 @@ private:
     void LeaveForMenu();
 
     BoardSearch _search{G::rows, G::cols};
-    std::vector<eng::Ptr<eng::GameObject>> _dots;
+    std::vector<eng::Ptr<eng::GameObject>> _dots, _sparks;
+    std::optional<AimLine> _aimLine;  // the line now shown
+    float _lineClock = 0.0f;          // when the dots were last placed
     bool touchOnWidget = false;  // the current touch began on a widget
     glm::vec3 _meshesOrigin{0.0f};
     int _flightSteps = 0, _flightTurns = 0;  // the round board's centre, where "-Meshes" stands
