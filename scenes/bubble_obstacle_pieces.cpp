@@ -15,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scenes/scenes.h"
+#include "engine/tween/tweens.h"
 #include "game/bubble/board/controller/bubble_manager.h"
 #include "game/bubble/board/pieces/edit_pop_number.h"
 #include "game/bubble/board/pieces/obstacle_components.h"
@@ -53,8 +54,12 @@ GameObject* Deflector(const std::string& name, const char* clip) {
 GameObject* Reflector() { return Deflector<bubble::ShcemeCollider>("ball47", "reflect"); }
 GameObject* Windmill() {
     GameObject* go = Deflector<bubble::WindmillControl>("ball48", "windmill");
-    go->GetComponent<bubble::WindmillControl>()->child =
-        WorldBox("child", {0, 0, -0.2f}, {34, 8}, {0.95f, 0.95f, 1.0f, 0.9f}, {}, go->transform(), 2);
+    GameObject* blade = WorldBox("child", {0, 0, -0.2f}, {34, 8}, {0.95f, 0.95f, 1.0f, 0.9f}, {}, go->transform(), 2);
+    go->GetComponent<bubble::WindmillControl>()->child = blade;
+    // The blade turns for as long as it hangs in the board.
+    eng::tween::LocalRotateBy(blade->transform(), {0.0f, 0.0f, -360.0f}, 2.0f)
+        .SetEase(eng::Ease::Linear)
+        .SetLoops(-1, eng::LoopType::Restart);
     return go;
 }
 GameObject* Bounce() {
