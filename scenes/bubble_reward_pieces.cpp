@@ -1,7 +1,7 @@
 // The bubble shooter's win and reward pieces as build data: the white
 // flash, the fireworks and their spots, the top-row markers of the "clear
 // the top row" levels with the copy that flies to the goal counter, and the
-// gift box of an ad reward with its ball.
+// gift box of an ad reward with its ball; and the two fliers of the scenery.
 #include <string>
 
 #include <glm/glm.hpp>
@@ -13,6 +13,7 @@
 #include "engine/scenes/scenes.h"
 #include "game/bubble/board/controller/bubble_manager.h"
 #include "game/bubble/board/model/constants.h"
+#include "game/bubble/board/pieces/scenery_fliers.h"
 #include "scenes/bubble_scene_parts.h"
 
 namespace {
@@ -92,6 +93,33 @@ namespace bubble_scene {
 
 void BuildRewardPieces(BubbleManager* board) {
     board->reward_sound = eng::AudioClips::Load("bubble/reward_sound");
+
+    // Two fliers cross the empty space under the board; they are only scenery.
+    GameObject* bee = GameObject::Create("Bee");
+    bee->transform()->SetPosition({-170, -150, -3});
+    bee->transform()->SetLocalScale({95, 95, 0});
+    // The body sits at the flier's own place (its scale has no depth).
+    WorldBox("shenti", {}, {0.42f, 0.3f}, {1.0f, 0.85f, 0.20f, 1}, "bee", bee->transform(), 0)
+        ->transform()
+        ->SetLocalPosition({});
+    auto* bees = bee->AddComponent<bubble::TheBeesPath>();
+    bees->path_one = {{-120, -110, -3}, {-40, -170, -3}, {40, -120, -3}};
+    bees->path_two = {{120, -160, -3}, {170, -110, -3}};
+    bees->path_three = {{130, -90, -3}};
+    bees->path_four = {{40, -150, -3}, {-60, -100, -3}, {-150, -160, -3}};
+    bees->path_five = {{-170, -150, -3}};
+
+    GameObject* owl = GameObject::Create("Owl");
+    owl->transform()->SetPosition({180, -200, -3});
+    owl->transform()->SetLocalScale({35, 35, 0});
+    WorldBox("shenti", {}, {1.3f, 1.3f}, {0.65f, 0.50f, 0.35f, 1}, "owl", owl->transform(), 0)
+        ->transform()
+        ->SetLocalPosition({});
+    auto* owls = owl->AddComponent<bubble::TheowlPath>();
+    owls->path_one = {{120, -130, -3}, {30, -190, -3}, {-60, -140, -3}};
+    owls->path_two = {{-120, -190, -3}};
+    owls->path_three = {{-40, -130, -3}, {90, -170, -3}};
+    owls->path_four = {{180, -200, -3}};
     // The firework chains run along the top: one to the right, one to the left.
     for (const auto& [name, at] : {std::pair{"FireworkChani", glm::vec3(-240, 330, -6)},
                                    std::pair{"FireworkChani2", glm::vec3(260, 290, -6)},
