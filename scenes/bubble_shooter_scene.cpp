@@ -22,6 +22,7 @@
 #include "engine/ui/texture2d.h"
 #include "game/bubble/board/controller/bubble_manager.h"
 #include "game/bubble/board/model/board_grid.h"
+#include "game/bubble/board/pieces/free_boost_start.h"
 #include "game/bubble/board/pieces/main_layer_manager.h"
 #include "game/bubble/board/pieces/sprite_animation.h"
 #include "game/bubble/board/pieces/time_show_control.h"
@@ -347,8 +348,10 @@ void BuildBubbleShooterScene() {
 
     GameObject* lose = Dialog("Panellose", 12, "Level lost", {380, 420});
     Button(lose, "Retry", "Try again", {0, 80}, kGo, eng::EventDelegate(menu, "gameLoseAgain"));
-    Button(lose, "FreeRetry", "Watch a video:\nretry with a clean ball", {0, 5}, kVideo,
-           eng::EventDelegate(menu, "gameLoseReward"), {300, 70});
+    // The video retry is offered only while an ad can be shown.
+    lose->AddComponent<bubble::FreeBoostStart>()->rewardButton =
+        Button(lose, "FreeRetry", "Watch a video:\nretry with a clean ball", {0, 5}, kVideo,
+               eng::EventDelegate(menu, "gameLoseReward"), {300, 70});
     Button(lose, "Leave", "Back to games", {0, -80}, kStop, eng::EventDelegate(menu, "gameFaildBack"));
     menu->planlose = lose;
     board->planlose = lose;
