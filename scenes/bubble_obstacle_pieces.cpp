@@ -207,7 +207,9 @@ GameObject* PopNumber() {
     GameObject* go = GameObject::Create("popNumber");
     auto* text = go->AddComponent<eng::TextMesh>();
     text->text = "+3";
-    text->characterSize = 0.5f;
+    // Board units: a line about a bubble tall, big enough to follow in flight.
+    text->characterSize = 26.0f;
+    text->fontStyle = eng::FontStyle::Bold;
     text->anchor = eng::TextAnchor::MiddleCenter;
     text->alignment = eng::TextAlignment::Center;
     text->color = eng::Color{1.0f, 0.95f, 0.4f, 1};
