@@ -15,13 +15,13 @@ bool IsTopRowLevel() { return CommonDataBubble::current_game_type == BubbleGameT
 }  // namespace
 
 void BubbleManager::initTopNum() {
-    if (top_nume.empty() && eng::Templates::Has(kTopMarkerTemplate)) {
-        for (int c = 0; c < G::cols; ++c) {
-            eng::GameObject* m = eng::Instantiate(kTopMarkerTemplate, glm::vec3(0.0f));
-            if (!m) break;
-            if (ball_parent) m->transform()->SetParent(ball_parent->transform(), true);
-            top_nume.emplace_back(m);
-        }
+    // Made once, one per column; a marker something else destroyed is made again.
+    if (!eng::Templates::Has(kTopMarkerTemplate)) return;
+    top_nume.resize(G::cols);
+    for (auto& m : top_nume) {
+        if (m) continue;
+        m = eng::Instantiate(kTopMarkerTemplate, glm::vec3(0.0f));
+        if (m && ball_parent) m->transform()->SetParent(ball_parent->transform(), true);
     }
     for (auto& m : top_nume) {
         if (!m) continue;
