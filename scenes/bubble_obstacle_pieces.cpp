@@ -15,7 +15,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scenes/scenes.h"
+#include "engine/tween/tweens.h"
 #include "game/bubble/board/controller/bubble_manager.h"
+#include "game/bubble/board/pieces/edit_pop_number.h"
 #include "game/bubble/board/pieces/obstacle_components.h"
 #include "game/bubble/board/pieces/rounded_level.h"
 #include "scenes/bubble_scene_parts.h"
@@ -52,8 +54,12 @@ GameObject* Deflector(const std::string& name, const char* clip) {
 GameObject* Reflector() { return Deflector<bubble::ShcemeCollider>("ball47", "reflect"); }
 GameObject* Windmill() {
     GameObject* go = Deflector<bubble::WindmillControl>("ball48", "windmill");
-    go->GetComponent<bubble::WindmillControl>()->child =
-        WorldBox("child", {0, 0, -0.2f}, {34, 8}, {0.95f, 0.95f, 1.0f, 0.9f}, {}, go->transform(), 2);
+    GameObject* blade = WorldBox("child", {0, 0, -0.2f}, {34, 8}, {0.95f, 0.95f, 1.0f, 0.9f}, {}, go->transform(), 2);
+    go->GetComponent<bubble::WindmillControl>()->child = blade;
+    // The blade turns for as long as it hangs in the board.
+    eng::tween::LocalRotateBy(blade->transform(), {0.0f, 0.0f, -360.0f}, 2.0f)
+        .SetEase(eng::Ease::Linear)
+        .SetLoops(-1, eng::LoopType::Restart);
     return go;
 }
 GameObject* Bounce() {
@@ -201,11 +207,15 @@ GameObject* PopNumber() {
     GameObject* go = GameObject::Create("popNumber");
     auto* text = go->AddComponent<eng::TextMesh>();
     text->text = "+3";
-    text->characterSize = 0.5f;
+    // Board units: a line about a bubble tall, big enough to follow in flight.
+    text->characterSize = 26.0f;
+    text->fontStyle = eng::FontStyle::Bold;
     text->anchor = eng::TextAnchor::MiddleCenter;
     text->alignment = eng::TextAlignment::Center;
     text->color = eng::Color{1.0f, 0.95f, 0.4f, 1};
     text->sortingOrder = 8;
+    // It lands on the shots label of the top bar.
+    go->AddComponent<bubble::EditPopNumber>()->setVec = {75.0f, 405.0f, -5.0f};
     return go;
 }
 PG_TEMPLATE(bubble::BubbleManager::kPopNumberTemplate, PopNumber);

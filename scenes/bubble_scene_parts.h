@@ -28,4 +28,8 @@ void BuildLevelDisplays(bubble::BubbleManager* board, bubble::MainLayerManager* 
 // turning parent; their templates register themselves.
 void BuildSpecialPieces(bubble::BubbleManager* board);
 
+// The firework spots of the win and the reward clip; the flash, fireworks,
+// top-row markers and the ad reward's gift register their templates themselves.
+void BuildRewardPieces(bubble::BubbleManager* board);
+
 }  // namespace bubble_scene

@@ -22,6 +22,7 @@
 #include "engine/ui/texture2d.h"
 #include "game/bubble/board/controller/bubble_manager.h"
 #include "game/bubble/board/model/board_grid.h"
+#include "game/bubble/board/pieces/free_boost_start.h"
 #include "game/bubble/board/pieces/main_layer_manager.h"
 #include "game/bubble/board/pieces/sprite_animation.h"
 #include "game/bubble/board/pieces/time_show_control.h"
@@ -278,16 +279,18 @@ void BuildBubbleShooterScene() {
     menu->likePetUrl = BuildSettings::Current().LikePetStoreUrl;
     RetainedButton(hud, "ButtonPause", "Pause", {80, 44}, {190, 395}, kNeutral, eng::EventDelegate(menu, "gamepause"));
 
-    // Timer ring of the timed levels: eight segments around the seconds.
+    // Timer ring of the timed levels: eight segments around the seconds, in
+    // the open space under the board so that it hides no bubble.
+    const glm::vec2 ringAt{185.0f, -165.0f};
     GameObject* ringGo = GameObject::Create("TimeRing", hud->transform());
     auto* ring = ringGo->AddComponent<bubble::TimeShowControl>();
     for (int i = 0; i < bubble::TimeShowControl::kSegments; ++i) {
         const float a = glm::radians(90.0f - 45.0f * static_cast<float>(i));
         eng::UISprite* seg = Sprite(ringGo, "Ban" + std::to_string(i), {16, 16},
-                                    {170.0f + 30.0f * std::cos(a), 300.0f + 30.0f * std::sin(a)}, kCoins, 1);
+                                    ringAt + 30.0f * glm::vec2(std::cos(a), std::sin(a)), kCoins, 1);
         ring->image_list[static_cast<size_t>(i)] = seg->gameObject();
     }
-    ring->text_num = Label(ringGo, "Seconds", "", {60, 30}, {170, 300}, 22, 2);
+    ring->text_num = Label(ringGo, "Seconds", "", {60, 30}, ringAt, 22, 2);
     ring->onlyInTimedLevels = true;
 
     GameObject* exchangeGroup = GameObject::Create("Exchange", hud->transform());
@@ -347,8 +350,10 @@ void BuildBubbleShooterScene() {
 
     GameObject* lose = Dialog("Panellose", 12, "Level lost", {380, 420});
     Button(lose, "Retry", "Try again", {0, 80}, kGo, eng::EventDelegate(menu, "gameLoseAgain"));
-    Button(lose, "FreeRetry", "Watch a video:\nretry with a clean ball", {0, 5}, kVideo,
-           eng::EventDelegate(menu, "gameLoseReward"), {300, 70});
+    // The video retry is offered only while an ad can be shown.
+    lose->AddComponent<bubble::FreeBoostStart>()->rewardButton =
+        Button(lose, "FreeRetry", "Watch a video:\nretry with a clean ball", {0, 5}, kVideo,
+               eng::EventDelegate(menu, "gameLoseReward"), {300, 70});
     Button(lose, "Leave", "Back to games", {0, -80}, kStop, eng::EventDelegate(menu, "gameFaildBack"));
     menu->planlose = lose;
     board->planlose = lose;
@@ -398,6 +403,7 @@ void BuildBubbleShooterScene() {
     menu->plan_no_coin = noCoin;
 
     bubble_scene::BuildSpecialPieces(board);
+    bubble_scene::BuildRewardPieces(board);
     bubble_scene::BuildLevelDisplays(board, menu, hud);
 }
 

@@ -389,6 +389,11 @@ const Tree& BuildTree() {
     kept.roots.clear();
     kept.used = 0;
     std::vector<Ptr<UIRoot>> roots = st.roots;
+    // Roots draw (and take the pointer) by depth like any panel; equal
+    // depths keep the order in which they were enabled.
+    std::stable_sort(roots.begin(), roots.end(), [](const Ptr<UIRoot>& a, const Ptr<UIRoot>& b) {
+        return (a ? a->depth : 0) < (b ? b->depth : 0);
+    });
     for (auto& r : roots)
         if (r && r->isActiveAndEnabled() && !UnderAnotherRoot(r.get())) WalkRetained(r.get(), sw, sh, tree.items);
     std::vector<Ptr<Canvas>> canvases = st.canvases;

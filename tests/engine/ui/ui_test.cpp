@@ -559,3 +559,39 @@ TEST_F(UiTest, InputTakesTheWindowsTypedTextCappedInCharacters) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+TEST_F(UiTest, RootsDrawAndTakeThePressByDepthWhicheverOpenedLast) {
+    // Two full-screen buttons on two roots: the deeper root is on top even
+    // when the shallower one is opened after it.
+    int top = 0, below = 0;
+    auto rootWithButton = [&](int depth, int& count) {
+        GameObject* root = PixelRoot();
+        root->GetComponent<UIRoot>()->depth = depth;
+        UISprite* s = Sprite(root, "Button", 540, 960);
+        s->gameObject()->AddComponent<UIButton>()->onClick.push_back([&count](GameObject*) { ++count; });
+        return root;
+    };
+    GameObject* high = rootWithButton(9, top);
+    GameObject* low = rootWithButton(8, below);
+    engine->Step();
+    Tap({270, 480}, {270, 480});
+    EXPECT_EQ(top, 1);
+    EXPECT_EQ(below, 0);
+    // Reopening the shallower root does not lift it over the deeper one.
+    low->SetActive(false);
+    engine->Step();
+    low->SetActive(true);
+    engine->Step();
+    Tap({270, 480}, {270, 480});
+    EXPECT_EQ(top, 2);
+    EXPECT_EQ(below, 0);
+    Destroy(high);
+    Destroy(low);
+    engine->Step();
+}
+
+}  // namespace
+}  // namespace eng

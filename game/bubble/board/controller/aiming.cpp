@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/object_pool.h"
 #include "engine/time/random.h"
+#include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "game/bubble/board/controller/bubble_manager.h"
 #include "game/bubble/board/model/saved_progress.h"
@@ -20,7 +21,7 @@
 namespace bubble {
 
 namespace {
-constexpr int kDots = 20;
+constexpr int kDots = AimLine::kDots;
 
 glm::vec2 ToWorld(glm::vec2 screen) {
     if (eng::Camera* cam = eng::Camera::main()) return glm::vec2(cam->ScreenToWorldPoint({screen, 0.0f}));
@@ -36,23 +37,64 @@ float LauncherScreenY(const glm::vec3& launch) {
 
 void BubbleManager::BuildLine() {
     _dots.clear();
-    for (int i = 0; i < kDots; ++i) {
-        eng::GameObject* dot = eng::GameObject::Create("LineQiu" + std::to_string(i), lineMesh ? lineMesh->transform() : nullptr);
-        auto* r = dot->AddComponent<eng::SpriteRenderer>();
+    _sparks.clear();
+    auto dot = [this](const std::string& name) {
+        eng::GameObject* go = eng::GameObject::Create(name, lineMesh ? lineMesh->transform() : nullptr);
+        auto* r = go->AddComponent<eng::SpriteRenderer>();
         r->sprite = sprite_qiu[8];
         r->size = {12.0f, 12.0f};
         r->pixelsPerUnit = 64.0f / 12.0f;  // the dot sprites are 64-pixel discs
         r->sortingOrder = 3;
         r->SetEnabled(false);
-        _dots.emplace_back(dot);
-    }
+        return eng::Ptr<eng::GameObject>(go);
+    };
+    for (int i = 0; i < kDots; ++i) _dots.push_back(dot("LineQiu" + std::to_string(i)));
+    // The wall spark: two dots that leave the wall along the reflected way.
+    _sparks.push_back(dot("LineSparkMiddle"));
+    _sparks.push_back(dot("LineSparkEnd"));
 }
 
 void BubbleManager::ClearLingArrayPoint() {
-    for (auto& d : _dots)
-        if (d)
-            if (auto* r = d->GetComponent<eng::SpriteRenderer>()) r->SetEnabled(false);
+    for (auto* list : {&_dots, &_sparks})
+        for (auto& d : *list)
+            if (d) {
+                eng::tween::Kill(d->transform());
+                if (auto* r = d->GetComponent<eng::SpriteRenderer>()) r->SetEnabled(false);
+            }
     linearray_position.clear();
+    _aimLine.reset();
+}
+
+void BubbleManager::ScrollLine() {
+    if (!_aimLine) return;
+    const float now = eng::Time::time();
+    for (int i = 0; i < kDots && i < static_cast<int>(_dots.size()); ++i) {
+        eng::GameObject* d = _dots[static_cast<size_t>(i)].get();
+        if (!d) continue;
+        const std::optional<glm::vec2> at = _aimLine->At(AimLine::DotDistance(i, now));
+        auto* r = d->GetComponent<eng::SpriteRenderer>();
+        r->SetEnabled(at.has_value());
+        if (at) d->transform()->SetPosition({at->x, at->y, -2.0f});
+    }
+    if (_aimLine->DotCrossesWall(_lineClock, now) && _sparks.size() == 2) {
+        const glm::vec2 w = *_aimLine->wall();
+        for (size_t k = 0; k < 2; ++k) {
+            eng::GameObject* spark = _sparks[k].get();
+            if (!spark) continue;
+            eng::tween::Kill(spark->transform());
+            spark->transform()->SetPosition({w.x, w.y, -2.0f});
+            auto* r = spark->GetComponent<eng::SpriteRenderer>();
+            r->SetEnabled(true);
+            const glm::vec2 to = w + AimLine::kSparkReach * static_cast<float>(k + 1) * _aimLine->reflected();
+            eng::Ptr<eng::SpriteRenderer> look(r);
+            eng::tween::Move(spark->transform(), {to.x, to.y, -2.0f}, AimLine::kSparkTime, k == 0)
+                .SetEase(eng::Ease::Linear)
+                .OnComplete([look] {
+                    if (look) look->SetEnabled(false);
+                });
+        }
+    }
+    _lineClock = now;
 }
 
 void BubbleManager::UpdateTouch() {
@@ -116,17 +158,18 @@ void BubbleManager::HandleTouchMoved(glm::vec2 p) {
     auto trace = Rules().TraceLine(glm::vec2(launch), _shootingAngle, -2.0f, kDots);
     linearray_position = trace.points;
     const int shot = ToInt(_shooter->type());
-    eng::SpritePtr look = (shot >= 1 && shot <= 6) ? sprite_qiu[static_cast<size_t>(shot - 1)] : sprite_qiu[8];
-    for (int i = 0; i < kDots; ++i) {
-        eng::GameObject* d = _dots[static_cast<size_t>(i)].get();
-        if (!d) continue;
-        auto* r = d->GetComponent<eng::SpriteRenderer>();
-        const bool shown = i < static_cast<int>(linearray_position.size());
-        r->SetEnabled(shown);
-        if (!shown) continue;
-        r->sprite = look;
-        d->transform()->SetPosition(linearray_position[static_cast<size_t>(i)]);
+    if (shot != ToInt(LineType)) {
+        LineType = _shooter->type();
+        eng::SpritePtr look = (shot >= 1 && shot <= 6) ? sprite_qiu[static_cast<size_t>(shot - 1)] : sprite_qiu[8];
+        for (auto* list : {&_dots, &_sparks})
+            for (auto& d : *list)
+                if (d) d->GetComponent<eng::SpriteRenderer>()->sprite = look;
     }
+    const float R = G::radius;
+    if (!_aimLine) _lineClock = eng::Time::time();
+    _aimLine.emplace(glm::vec2(launch), _shootingAngle, trace.points, trace.end, _boundRect.left() + R,
+                     _boundRect.right() - R);
+    ScrollLine();
 }
 
 void BubbleManager::HandleTouchEnded(glm::vec2) {

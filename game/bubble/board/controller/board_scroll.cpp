@@ -23,6 +23,7 @@ void BubbleManager::GetMoveDistance() {
     if (current_max_rows == 0) current_max_rows = G::rowsInData;
     if (type == BubbleGameType::Pressure) return;
     if (current_max_rows != last_row_count) StartRoutine(resetLayer(0.2f));
+    resetTop();
 }
 
 eng::Routine BubbleManager::resetLayer(float wait) {
@@ -60,7 +61,12 @@ eng::Routine BubbleManager::checkMove(float wait) {
             body->SetGravityScale(60.0f);
         }
     }
-    ball_is_move = true;
+    if (reward_is_special_ball) {
+        reward_is_special_ball = false;
+        StartRoutine(playSpcialBallAnimation(1.9f));
+    } else {
+        ball_is_move = true;
+    }
 }
 
 void BubbleManager::PressureStep() {

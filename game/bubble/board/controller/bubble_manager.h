@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "engine/routines/routine.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_label.h"
+#include "game/bubble/board/controller/aim_line.h"
 #include "game/bubble/board/controller/board_displays.h"
 #include "game/bubble/board/controller/board_search.h"
 #include "game/bubble/board/controller/level_rules.h"
@@ -81,7 +83,7 @@ public:
     Clip gamebgclip1, win_end_bg, boom0, boom1, boom2, boom3, stickClip, cool, good, reboundClip, shoot01, shoot02,
         shoot03, faild, win, timeover, daojishi, dropMonster, winhecai, winflower, bubble_hit3, reciprocal_tenball,
         exchange, getballeffect, fiveShoot, pressAlert, boom_clean, boom_color, boom_blast, boom_transverse,
-        mainscenegetstar, moveToPoint;
+        mainscenegetstar, moveToPoint, reward_sound;
     // The specials' bursts and the rescues.
     Clip cleanball, clourball, boom_covering, boom_vortext, boom_turncolor, boom_bubbleball, boom_ice, boom_snow,
         boom_zengjia, boom_jianshao, savedog;
@@ -92,6 +94,13 @@ public:
     static constexpr const char* kGiftTemplate = "PlaySpecial/ball_98_effect";
     static constexpr const char* kCloudTemplate = "PlaySpecial/moveCloud";
     static constexpr const char* kPopNumberTemplate = "PlaySpecial/popNumber";
+    // The top-row markers (one per column) and the copy that flies to the goal.
+    static constexpr const char* kTopMarkerTemplate = "PlaySpecial/SavaAnimation_dogbone";
+    static constexpr const char* kTopMarkerFlightTemplate = "PlaySpecial/SavaAnimation_dogbone2";
+    static constexpr const char* kFlashTemplate = "PlaySpecial/WhiteFlash";
+    // The gift box of an ad reward and the ball that flies from it to the launcher.
+    static constexpr const char* kAdsRewardBoxTemplate = "PlaySpecial/AdsRewardBox";
+    static constexpr const char* kRewardBubbleTemplate = "PlaySpecial/RewardBubble";
     eng::Ptr<eng::GameObject> SavaAnimationEndPos;  // where rescued animals fly
     eng::Ptr<eng::GameObject> _Meshes;              // the round board's turning parent
 
@@ -102,6 +111,7 @@ public:
     eng::Ptr<BubbleGrid> _grid;
     LBRect _boundRect;
     eng::Ptr<Bubble> _shooter, _next;
+    eng::Ptr<Bubble> reward_ball;  // the blast ball flying in after a settle
     float _shootingAngle = 90.0f;
     float _dx = 0.0f, _dy = 1.0f;
     bool isLineTouch = false, isCancleTouch = false, ball_is_fire = false, ball_is_move = false;
@@ -123,8 +133,10 @@ public:
     int current_max_rows = 0, last_row_count = 0;
     float timewinUpdate = 0.0f;
     BubbleType bubble_tag = BubbleType::None;
+    BubbleType LineType = BubbleType::None;  // the shot the aim dots show
     std::vector<eng::Ptr<Bubble>> ball_monster_list;
     std::vector<glm::vec3> linearray_position;
+    std::vector<eng::Ptr<eng::GameObject>> top_nume;  // the top-row markers, one per column
     WinLoseRules rules;
     float pressTimeSet = 0.0f, pressTime = 0.0f, pressAudio = 0.0f;
     bool pressColor = false;
@@ -164,6 +176,9 @@ public:
     void HandleTouchMoved(glm::vec2 p);
     void HandleTouchEnded(glm::vec2 p);
     void ClearLingArrayPoint();
+    // Places the scrolling dots along the shown line and fires a wall spark
+    // when one passes the wall.
+    void ScrollLine();
     void StartFire();
     void ChangeCleanBallNum(int num, int price);
     void ChangeClourBallNum(int num, int price);
@@ -201,6 +216,16 @@ public:
     void RewardBallComplete();
     void CancerPlayBuy();
 
+    // --- reward flights (reward_flights.cpp) -------------------------------------------
+    // A pending ad reward: the gift box shows and its ball flies to the launcher.
+    void StartAdsRewardGift();
+    eng::Routine RewardAdsGiveBubble(eng::Ptr<eng::GameObject> box);
+    void OnAdsRewardComplete(eng::GameObject* ball);
+    // A level build drops a gift still under way and lets go of the board.
+    void DropAdsRewardGift();
+    void RewardSpecialBall();
+    eng::Routine playSpcialBallAnimation(float wait);
+
     // --- board scrolling (board_scroll.cpp) ----------------------------------------
     void GetMoveDistance();
     void GetMax_Cross();
@@ -208,6 +233,14 @@ public:
     eng::Routine checkMove(float wait);
     void PressureStep();
     void UpdateUnderpressure();
+
+    // --- top-row markers (top_row_markers.cpp) -------------------------------------
+    void initTopNum();
+    void resetTop();
+    eng::Routine showAfterRemove(glm::vec3 p, float delay);
+    void BallComeplete(eng::GameObject* marker);
+    eng::Routine GameComplateFireWorkChain();
+    eng::Routine TopBallANimtion(eng::Ptr<eng::GameObject> marker, float delay);
 
     // --- win and lose (win_lose.cpp) -------------------------------------------------
     void WinOrLose(float elapsed);
@@ -312,10 +345,14 @@ private:
     void LeaveForMenu();
 
     BoardSearch _search{G::rows, G::cols};
-    std::vector<eng::Ptr<eng::GameObject>> _dots;
+    std::vector<eng::Ptr<eng::GameObject>> _dots, _sparks;
+    std::optional<AimLine> _aimLine;  // the line now shown
+    float _lineClock = 0.0f;          // when the dots were last placed
     bool touchOnWidget = false;  // the current touch began on a widget
     glm::vec3 _meshesOrigin{0.0f};
     int _flightSteps = 0, _flightTurns = 0;  // the round board's centre, where "-Meshes" stands
+    bool _giftHolds = false;  // the gift animation holds the board
+    eng::Ptr<eng::GameObject> _giftBox, _giftBall;
     int _buildSerial = 0;  // bumped by every level build; stale routines stop
 };
 

@@ -135,6 +135,7 @@ void BubbleManager::RemoveBubbles(const std::vector<Index>& cells, RemoveType ki
             continue;
         }
         eng::Ptr<Bubble> keep(b);
+        const glm::vec3 was = b->transform()->position();
         if (!unlink) {
             if (k == 48 || k == 49 || (k >= 201 && k <= 205)) RemoveWindMill(at.row, at.col);
             else if (k == 55 || k == 58) RemoveMiddleFriend(at.row, at.col);
@@ -145,6 +146,8 @@ void BubbleManager::RemoveBubbles(const std::vector<Index>& cells, RemoveType ki
         }
         if (k >= 61 && k <= 68 && keep) DropCloud(b);
         if (k >= 91 && k <= 96 && keep) RemoveLaser(b, at.row, at.col, unlink);
+        if (type == BubbleGameType::TopRow && at.row == 0)
+            StartRoutine(showAfterRemove(was, 0.06f * static_cast<float>(i)));
         if (k == 50 && keep) {
             if (_Meshes) {
                 if (auto* c = _Meshes->GetComponent<eng::CircleCollider2D>()) c->SetEnabled(false);

@@ -11,25 +11,10 @@
 #include "game/bubble/board/controller/bubble_manager.h"
 #include "game/bubble/board/model/cell_neighbours.h"
 #include "engine/anim/animator.h"
+#include "game/bubble/board/pieces/edit_pop_number.h"
 #include "game/bubble/board/pieces/sprite_animation.h"
 
 namespace bubble {
-
-namespace {
-
-// The shots label shows the new count when the flying number lands.
-class PopNumberLanding : public eng::Component {
-    PG_COMPONENT(PopNumberLanding, eng::Component)
-public:
-    eng::Ptr<eng::UILabel> shots;
-    void Land() {
-        if (shots) shots->text = std::to_string(CommonDataBubble::current_bull_number);
-        eng::Destroy(gameObject());
-    }
-};
-PG_METHODS(PopNumberLanding) { PG_METHOD(PopNumberLanding, Land); }
-
-}  // namespace
 
 void BubbleManager::IceBlock(Index ice, Index shot) {
     std::vector<Index> list;
@@ -69,22 +54,16 @@ void BubbleManager::ChangeShotCount(Index cell, Index shot, int by) {
 void BubbleManager::PopNumber(const glm::vec3& from, const std::string& text) {
     eng::GameObject* pop =
         eng::Templates::Has(kPopNumberTemplate) ? eng::Instantiate(kPopNumberTemplate, from) : nullptr;
-    if (!pop) {
-        ShowBalls();
-        return;
-    }
     // An empty text keeps the template's own.
-    if (!text.empty()) {
+    if (pop && !text.empty()) {
         if (auto* label = pop->GetComponentInChildren<eng::UILabel>()) label->text = text;
         if (auto* words = pop->GetComponentInChildren<eng::TextMesh>()) words->text = text;
     }
-    auto* landing = pop->AddComponent<PopNumberLanding>();
-    landing->shots = ShootBallNumber;
-    const glm::vec3 to = ShootBallNumber ? glm::vec3(75.0f, 405.0f, from.z) : from + glm::vec3(0, 80, 0);
-    eng::Ptr<PopNumberLanding> keep(landing);
-    eng::tween::Move(pop->transform(), to, 0.8f).SetEase(eng::Ease::InOutSine).OnComplete([keep] {
-        if (keep) keep->Land();
-    });
+    // Without its flight the label shows the new stock at once.
+    if (!pop || !pop->GetComponent<EditPopNumber>()) {
+        if (pop) eng::Destroy(pop);
+        ShowBalls();
+    }
 }
 
 // --- freezing -----------------------------------------------------------------------------------

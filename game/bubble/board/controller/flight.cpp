@@ -162,12 +162,6 @@ void BubbleManager::LoadShooterBubble() {
     const int type = CommonDataBubble::current_game_type;
     if (type == BubbleGameType::Timed || type == BubbleGameType::Pressure) LoadShoottype_one();
     else if (IsKnownGameType(type)) LoadShoottype_two();
-    // A free clean ball won by an ad comes with the first load that has a shot.
-    if (AdsReward && _shooter) {
-        AdsReward = false;
-        ChangeCleanBallNum(1, 0);
-        ExchangeColorBull(11);
-    }
     _firedJudge = false;
     _fired = false;
     isLineTouch = true;

@@ -88,6 +88,7 @@ void BubbleManager::CancelLevelCalls() {
     CancelInvoke();
     StopAllRoutines();
     if (sprite_animation) sprite_animation->CancelInvoke();
+    DropAdsRewardGift();
     ++_buildSerial;
 }
 
@@ -120,6 +121,7 @@ void BubbleManager::initData() {
     if (monster_54) monster_54->SetActive(false);
     displays->ResetStars();
     displays->RewardSetValue(0);
+    initTopNum();
     for (auto& m : ball_monster_list)
         if (m) eng::Destroy(m->gameObject());
     ball_monster_list.clear();

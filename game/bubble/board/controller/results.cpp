@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/scenes/scenes.h"
 #include "engine/time/random.h"
 #include "game/bubble/board/controller/bubble_manager.h"
 #include "game/bubble/board/model/audio_bubble.h"
@@ -13,11 +14,21 @@
 namespace bubble {
 
 void BubbleManager::showNext0() {
+    if (eng::Templates::Has(kFlashTemplate))
+        if (eng::GameObject* flash = eng::Instantiate(kFlashTemplate, {0.0f, 0.0f, 10.0f})) {
+            flash->SetActive(true);
+            eng::Destroy(flash, 0.3f);
+        }
     CommonDataBubble::game_is_pause = true;
     CommonDataBubble::game_is_end = true;
     if (AudioBubble* audio = Singleton<AudioBubble>::Instance()) audio->PlayMusic(win_end_bg, 1.0f);
     DropAllBull();
     if (sprite_animation) sprite_animation->Shoot_win();
+    if (CommonDataBubble::current_game_type == BubbleGameType::TopRow) {
+        for (auto& m : top_nume)
+            if (m) m->SetActive(true);
+        StartRoutine(GameComplateFireWorkChain());
+    }
 }
 
 void BubbleManager::DropAllBull() {
@@ -43,7 +54,12 @@ void BubbleManager::DropAllBull() {
     }
 }
 
-void BubbleManager::showNext1() { shooterAllBull(); }
+void BubbleManager::showNext1() {
+    if (CommonDataBubble::current_game_type == BubbleGameType::TopRow)
+        for (size_t k = 0; k < top_nume.size(); ++k)
+            StartRoutine(TopBallANimtion(top_nume[k], 0.15f * static_cast<float>(k)));
+    shooterAllBull();
+}
 
 void BubbleManager::shooterAllBull() {
     RemoveBall(_shooter);
@@ -82,7 +98,14 @@ void BubbleManager::showNext2() {
     InvokeRepeating("randomPlayFireWord", 0.0f, 0.5f);
 }
 
-void BubbleManager::randomPlayFireWord() { Play(winflower); }
+void BubbleManager::randomPlayFireWord() {
+    static constexpr int kBig[] = {G::effect_firework_blue, G::effect_firework_orange, G::effect_firework_green,
+                                   G::effect_firework_red};
+    const int effect = kBig[eng::Random::Range(0, 4)];
+    if (eng::GameObject* spot = eng::GameObject::Find("FireWork" + std::to_string(eng::Random::Range(1, 5))))
+        createEffect(effect, spot->transform()->position());
+    Play(winflower);
+}
 
 void BubbleManager::showNext3() {
     CancelInvoke("randomPlayFireWord");

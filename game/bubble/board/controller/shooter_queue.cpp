@@ -69,6 +69,7 @@ void BubbleManager::LoadShoottype_one() {
     if (bull_path && _shooter) bull_path->move(_shooter->gameObject(), 1);
     RemoveBall(_next);
     _next = GetShooterBubbleAtPosition(GetNextPosition(), BubbleType::None);
+    StartAdsRewardGift();
 }
 
 void BubbleManager::LoadShoottype_two() {
@@ -111,7 +112,8 @@ void BubbleManager::LoadShoottype_two() {
             replaced = true;
         }
     }
-    (void)replaced;
+    // A pending ad reward waits for a load that renewed the next ball.
+    if (replaced || _grid->Count() == 0) StartAdsRewardGift();
 }
 
 void BubbleManager::ExchangeBull() {

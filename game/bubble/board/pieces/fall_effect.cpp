@@ -4,6 +4,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/time/random.h"
+#include "engine/time/time.h"
 #include "game/bubble/board/model/bubble.h"
 #include "game/bubble/board/model/constants.h"
 
@@ -39,13 +40,20 @@ void FallEffect::OnStart() {
     c->SetIsTrigger(false);
 }
 
+void FallEffect::EndFall(bool burst) {
+    eng::Destroy(this);
+    if (Bubble* b = GetComponent<Bubble>()) b->RemoveForDespawn(burst);
+    else eng::Destroy(gameObject());
+}
+
 void FallEffect::OnUpdate() {
-    if (transform()->position().y < kFallRemoveBelowY) {
-        eng::Destroy(this);
-        if (Bubble* b = GetComponent<Bubble>()) b->RemoveForDespawn(false);
-        else eng::Destroy(gameObject());
-        return;
-    }
+    if (transform()->position().y < kFallRemoveBelowY) return EndFall(false);
+    // A bubble that comes to rest on something other than a pot (the top of
+    // a pen, a thrown ball's landing) would lie there for ever: it bursts.
+    const auto* body = GetComponent<eng::Rigidbody2D>();
+    const glm::vec2 v = body ? body->velocity() : glm::vec2(0.0f);
+    restingFor_ = glm::dot(v, v) < kRestSpeed * kRestSpeed ? restingFor_ + eng::Time::deltaTime() : 0.0f;
+    if (restingFor_ >= kRestSeconds) return EndFall(true);
     if (keepBody) return;
     if (!GetComponent<eng::Rigidbody2D>()) MakeBody();
     if (!GetComponent<eng::CircleCollider2D>()) gameObject()->AddComponent<eng::CircleCollider2D>()->SetRadius(G::radius);

@@ -1,7 +1,7 @@
 // FallEffect: lets a bubble drop off the board under 2D physics. It keeps a
 // body and a collider while it falls; the pots below catch it, and a bubble
 // that gets past them leaves play once it is below the screen, so no fall
-// runs for ever.
+// runs for ever; one that comes to rest anywhere but in a pot bursts.
 #pragma once
 
 #include "engine/core/component.h"
@@ -26,8 +26,14 @@ public:
     void OnStart() override;
     void OnUpdate() override;
 
+    // A fall slower than this (units a second) for this long has come to rest.
+    static constexpr float kRestSpeed = 30.0f;
+    static constexpr float kRestSeconds = 1.0f;
+
 private:
     void MakeBody();
+    void EndFall(bool burst);
+    float restingFor_ = 0.0f;
 };
 
 }  // namespace bubble
