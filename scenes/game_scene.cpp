@@ -26,6 +26,7 @@
 #include "game/home/panels/breed_swap.h"
 #include "game/home/kitchen/mouse_zoon.h"
 #include "game/build_settings.h"
+#include "scenes/food_shop.h"
 #include "scenes/home_goods.h"
 #include "scenes/home_hud.h"
 #include "scenes/home_promo.h"
@@ -295,6 +296,7 @@ void BuildGameScene() {
     BuildPromoPanels(hud);
     BuildModelSwap(hud);
     BuildHomeGoods(hud);
+    BuildFoodShop(hud);
 }
 
 }  // namespace
