@@ -137,7 +137,7 @@ TEST_F(KitchenTest, CarouselShowsTheStockInSavedOrderAndScrollsPastThree) {
 
 TEST_F(KitchenTest, EmptyStockAndBadEntriesShowNoFood) {
     // A malformed entry and a food the build does not have are skipped.
-    MouseZoon* zone = OpenKitchen({"Cake+1", "Pizza+2+5"});
+    MouseZoon* zone = OpenKitchen({"Cake+1", "Moonrock+2+5"});
     ASSERT_NE(zone, nullptr);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Food(zone, i), nullptr);
