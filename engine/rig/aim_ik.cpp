@@ -29,6 +29,7 @@ void AimIK::OnLateUpdate() {
         b.transform->SetLocalRotation(p.before);
         poses.push_back(p);
     }
+    if (solver.aimFaces) aim->LookAt(solver.aimFaces->position());
     const float w = std::clamp(solver.IKPositionWeight, 0.0f, 1.0f);
     const glm::vec3 goal = solver.GetIKPosition();
     for (int it = 0; it < std::max(1, solver.maxIterations) && w > 0; ++it) {

@@ -35,6 +35,10 @@ public:
         Ptr<Transform> target;        // when set, its position is the target
         glm::vec3 IKPosition{0};      // the target otherwise
         float IKPositionWeight = 1.0f;
+        // When set, the aim transform is first turned to face it (+z toward
+        // it, from the pose the solve starts from), so the chain turns that
+        // line of sight onto the target.
+        Ptr<Transform> aimFaces;
         std::vector<Bone> bones;      // body first, head last
         int maxIterations = 4;
 

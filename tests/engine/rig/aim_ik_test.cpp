@@ -60,6 +60,19 @@ TEST_F(AimIKTest, TurnsBodyAndHeadUntilTheAimPointsAtTheTarget) {
     EXPECT_LT(DegreesBetween(body->forward(), {0, 0, 1}), 0.01f);
 }
 
+TEST_F(AimIKTest, TheLineToTheFacedPointTurnsOntoTheTarget) {
+    // A pin in front of the face, not on the chain: the head turns the line head -> pin onto the target.
+    GameObject* pin = GameObject::Create("PunchPin");
+    pin->transform()->SetPosition({0, 1, 1});
+    ik->solver.aimFaces = pin->transform();
+    const glm::vec3 target{1, 2, 2};
+    ik->solver.SetIKPosition(target);
+    for (int i = 0; i < 3; ++i) {
+        engine->Step();
+        EXPECT_LT(DegreesBetween(head->forward(), target - aim->position()), 2.0f) << "frame " << i;
+    }
+}
+
 TEST_F(AimIKTest, SwitchedOffTheChainComesBackButAnimatedPosesStay) {
     ik->solver.SetIKPosition({0, 3, 3});
     engine->Step();
