@@ -36,6 +36,7 @@
 #include "game/core/pet/touch_sound_control.h"
 #include "game/core/voice/repeat_state_machine.h"
 #include "game/build_settings.h"
+#include "scenes/bath_room.h"
 #include "scenes/placeholder_shapes.h"
 
 namespace {
@@ -578,6 +579,7 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
         ball->SetActive(false);
         pet->Ball = ball;
     }
+    if (room == Room::BathRoom) AddBathPetParts(root->transform(), m, head->transform());
     return root;
 }
 
