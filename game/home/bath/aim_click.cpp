@@ -19,17 +19,11 @@ namespace {
 constexpr float kRayLength = 50.0f;
 constexpr float kArrived = 0.01f;
 
-// A spherical step toward `to` (as the look moves between two points).
-glm::vec3 SlerpToward(const glm::vec3& from, const glm::vec3& to, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    const float lf = glm::length(from), lt = glm::length(to);
-    if (lf < 1e-5f || lt < 1e-5f) return from + (to - from) * t;
-    const glm::vec3 a = from / lf, b = to / lt;
-    const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
-    const float len = lf + (lt - lf) * t;
-    if (angle < 1e-5f) return a * len;
-    const glm::vec3 dir = (a * std::sin((1 - t) * angle) + b * std::sin(t * angle)) / std::sin(angle);
-    return glm::normalize(dir) * len;
+// A step of share t toward `to`. (A spherical step about the world origin,
+// for points this far from it, is this straight step with worse rounding:
+// it stalls short of the point.)
+glm::vec3 StepToward(const glm::vec3& from, const glm::vec3& to, float t) {
+    return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -102,13 +96,13 @@ void AimClick::OnUpdate() {
     if (!IsAim) return;
     const float step = 5.0f * eng::Time::deltaTime();
     if (!IsBack) {
-        transform()->SetPosition(SlerpToward(transform()->position(), TargetPos, step));
+        transform()->SetPosition(StepToward(transform()->position(), TargetPos, step));
         if (glm::distance(transform()->position(), TargetPos) <= kArrived) {
             AimTime += eng::Time::deltaTime();
             if (AimTime >= DelayBackTime) IsBack = true;
         }
     } else if (pin) {
-        transform()->SetPosition(SlerpToward(transform()->position(), pin->position(), step));
+        transform()->SetPosition(StepToward(transform()->position(), pin->position(), step));
         if (glm::distance(transform()->position(), pin->position()) <= kArrived) {
             IsAim = false;
             SetSolver(false);

@@ -269,6 +269,10 @@ void BathRoomControl::ShowerOver(glm::vec2 screen) {
         eng::GameObject* bubble = b.get();
         if (!bubble || bubble->transform()->localScale().x <= 0.0f) continue;
         if (std::abs(bubble->transform()->position().z - p.z) > 0.15f) continue;
+        // Once under the water a bubble keeps shrinking; a new shrink each
+        // frame would never let it reach nothing.
+        if (std::find(washing_.begin(), washing_.end(), b) != washing_.end()) continue;
+        washing_.push_back(b);
         eng::tween::Kill(bubble->transform());
         eng::tween::Scale(bubble->transform(), 0.0f, 0.7f);
     }
@@ -293,6 +297,7 @@ void BathRoomControl::ReleaseTool() {
 }
 
 void BathRoomControl::RemoveWashedBubbles() {
+    std::erase_if(washing_, [](const eng::Ptr<eng::GameObject>& b) { return !b || b->transform()->localScale().x <= 0.0f; });
     for (size_t i = AddBubbleList.size(); i-- > 0;) {
         eng::GameObject* bubble = AddBubbleList[i].get();
         if (!bubble) {
@@ -328,6 +333,7 @@ void BathRoomControl::ClearBubbles() {
     for (const auto& b : AddBubbleList)
         if (b) eng::Destroy(b.get());
     AddBubbleList.clear();
+    washing_.clear();
 }
 
 void BathRoomControl::OnDisable() {

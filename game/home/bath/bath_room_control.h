@@ -114,5 +114,6 @@ private:
 
     eng::Ptr<PlayerAniController> listened_;  // the controller the touch handler is on
     eng::RoutineHandle stay_;
+    std::vector<eng::Ptr<eng::GameObject>> washing_;  // shrinking under the shower
     float bubbleClock_ = 0.0f;
 };
