@@ -39,12 +39,12 @@ GameObject* Child(const std::string& name, Transform* parent, glm::vec3 pos) {
     return go;
 }
 
-eng::TextMesh* Sign(Transform* parent, glm::vec3 pos, const std::string& text) {
+eng::TextMesh* Sign(Transform* parent, glm::vec3 pos, const std::string& text, float size = 0.03f) {
     GameObject* go = Child("Sign", parent, pos);
     go->transform()->SetLocalEulerAngles({0, 180, 0});
     auto* mesh = go->AddComponent<eng::TextMesh>();
     mesh->text = text;
-    mesh->characterSize = 0.03f;
+    mesh->characterSize = size;
     mesh->fontSize = 40;
     mesh->anchor = eng::TextAnchor::MiddleCenter;
     mesh->color = Color(0.15f, 0.2f, 0.3f);
@@ -163,7 +163,7 @@ BathRoomControl* BuildBathCare(Transform* room, Transform* layout, GameObject* p
     GameObject* spongeRest = Child("SpongeDefault", layout, {-0.6f, 0.9f, -2.2f});
     Shape(spongeRest->transform(), PrimitiveType::Cube, "Shelf", {0, -0.2f, 0}, {0.7f, 0.06f, 0.5f},
           Color(0.6f, 0.45f, 0.3f));
-    Sign(spongeRest->transform(), {0.25f, 0.3f, -0.2f}, "Drag the sponge onto the pet");
+    Sign(spongeRest->transform(), {0.75f, -0.33f, -0.25f}, "Drag the sponge onto the pet", 0.02f);
     GameObject* sponge = Child("Sponge", layout, spongeRest->transform()->localPosition());
     sponge->SetLayer("Wash");
     sponge->AddComponent<eng::BoxCollider>()->size = {0.5f, 0.3f, 0.35f};
@@ -177,7 +177,7 @@ BathRoomControl* BuildBathCare(Transform* room, Transform* layout, GameObject* p
     bath->BubbleEffect = foam;
     for (int i = 0; i < 3; ++i) bath->Bubbles.push_back(BubbleTemplate(i, 0.16f + 0.04f * static_cast<float>(i)));
 
-    GameObject* showerRest = Child("ShowerDefault", layout, {-0.6f, 2.3f, -2.2f});
+    GameObject* showerRest = Child("ShowerDefault", layout, {-0.55f, 2.1f, -2.2f});
     GameObject* shower = Child("Shower", layout, showerRest->transform()->localPosition());
     shower->SetLayer("Wash");
     shower->AddComponent<eng::BoxCollider>()->size = {0.6f, 0.6f, 0.6f};
@@ -185,7 +185,6 @@ BathRoomControl* BuildBathCare(Transform* room, Transform* layout, GameObject* p
     Shape(punch->transform(), PrimitiveType::Cylinder, "Head", glm::vec3(0), {0.45f, 0.08f, 0.45f},
           Color(0.7f, 0.75f, 0.8f));
     Shape(punch->transform(), PrimitiveType::Cylinder, "Handle", {0, 0.3f, 0}, {0.1f, 0.3f, 0.1f}, Color(0.6f, 0.6f, 0.65f));
-    Sign(punch->transform(), {0, 0.72f, -0.1f}, "Shower");
     GameObject* water = Child("WaterEffect", shower->transform(), {0, -0.1f, 0});
     water->transform()->SetLocalEulerAngles({90, 0, 0});
     Spray(water, Color(0.45f, 0.7f, 1.0f, 0.9f), 60, 1.0f);
