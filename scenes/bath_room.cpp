@@ -113,23 +113,28 @@ std::string BubbleTemplate(int i, float size) {
 
 }  // namespace
 
+void AddLookParts(Transform* root, Transform* model, Transform* head) {
+    // The pin in front of the face: the line head -> pin turns onto what the pet looks at.
+    Child("PunchPin", root, {0, 1.62f, -1.2f});
+    // The head takes the turn, the body a little of it.
+    GameObject* aim = Child("AimPoint", head, glm::vec3(0));
+    auto* ik = model->gameObject()->AddComponent<eng::AimIK>();
+    ik->solver.transform = aim->transform();
+    ik->solver.bones = {{model, 0.25f}, {head, 1.0f}};
+    ik->SetEnabled(false);
+}
+
 void AddBathPetParts(Transform* root, Transform* model, Transform* head) {
     Child("Player_Pos", root, glm::vec3(0));
     Child("Player_Pee_Pos", root, kToilet + glm::vec3(0, 0, 0.1f));
     Child("PlayerEndPos", root, kWalkEnd);
-    Child("PunchPin", root, {0, 1.62f, -1.2f});
     Child("PlayerAudio", root, glm::vec3(0))->AddComponent<eng::AudioSource>()->SetPlayOnAwake(false);
     // What the sponge and the shower touch.
     GameObject* wash = Child("WashBody", model, {0, 1.05f, 0});
     wash->SetLayer("Wash");
     wash->tag = "Player";
     wash->AddComponent<eng::BoxCollider>()->size = {1.0f, 1.9f, 1.0f};
-    // The look: the head takes the turn, the body a little of it.
-    GameObject* aim = Child("AimPoint", head, glm::vec3(0));
-    auto* ik = model->gameObject()->AddComponent<eng::AimIK>();
-    ik->solver.transform = aim->transform();
-    ik->solver.bones = {{model, 0.25f}, {head, 1.0f}};
-    ik->SetEnabled(false);
+    AddLookParts(root, model, head);
 }
 
 BathRoomControl* BuildBathCare(Transform* room, Transform* layout, GameObject* petRoot) {

@@ -16,5 +16,7 @@ class BathRoomControl;
 BathRoomControl* BuildBathCare(eng::Transform* room, eng::Transform* layout, eng::GameObject* petRoot);
 
 // The bath pet model's own parts: its stand, toilet and walk-end points,
-// the look pin, its audio child, the washable body and the aim solver.
+// its audio child, the washable body and the look parts.
 void AddBathPetParts(eng::Transform* root, eng::Transform* model, eng::Transform* head);
+// A pet model's look: the pin "PunchPin" and the aim solver on the model.
+void AddLookParts(eng::Transform* root, eng::Transform* model, eng::Transform* head);

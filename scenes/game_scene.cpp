@@ -26,6 +26,7 @@
 #include "game/home/bath/bath_room_control.h"
 #include "game/home/hud/ui_hud.h"
 #include "game/home/panels/breed_swap.h"
+#include "game/home/kitchen/aim_boxing.h"
 #include "game/home/kitchen/mouse_zoon.h"
 #include "game/build_settings.h"
 #include "scenes/bath_room.h"
@@ -258,6 +259,7 @@ void BuildModelSwap(UIHUD* hud) {
     swap->LivingPos = PetAnchor(hud->livingroom_camera.get());
     swap->KitchenPos = PetAnchor(hud->kitchen_camera.get());
     swap->MouseSet = hud->kitchen_camera->GetComponentInChildren<MouseZoon>(true);
+    swap->AimSet = hud->kitchen_camera->GetComponentInChildren<AimBoxing>(true);
     GameObject* bedroom = (hud->UseSecondBedroomCamera ? hud->bedroom_camera2 : hud->bedroom_camera1).get();
     swap->BedPos = PetAnchor(bedroom);
     swap->DressPos = PetAnchor(hud->dress_camera.get());

@@ -580,6 +580,10 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
         pet->Ball = ball;
     }
     if (room == Room::BathRoom) AddBathPetParts(root->transform(), m, head->transform());
+    if (room == Room::KitchenRoom) {
+        AddLookParts(root->transform(), m, head->transform());
+        blink->eyes = {eyes->transform()};  // they follow the food
+    }
     return root;
 }
 

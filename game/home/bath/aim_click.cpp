@@ -19,13 +19,6 @@ namespace {
 constexpr float kRayLength = 50.0f;
 constexpr float kArrived = 0.01f;
 
-// A step of share t toward `to`. (A spherical step about the world origin,
-// for points this far from it, is this straight step with worse rounding:
-// it stalls short of the point.)
-glm::vec3 StepToward(const glm::vec3& from, const glm::vec3& to, float t) {
-    return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
-}
-
 }  // namespace
 
 void AimClick::HoldPet(const PetRoomModel& pet) {
@@ -94,15 +87,17 @@ void AimClick::OnUpdate() {
     if (down) Press(glm::vec2(eng::Input::mousePosition()));
 
     if (!IsAim) return;
-    const float step = 5.0f * eng::Time::deltaTime();
+    // A share of the way each frame (straight: for points this far from the
+    // world origin a spherical step about it is the same, with worse rounding).
+    const float step = std::clamp(5.0f * eng::Time::deltaTime(), 0.0f, 1.0f);
     if (!IsBack) {
-        transform()->SetPosition(StepToward(transform()->position(), TargetPos, step));
+        transform()->SetPosition(glm::mix(transform()->position(), TargetPos, step));
         if (glm::distance(transform()->position(), TargetPos) <= kArrived) {
             AimTime += eng::Time::deltaTime();
             if (AimTime >= DelayBackTime) IsBack = true;
         }
     } else if (pin) {
-        transform()->SetPosition(StepToward(transform()->position(), pin->position(), step));
+        transform()->SetPosition(glm::mix(transform()->position(), pin->position(), step));
         if (glm::distance(transform()->position(), pin->position()) <= kArrived) {
             IsAim = false;
             SetSolver(false);
