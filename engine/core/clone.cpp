@@ -48,7 +48,7 @@ void RegisterComponentCopier(std::type_index type, ComponentCopier copier) { Cop
 
 bool HasComponentCopier(std::type_index type) { return Copiers().count(type) > 0; }
 
-GameObject* CloneObject(const GameObject* original, Transform* parent) {
+GameObject* CloneObject(const GameObject* original, Transform* parent, const CloneFilter& leaveOut) {
     if (!original) return nullptr;
     CloneMap map;
     std::vector<std::pair<const GameObject*, GameObject*>> pairs;
@@ -58,6 +58,7 @@ GameObject* CloneObject(const GameObject* original, Transform* parent) {
     for (auto& [from, to] : pairs) {
         for (const auto& c : from->components()) {
             if (c->state().destroyed || c.get() == from->transform()) continue;
+            if (leaveOut && leaveOut(*c)) continue;
             auto it = Copiers().find(typeid(*c));
             if (it == Copiers().end()) {
                 WarnUncopied(*c);

@@ -52,8 +52,11 @@ bool RegisterCopier(std::function<void(const T& original, T& copy, const CloneMa
     return true;
 }
 
+// Which components a copy leaves out on purpose (no log line for them).
+using CloneFilter = std::function<bool(const Component&)>;
+
 // A copy of `original` and its subtree under `parent` (a root when null),
 // keeping its local placement. Null when there is no original or no world.
-GameObject* CloneObject(const GameObject* original, Transform* parent = nullptr);
+GameObject* CloneObject(const GameObject* original, Transform* parent = nullptr, const CloneFilter& leaveOut = {});
 
 }  // namespace eng

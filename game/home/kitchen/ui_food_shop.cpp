@@ -6,9 +6,11 @@
 #include "engine/core/clone.h"
 #include "engine/data/number_text.h"
 #include "engine/log/log.h"
+#include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
 #include "engine/time/random.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/ui_label.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/core/state/player_state_manager.h"
@@ -250,10 +252,12 @@ void UIFoodShop::ChangeSpecialFoodNum() {
 
 void UIFoodShop::AddSnapFood(eng::GameObject* food) {
     if (!food || !cart) return;
-    eng::GameObject* copy = eng::CloneObject(food, cart->transform());
+    // A copy is only a look: it is neither sold nor tapped, nor in the way of a tap.
+    eng::GameObject* copy = eng::CloneObject(food, cart->transform(), [](const eng::Component& c) {
+        return dynamic_cast<const Food*>(&c) || dynamic_cast<const eng::EventTrigger*>(&c) ||
+               dynamic_cast<const eng::Collider*>(&c);
+    });
     if (!copy) return;
-    // A copy is only a look: it is neither sold nor tapped again.
-    for (Food* f : copy->GetComponentsInChildren<Food>(true)) eng::Destroy(f);
     copy->transform()->SetPosition(food->transform()->position());
     const glm::vec3 to = cart->transform()->position() +
                          glm::vec3(eng::Random::Range(-0.5f, 0.5f), 1.2f + eng::Random::Range(0.0f, 0.5f), 0.0f) *

@@ -106,6 +106,15 @@ TEST_F(CloneTest, CopiesTreeSettingsAndLooks) {
     EXPECT_NE(eng::CloneObject(item), nullptr);
     EXPECT_EQ(log.Count("no copier for Uncopied"), 1);
     EXPECT_EQ(eng::CloneObject(nullptr), nullptr);
+
+    // Left out on purpose: neither copied nor logged.
+    log.Clear();
+    GameObject* shell = eng::CloneObject(item, nullptr, [](const eng::Component& c) {
+        return dynamic_cast<const CopyProbe*>(&c) || dynamic_cast<const Uncopied*>(&c);
+    });
+    EXPECT_TRUE(shell->GetComponents<CopyProbe>().empty());
+    EXPECT_NE(shell->transform()->Find("Look")->gameObject()->GetComponent<eng::MeshRenderer>(), nullptr);
+    EXPECT_EQ(log.Count("no copier"), 0);
 }
 
 TEST_F(CloneTest, InactiveOriginalGivesInactiveCopy) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
 #include "engine/store/store.h"
 #include "game/home/kitchen/mouse_zoon.h"
@@ -115,6 +116,7 @@ TEST_F(FoodShopTest, CoinsBuyOneUnitAndACartCopyThatIsNotForSale) {
     engine->RunFrames(40);  // the jump lands
     EXPECT_GT(copy->transform()->position().y, shop->cart->transform()->position().y);
     EXPECT_EQ(copy->GetComponent<Food>(), nullptr) << "a copy is not sold again";
+    EXPECT_EQ(copy->GetComponentInChildren<eng::Collider>(true), nullptr) << "nor in the way of a tap";
 
     // A free food costs coins while the ad marker is hidden; a new name is appended with its value.
     eng::GameObject* bread = Item(shop, 1, "Bread");

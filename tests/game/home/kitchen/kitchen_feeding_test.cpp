@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/log.h"
 #include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
 #include "engine/rig/aim_ik.h"
@@ -274,8 +275,10 @@ TEST_F(KitchenTest, EachKindPutsTheMouthZoneAndTheLookTargetInItsPlace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edition);
         BuildSettings::Select(c.edition);
+        eng::LogCapture log;
         MouseZoon* zone = OpenKitchen({"Cake+1+5"});
         ASSERT_NE(zone, nullptr);
+        EXPECT_EQ(log.Count("no copier"), 0) << "the slot's copy of a food carries all of it";
         ASSERT_TRUE(zone->TableFrame);
         const glm::vec3 at = zone->TableFrame->InverseTransformPoint(zone->transform()->position());
         EXPECT_NEAR(at.y, c.zoneY, 1e-3f);
