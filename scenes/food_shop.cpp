@@ -101,7 +101,7 @@ GameObject* BuildDisplay(UIFoodShop* shop, std::vector<Food*>& syrups) {
     }
     // The snack cart under the page; bought foods land on it.
     GameObject* cart = GameObject::Create("Cart", display->transform());
-    cart->transform()->SetLocalPosition({0, -3.2f, 0});
+    cart->transform()->SetLocalPosition({0, -3.55f, 0});
     placeholder::Shape(cart->transform(), eng::PrimitiveType::Cube, "Basket", {0, 0, 0}, {2.6f, 0.7f, 0.6f},
                        Color(0.7f, 0.45f, 0.25f));
     for (float x : {-0.9f, 0.9f})
@@ -151,7 +151,7 @@ void BuildPagePanel(UIFoodShop* shop, GameObject* root, const std::vector<Food*>
     GameObject* list = GameObject::Create("PanelFoodList", down->transform());
     Label(list, "Hint", "Tap a food to buy it", {400, 30}, {0, 290}, 20, 3)->color = kInk;
     shop->panelfoodlist = list;
-    GameObject* ad = Sprite(down, "AdsFoodPoint", {420, 34}, {0, -150}, kAd, 3)->gameObject();
+    GameObject* ad = Sprite(down, "AdsFoodPoint", {420, 34}, {0, -135}, kAd, 3)->gameObject();
     Label(ad, "Text", "Free by ad foods: tap to watch an ad", {410, 30}, {0, 0}, 18, 4);
     shop->AdsFoodPoint = ad;
 
