@@ -22,12 +22,17 @@
 #include "game/core/pet/player_sleep.h"
 #include "game/core/state/player_state_manager.h"
 #include "game/core/util/click_trigger.h"
+#include "game/home/bath/aim_click.h"
+#include "game/home/bath/bath_room_control.h"
 #include "game/home/hud/ui_hud.h"
 #include "game/home/panels/breed_swap.h"
 #include "game/home/panels/ui_out_door.h"
+#include "game/home/kitchen/aim_boxing.h"
 #include "game/home/kitchen/mouse_zoon.h"
 #include "game/build_settings.h"
 #include "scenes/action_props.h"
+#include "scenes/bath_room.h"
+#include "scenes/food_shop.h"
 #include "scenes/home_goods.h"
 #include "scenes/home_hud.h"
 #include "scenes/home_panels.h"
@@ -85,6 +90,7 @@ GameObject* Pet(Transform* room, const char* templatePath) {
 
 Transform* PetAnchor(GameObject* room) {
     Transform* anchor = room->transform()->Find("PetPos");
+    if (!anchor) anchor = room->transform()->Find("Layout/PetPos");
     return anchor ? anchor : room->transform();
 }
 
@@ -217,13 +223,15 @@ GameObject* BuildDressRoom() {
 }
 
 GameObject* BuildBathRoom() {
-    GameObject* room = RoomRoot("CameraBathRoom", 600, Color(0.2f, 0.3f, 0.35f));
-    Transform* t = room->transform();
+    // Seen from the pet's side: the room's contents stand in a frame turned
+    // a quarter round, so the shower sweeps across the pet in world z.
+    GameObject* room = RoomRoot("CameraBathRoom", 600, Color(0.2f, 0.3f, 0.35f), {6.5f, 2.3f, 0}, {0, 1.1f, 0});
+    Transform* t = GameObject::Create("Layout", room->transform())->transform();
+    t->SetLocalEulerAngles({0, -90, 0});
     Walls(t, Color(0.8f, 0.9f, 0.95f), Color(0.6f, 0.85f, 0.9f));
-    Shape(t, PrimitiveType::Cube, "Tub", {-2.6f, 0.4f, 2.6f}, {2.6f, 0.8f, 1.4f}, Color(0.97f, 0.97f, 1.0f));
-    Shape(t, PrimitiveType::Cube, "Water", {-2.6f, 0.75f, 2.6f}, {2.3f, 0.1f, 1.1f}, Color(0.45f, 0.7f, 0.95f));
-    Shape(t, PrimitiveType::Sphere, "Bubbles", {-2.2f, 0.9f, 2.5f}, glm::vec3(0.5f), Color(1, 1, 1));
-    Pet(t, "Pet/BathRoom");
+    Shape(t, PrimitiveType::Cube, "Tub", {2.4f, 0.4f, 2.8f}, {2.6f, 0.8f, 1.4f}, Color(0.97f, 0.97f, 1.0f));
+    Shape(t, PrimitiveType::Cube, "Water", {2.4f, 0.75f, 2.8f}, {2.3f, 0.1f, 1.1f}, Color(0.45f, 0.7f, 0.95f));
+    BuildBathCare(room->transform(), t, Pet(t, "Pet/BathRoom"));
     return room;
 }
 
@@ -260,10 +268,13 @@ void BuildModelSwap(UIHUD* hud, UIOutDoor* yard) {
     swap->LivingPos = PetAnchor(hud->livingroom_camera.get());
     swap->KitchenPos = PetAnchor(hud->kitchen_camera.get());
     swap->MouseSet = hud->kitchen_camera->GetComponentInChildren<MouseZoon>(true);
+    swap->AimSet = hud->kitchen_camera->GetComponentInChildren<AimBoxing>(true);
     GameObject* bedroom = (hud->UseSecondBedroomCamera ? hud->bedroom_camera2 : hud->bedroom_camera1).get();
     swap->BedPos = PetAnchor(bedroom);
     swap->DressPos = PetAnchor(hud->dress_camera.get());
     swap->BathPos = PetAnchor(hud->bath_camera.get());
+    swap->BathControl = hud->bath_camera->GetComponentInChildren<BathRoomControl>(true);
+    swap->ClickControl = hud->bath_camera->GetComponentInChildren<AimClick>(true);
     if (Transform* bed = bedroom->transform()->Find("Bed"))
         swap->SleepReaction = bed->gameObject()->GetComponent<PLayerReactionCollection>();
     swap->QuestionMark = "Pet/QuestionMark";
@@ -304,6 +315,7 @@ void BuildGameScene() {
     BuildPromoPanels(hud);
     BuildModelSwap(hud, BuildRoomPanels(hud));
     BuildHomeGoods(hud);
+    BuildFoodShop(hud);
 }
 
 }  // namespace

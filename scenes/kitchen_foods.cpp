@@ -1,6 +1,6 @@
 // The food templates, one per food name: a coloured shape with its name, a
-// pick-up collider and the tap and drag handlers. The catalogue of names is
-// the build's; the looks are placeholders.
+// pick-up collider and the tap and drag handlers (scenes/food_catalogue.cpp
+// lists them; the looks are placeholders).
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -12,6 +12,7 @@
 #include "game/home/kitchen/delay_remove_food.h"
 #include "game/home/kitchen/food_triggers.h"
 #include "game/home/kitchen/product_food.h"
+#include "scenes/food_catalogue.h"
 #include "scenes/placeholder_shapes.h"
 
 namespace {
@@ -47,21 +48,11 @@ GameObject* Food(const char* name, const char* label, eng::PrimitiveType shape, 
     return food;
 }
 
-using eng::PrimitiveType;
-
-PG_TEMPLATE("Cake", [] { return Food("Cake", "Cake", PrimitiveType::Cylinder, {0.28f, 0.08f, 0.28f}, Color(1.0f, 0.85f, 0.7f)); });
-PG_TEMPLATE("Chocolatecake", [] {
-    return Food("Chocolatecake", "Chocolate cake", PrimitiveType::Cylinder, {0.28f, 0.08f, 0.28f}, Color(0.45f, 0.25f, 0.12f));
-});
-PG_TEMPLATE("Burrito", [] { return Food("Burrito", "Burrito", PrimitiveType::Capsule, {0.14f, 0.14f, 0.14f}, Color(0.9f, 0.75f, 0.4f)); });
-PG_TEMPLATE("SyrupEnergy", [] {
-    return Food("SyrupEnergy", "Energy syrup", PrimitiveType::Cylinder, {0.12f, 0.14f, 0.12f}, Color(0.3f, 0.5f, 1.0f));
-});
-PG_TEMPLATE("SyrupRecoverAll", [] {
-    return Food("SyrupRecoverAll", "All-round syrup", PrimitiveType::Cylinder, {0.12f, 0.14f, 0.12f}, Color(0.95f, 0.8f, 0.2f));
-});
-PG_TEMPLATE("SyrupHungry", [] {
-    return Food("SyrupHungry", "Hunger syrup", PrimitiveType::Cylinder, {0.12f, 0.14f, 0.12f}, Color(0.9f, 0.3f, 0.6f));
-});
+// One template per food of the catalogue, by its name.
+const bool kFoodTemplates = [] {
+    for (const FoodLook& f : FoodCatalogue())
+        eng::Templates::Register(f.name, [f] { return Food(f.name, f.label, f.shape, f.size, f.color); });
+    return true;
+}();
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/event_trigger.h"
+#include "engine/rig/eye_blink.h"
 #include "engine/rig/interaction.h"
 #include "game/core/pet/player_ik_reaction.h"
 #include "game/core/pet/player_reaction.h"
 #include "game/core/state/player_prefs_key.h"
+#include "game/home/kitchen/aim_boxing.h"
 #include "game/home/kitchen/food_rules.h"
 #include "game/home/kitchen/mouse_zoon.h"
 #include "game/home/kitchen/product_food.h"
@@ -88,6 +90,17 @@ MouseZoon* BuildKitchenFeeding(Transform* room, GameObject* petRoot) {
     flyTo->transform()->SetLocalPosition({0, 0, -0.1f});
     zone->FoodMovePos = flyTo->transform();
     if (petRoot) zone->PlayerAnimator = petRoot->GetComponentInChildren<eng::Animator>(true);
+    if (petRoot) zone->eyeRandomiser = petRoot->GetComponentInChildren<eng::EyeBlinkRandomizer>(true);
+    // The per-kind places are in the home's original units: this frame puts
+    // the Puppy's zone at the mouth and its look target in front of the face.
+    GameObject* frame = GameObject::Create("MouthTableFrame", room);
+    frame->transform()->SetLocalPosition({-1.132f, 2.6f, -64.5f});
+    zone->TableFrame = frame->transform();
+    GameObject* look = GameObject::Create("AimControl", room);
+    auto* aim = look->AddComponent<AimBoxing>();
+    aim->SetEnabled(false);
+    if (petRoot) aim->pin = petRoot->transform()->Find("PunchPin");
+    zone->AimControl = aim;
     eng::InteractionSystem* hand = PetHand(petRoot);
 
     // The three slots on a low tray in front of the pet, a count under

@@ -37,6 +37,7 @@
 #include "game/core/voice/repeat_state_machine.h"
 #include "game/build_settings.h"
 #include "scenes/action_props.h"
+#include "scenes/bath_room.h"
 #include "scenes/placeholder_shapes.h"
 
 namespace {
@@ -615,6 +616,11 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
         GameObject* bone = BoneLook(m, "MouseBone");
         bone->transform()->SetLocalPosition({0, 1.25f, -0.6f});
         bone->SetActive(false);
+    }
+    if (room == Room::BathRoom) AddBathPetParts(root->transform(), m, head->transform());
+    if (room == Room::KitchenRoom) {
+        AddLookParts(root->transform(), m, head->transform());
+        blink->eyes = {eyes->transform()};  // they follow the food
     }
     return root;
 }

@@ -1,7 +1,44 @@
+#include "engine/core/clone.h"
 #include "engine/core/game_object.h"
+#include "engine/physics3d/collider.h"
 #include "engine/physics3d/internal/world.h"
+#include "engine/physics3d/rigidbody.h"
 
 namespace eng {
+
+namespace {
+// Copies of live objects (engine/core/clone.h) carry their colliders and bodies.
+void CopyCollider(const Collider& from, Collider& to) {
+    to.center = from.center;
+    to.isTrigger = from.isTrigger;
+    to.bounciness = from.bounciness;
+    to.friction = from.friction;
+}
+const bool kBoxCopier = RegisterCopier<BoxCollider>([](const BoxCollider& from, BoxCollider& to, const CloneMap&) {
+    CopyCollider(from, to);
+    to.size = from.size;
+});
+const bool kSphereCopier =
+    RegisterCopier<SphereCollider>([](const SphereCollider& from, SphereCollider& to, const CloneMap&) {
+        CopyCollider(from, to);
+        to.radius = from.radius;
+    });
+const bool kCapsuleCopier =
+    RegisterCopier<CapsuleCollider>([](const CapsuleCollider& from, CapsuleCollider& to, const CloneMap&) {
+        CopyCollider(from, to);
+        to.radius = from.radius;
+        to.height = from.height;
+        to.direction = from.direction;
+    });
+const bool kBodyCopier = RegisterCopier<Rigidbody>([](const Rigidbody& from, Rigidbody& to, const CloneMap&) {
+    to.mass = from.mass;
+    to.drag = from.drag;
+    to.angularDrag = from.angularDrag;
+    to.useGravity = from.useGravity;
+    to.isKinematic = from.isKinematic;
+    to.constraints = from.constraints;
+});
+}  // namespace
 
 using BulletWorld = physics3d::World;
 

@@ -2,12 +2,22 @@
 
 #include <cmath>
 
+#include "engine/core/clone.h"
 #include "engine/log/log.h"
 #include "engine/render/internal/draw_list.h"
 #include "engine/render/internal/geometry.h"
 #include "engine/render/internal/int_text.h"
 
 namespace eng {
+
+namespace {
+// Copies of live objects (engine/core/clone.h) carry their meshes.
+const bool kFilterCopier = RegisterCopier<MeshFilter>([](const MeshFilter& from, MeshFilter& to, const CloneMap&) {
+    to.SetSharedMesh(from.sharedMesh());
+});
+const bool kMeshCopier = RegisterCopier<MeshRenderer>(
+    [](const MeshRenderer& from, MeshRenderer& to, const CloneMap&) { to.CopySettingsFrom(from); });
+}  // namespace
 
 namespace {
 

@@ -90,4 +90,10 @@ void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
     moreMaterials_.assign(materials.begin() + 1, materials.end());
 }
 
+void Renderer::CopySettingsFrom(const Renderer& original) {
+    sortingLayerName = original.sortingLayerName;
+    sortingOrder = original.sortingOrder;
+    SetSharedMaterials(original.sharedMaterials());
+}
+
 }  // namespace eng

@@ -88,6 +88,9 @@ public:
     void SetVisible(bool v) { visible_ = v; }
     unsigned serial() const { return serial_; }
     static const std::vector<Renderer*>& All();
+    // A copy of an object draws as the original: the sorting and every
+    // material slot (shared, so tinting one later gives it its own).
+    void CopySettingsFrom(const Renderer& original);
 
 private:
     MaterialPtr material_;

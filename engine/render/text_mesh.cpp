@@ -3,9 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/clone.h"
 #include "engine/render/internal/draw_list.h"
 
 namespace eng {
+
+namespace {
+// Copies of live objects (engine/core/clone.h) carry their texts.
+const bool kTextCopier = RegisterCopier<TextMesh>([](const TextMesh& from, TextMesh& to, const CloneMap&) {
+    to.CopySettingsFrom(from);
+    to.text = from.text;
+    to.fontSize = from.fontSize;
+    to.characterSize = from.characterSize;
+    to.lineSpacing = from.lineSpacing;
+    to.anchor = from.anchor;
+    to.alignment = from.alignment;
+    to.fontStyle = from.fontStyle;
+    to.color = from.color;
+});
+}  // namespace
 
 namespace {
 constexpr int kMinPixels = 3, kMaxPixels = 400;

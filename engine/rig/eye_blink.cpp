@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
 #include "engine/core/system.h"
 #include "engine/log/log.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/rig/internal/turn.h"
 #include "engine/time/time.h"
 
 namespace eng {
@@ -81,6 +83,8 @@ void EyeBlinkRandomizer::SetRandomShapesEnabled(bool on) {
 
 void EyeBlinkRandomizer::OnDisable() {
     if (shut_) Shut(false);
+    for (const EyeRest& r : eyeRests_)
+        if (r.eye) r.eye->SetLocalRotation(r.local);
 }
 
 void EyeBlinkRandomizer::OnUpdate() {
@@ -100,6 +104,41 @@ void EyeBlinkRandomizer::OnUpdate() {
     } else {
         Shut(true);
         timer_ = blinkDuration;
+    }
+}
+
+glm::quat EyeBlinkRandomizer::RestOf(Transform* eye) {
+    for (const EyeRest& r : eyeRests_)
+        if (r.eye.get() == eye) return r.local;
+    eyeRests_.push_back({eye, eye->localRotation()});
+    return eyeRests_.back().local;
+}
+
+void EyeBlinkRandomizer::LookAtTarget(Transform* eye, const glm::quat& rest) {
+    Transform* parent = eye->parent();
+    const glm::quat restWorld = (parent ? parent->rotation() : glm::quat(1, 0, 0, 0)) * rest;
+    const glm::vec3 ahead = restWorld * glm::vec3(0, 0, 1);
+    const glm::vec3 to = lookTarget->position() - eye->position();
+    if (glm::length(to) < 1e-5f) return;
+    const float angle = glm::degrees(std::acos(glm::clamp(glm::dot(ahead, glm::normalize(to)), -1.0f, 1.0f)));
+    if (angle > 90.0f && !trackBehind) {
+        eye->SetLocalRotation(rest);
+        return;
+    }
+    const float most = kMaxEyeTurn * std::clamp(rangeOfMotion, 0.0f, 100.0f) / 100.0f;
+    const float share = angle > most ? most / angle : 1.0f;
+    const glm::quat turn = glm::slerp(glm::quat(1, 0, 0, 0), rig_internal::TurnBetween(ahead, to), share);
+    eye->SetRotation(glm::normalize(turn * restWorld));
+}
+
+void EyeBlinkRandomizer::OnLateUpdate() {
+    const bool follow = targetAffinity && lookTarget;
+    for (const Ptr<Transform>& e : eyes) {
+        Transform* eye = e.get();
+        if (!eye) continue;
+        const glm::quat rest = RestOf(eye);
+        if (follow) LookAtTarget(eye, rest);
+        else eye->SetLocalRotation(rest);
     }
 }
 

@@ -1,8 +1,9 @@
 // The eye randomiser of a face: blinks at random intervals by driving one
-// blend shape of the face mesh (weight 100 while the lids are shut), and
-// shows named custom face shapes (a smile, a frown ...), one at a time, either
-// when asked or, with random shapes on, a random one every little while. It
-// is the stand-in for a face-animation package's eye randomiser.
+// blend shape of the face mesh (weight 100 while the lids are shut), shows
+// named custom face shapes (a smile, a frown ...), one at a time, either
+// when asked or, with random shapes on, a random one every little while,
+// and turns the eyes toward a look target. It is the stand-in for a
+// face-animation package's eye randomiser.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +13,13 @@
 #include "engine/core/component.h"
 #include "engine/core/ptr.h"
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 namespace eng {
 
 class SkinnedMeshRenderer;
+class Transform;
 
 class EyeBlinkRandomizer : public Component {
     PG_COMPONENT(EyeBlinkRandomizer, Component)
@@ -55,10 +60,30 @@ public:
     void SetRandomShapesEnabled(bool on);
     bool randomShapesEnabled() const { return randomShapes_; }
 
+    // --- look target ---------------------------------------------------------------
+    // The eyes (forward +z) turn toward lookTarget while targetAffinity is on,
+    // at most rangeOfMotion percent of kMaxEyeTurn away from where they rest;
+    // a target behind the eyes is followed only with trackBehind. Otherwise
+    // the eyes rest.
+    Ptr<Transform> lookTarget;
+    std::vector<Ptr<Transform>> eyes;
+    bool targetAffinity = false;
+    bool trackBehind = false;
+    float rangeOfMotion = 50.0f;
+    static constexpr float kMaxEyeTurn = 40.0f;  // degrees at range 100
+
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
 
 private:
+    struct EyeRest {
+        Ptr<Transform> eye;
+        glm::quat local{1, 0, 0, 0};
+    };
+    glm::quat RestOf(Transform* eye);
+    void LookAtTarget(Transform* eye, const glm::quat& rest);
+    std::vector<EyeRest> eyeRests_;
     float NextInterval();
     std::uint32_t NextRandom();
     void Shut(bool shut);

@@ -2,10 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/core/clone.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
 
 namespace eng {
+
+namespace {
+// A copy of a held object is held the same way; its target and pose in its
+// own tree point at the copy's.
+const bool kObjectCopier = RegisterCopier<InteractionObject>(
+    [](const InteractionObject& from, InteractionObject& to, const CloneMap& map) {
+        to.target = map.Remap(from.target.get());
+        to.handPose = map.Remap(from.handPose.get());
+        to.reachTime = from.reachTime;
+        to.holdTime = from.holdTime;
+        to.pickUp = from.pickUp;
+    });
+}  // namespace
 
 Transform* InteractionObject::Target() const { return target ? target.get() : transform(); }
 

@@ -26,6 +26,8 @@ public:
     virtual void _Hide() {}
     // What the home's back key does to the open panel (a shop's exit button).
     virtual void Back() { _Hide(); }
+    // Showing now; a panel whose component sits on an always-active holder says so itself.
+    virtual bool IsShown() const { return true; }
 };
 
 // The screenshot feature on the HUD's object.

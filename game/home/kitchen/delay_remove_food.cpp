@@ -1,8 +1,18 @@
 #include "game/home/kitchen/delay_remove_food.h"
 
+#include "engine/core/clone.h"
 #include "engine/core/game_object.h"
 #include "engine/physics3d/rigidbody.h"
 #include "game/home/kitchen/mouse_zoon.h"
+
+namespace {
+// A copy of a food finishes its pick-up the same way (engine/core/clone.h).
+const bool kCopier = eng::RegisterCopier<DelayRemoveFood>(
+    [](const DelayRemoveFood& from, DelayRemoveFood& to, const eng::CloneMap& map) {
+        to.move_target = map.Remap(from.move_target.get());
+        to.resetDelay = from.resetDelay;
+    });
+}  // namespace
 
 PG_METHODS(DelayRemoveFood) { PG_METHOD(DelayRemoveFood, OnPickUp); }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/clone.h"
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/time/random.h"
@@ -10,6 +11,25 @@
 #include "game/core/state/player_prefs_key.h"
 #include "game/home/kitchen/mouse_zoon.h"
 #include "game/home/kitchen/product_food.h"
+
+namespace {
+// The carousel keeps a copy of each spawned food (engine/core/clone.h):
+// the copy's handlers carry the settings; what they take at their first
+// frame they take again.
+const bool kClickCopier = eng::RegisterCopier<ClickFoodTrigger>(
+    [](const ClickFoodTrigger& from, ClickFoodTrigger& to, const eng::CloneMap& map) {
+        to.playreactioncollection = from.playreactioncollection;
+        to.ClickIsMove = from.ClickIsMove;
+        to.Delay_Time = from.Delay_Time;
+        to.move_target = map.Remap(from.move_target.get());
+        to.EatFoodValue = from.EatFoodValue;
+    });
+const bool kDragCopier = eng::RegisterCopier<TouchMoveFoodTrigger>(
+    [](const TouchMoveFoodTrigger& from, TouchMoveFoodTrigger& to, const eng::CloneMap&) {
+        to.startposition = from.startposition;
+        to.startSet = from.startSet;
+    });
+}  // namespace
 
 MouseZoon* ClickFoodTrigger::MouthZone() const {
     if (MouseZoon::instance) return MouseZoon::instance.get();

@@ -8,10 +8,13 @@
 #include "engine/log/log.h"
 #include "engine/physics3d/collider.h"
 #include "engine/render/text_mesh.h"
+#include "engine/rig/aim_ik.h"
+#include "engine/rig/eye_blink.h"
 #include "engine/scenes/scenes.h"
 #include "game/core/pet/player_sound_control.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/core/state/player_state_manager.h"
+#include "game/home/kitchen/aim_boxing.h"
 #include "game/home/kitchen/food_rules.h"
 #include "game/home/kitchen/food_triggers.h"
 #include "game/home/kitchen/product_food.h"
@@ -34,14 +37,77 @@ void MouseZoon::OnDestroy() {
 
 void MouseZoon::OnStart() { StartUp(); }
 
+MouseZoon::MouthPlace MouseZoon::MouthPlaceOf(PlayerType kind) {
+    using P = PlayerType;
+    const auto aim = [](float x, float y) { return glm::vec3(x, y, 63); };
+    switch (kind) {
+        case P::Monkey: return {{}, {}, {}, aim(1.124f, -0.57f), {}};
+        case P::Puppy: return {-1.3f, {}, {}, aim(1.132f, -0.9f), {}};
+        case P::Chick: return {{}, {}, {}, aim(1.12f, -0.8f), {}};
+        case P::Mouse: return {{}, {}, {}, aim(1.124f, -1.45f), {}};
+        case P::Snake: return {-1.15f, {}, {}, aim(1.1f, -0.6f), {}};
+        case P::Rabbit: return {{}, {}, {}, aim(1.124f, -0.87f), {}};
+        case P::Sheep: return {-1.389f, {}, {}, aim(1.124f, -0.85f), {}};
+        case P::Pig: return {-1.209f, {}, {}, {}, glm::vec3(0, -0.135f, 0)};
+        case P::Tiger: return {-1.28f, {}, {}, aim(1.132f, -0.727f), {}};
+        case P::Cat: return {-1.339f, {}, 0.4f, aim(1.124f, -0.98f), {}};
+        case P::PuppyAndChick: return {-1.427f, 1.6f, 0.4f, aim(1.124f, -1.28f), {}};
+        case P::HuskyDog: return {-1.436f, 1.6f, 0.35f, aim(1.124f, -1.17f), {}};
+        case P::Dinosaur: return {{}, {}, {}, aim(1.124f, -0.64f), {}};
+        case P::Bird: return {-1.23f, {}, {}, aim(1.124f, -0.9f), {}};
+        case P::Parrot: return {-1.3f, {}, {}, aim(1.2f, -1.15f), {}};
+        case P::Dog: return {-1.3f, {}, {}, aim(1.132f, -0.92f), {}};
+        case P::Basset: return {-1.357f, {}, {}, aim(1.1f, -0.9f), {}};
+        case P::Unicorn: return {-1.366f, {}, {}, aim(1.06f, -1.25f), {}};
+        default: return {};  // Dragon, Pony and Calf stay as placed
+    }
+}
+
+glm::vec3 MouseZoon::ToWorld(const glm::vec3& p) const { return TableFrame ? TableFrame->TransformPoint(p) : p; }
+
+glm::vec3 MouseZoon::FromWorld(const glm::vec3& p) const {
+    return TableFrame ? TableFrame->InverseTransformPoint(p) : p;
+}
+
+void MouseZoon::PlaceForKind() {
+    const MouthPlace place = MouthPlaceOf(CurrentPlayerType);
+    if (place.zoneY) {
+        glm::vec3 at = FromWorld(transform()->position());
+        at.y = *place.zoneY;
+        transform()->SetPosition(ToWorld(at));
+    }
+    if (auto* box = gameObject()->GetComponent<eng::BoxCollider>()) {
+        if (place.sizeX) box->size.x = *place.sizeX;
+        if (place.sizeY) box->size.y = *place.sizeY;
+    }
+    if (place.aimSetPos) AimSetPos = *place.aimSetPos;
+    if (place.foodMovePos && FoodMovePos) FoodMovePos->SetLocalPosition(*place.foodMovePos);
+}
+
 void MouseZoon::StartUp() {
     CurrentPlayerType = PlayerPrefsKey::GetPlayerType();
     CanEatFood = false;
+    PlaceForKind();
+    if (AimBoxing* look = AimControl.get()) {
+        look->DefaultPos = ToWorld(AimSetPos);
+        look->transform()->SetPosition(look->DefaultPos);
+    }
+    AimIKSet = PlayerAnimator ? PlayerAnimator->gameObject()->GetComponent<eng::AimIK>() : nullptr;
+    if (PlayerAnimator2) AimIKSet2 = PlayerAnimator2->gameObject()->GetComponent<eng::AimIK>();
+    if (AimBoxing* look = AimControl.get()) {
+        look->aimIK = AimIKSet;
+        look->aimIK2 = AimIKSet2;
+    }
+    for (eng::EyeBlinkRandomizer* eyes : {eyeRandomiser.get(), eyeRandomiser2.get()})
+        if (eyes && AimControl) eyes->lookTarget = AimControl->transform();
     Invoke("RefillFood", 1.0f);
 }
 
 void MouseZoon::HoldPet(const PetRoomModel& pet) {
     PlayerAnimator = pet.animator;
+    eyeRandomiser = pet.model ? pet.model->GetComponentInChildren<eng::EyeBlinkRandomizer>(true) : nullptr;
+    AimIKSet = pet.animator ? pet.animator->gameObject()->GetComponent<eng::AimIK>() : nullptr;
+    if (eyeRandomiser && AimControl) eyeRandomiser->lookTarget = AimControl->transform();
 }
 
 std::vector<FoodEntry> MouseZoon::ShownStock() {
@@ -138,7 +204,8 @@ void MouseZoon::OnPickUp(eng::GameObject* food) {
         click->MarkEaten();
     }
     CanEatFood = false;
-    FoodPos = food->transform()->position().x;
+    // The two pets' sides part at x 1.168 of the table's frame.
+    FoodPos = FromWorld(food->transform()->position()).x;
     const std::string name = food->name;
     const float value = click ? click->EatFoodValue : 0.0f;
 
@@ -185,20 +252,29 @@ void MouseZoon::OnPickUp(eng::GameObject* food) {
     MoveEnd();
 }
 
-void MouseZoon::MoveBegin(eng::Transform* target) { gaze_ = target; }
+void MouseZoon::SetEyes(bool follow) {
+    for (eng::EyeBlinkRandomizer* eyes : {eyeRandomiser.get(), eyeRandomiser2.get()}) {
+        if (!eyes) continue;
+        eyes->trackBehind = follow;
+        eyes->targetAffinity = follow;
+        eyes->rangeOfMotion = follow ? 100.0f : 50.0f;
+    }
+}
 
-void MouseZoon::OnUpdate() {
-    // The pet turns half-way toward the food it watches.
-    if (!gaze_ || !PlayerAnimator) return;
-    glm::vec3 to = gaze_->position() - PlayerAnimator->transform()->position();
-    to.y = 0;
-    if (glm::length(to) < 1e-3f) return;
-    const float yaw = glm::degrees(std::atan2(-to.x, -to.z));
-    PlayerAnimator->transform()->SetLocalEulerAngles({0, yaw * 0.5f, 0});
+void MouseZoon::MoveBegin(eng::Transform* target) {
+    if (AimBoxing* look = AimControl.get()) {
+        look->IsBack = false;
+        look->SetEnabled(true);
+        look->TargetPos = target;
+    }
+    for (eng::AimIK* ik : {AimIKSet.get(), AimIKSet2.get()})
+        if (ik) ik->SetEnabled(true);
+    SetEyes(true);
 }
 
 void MouseZoon::MoveEnd() {
-    gaze_ = nullptr;
+    if (AimBoxing* look = AimControl.get()) look->IsBack = true;
+    SetEyes(false);
     if (!PlayerAnimator) return;
     float yaw = 0;
     if (CurrentPlayerType == PlayerType::Parrot) yaw = -30;

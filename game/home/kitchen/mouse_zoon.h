@@ -1,14 +1,19 @@
 // The kitchen's mouth zone: a trigger volume at the pet's mouth that eats
 // the foods dropped or flown into it, and the carousel of three food slots
-// that shows the saved food stock. Also the pet's gaze at a dragged food.
+// that shows the saved food stock. Also the pet's gaze at a dragged food
+// (its aim solvers and eyes follow the look target), and the zone's place
+// and the look target's rest for each pet kind.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ptr.h"
+
+#include <glm/glm.hpp>
 #include "game/core/pet/pet_room_links.h"
 #include "game/core/pet/player_type.h"
 #include "game/core/state/food_entry.h"
@@ -22,7 +27,11 @@ class EyeBlinkRandomizer;
 class GameObject;
 class Transform;
 }  // namespace eng
+class AimBoxing;
 class ProductFood;
+namespace eng {
+class AimIK;
+}
 
 class MouseZoon : public eng::Component, public FoodCarousel, public PetModelHolder {
     PG_COMPONENT(MouseZoon, eng::Component)
@@ -40,8 +49,25 @@ public:
     eng::Ptr<eng::Animator> PlayerAnimator2;  // the second pet of a two-pet kind
     eng::Ptr<eng::Transform> FoodMovePos;     // where a tapped food flies
     bool CanEatFood = false;                  // a food is inside the zone
-    float FoodPos = 1.168f;                   // world x of the last eaten food
+    float FoodPos = 1.168f;                   // x of the last eaten food, in TableFrame
     PlayerType CurrentPlayerType = PlayerType::Puppy;
+    eng::Ptr<eng::EyeBlinkRandomizer> eyeRandomiser, eyeRandomiser2;
+    eng::Ptr<eng::AimIK> AimIKSet, AimIKSet2;  // taken from the animators' objects at start-up
+    eng::Ptr<AimBoxing> AimControl;
+    glm::vec3 AimSetPos{0};  // the look target's rest (per kind), in TableFrame
+    // The frame the per-kind places are given in (the home's original
+    // units); empty: the world.
+    eng::Ptr<eng::Transform> TableFrame;
+
+    // Where the zone and the look target go for a kind; a field left unset
+    // keeps the scene's placing.
+    struct MouthPlace {
+        std::optional<float> zoneY;                       // the zone's y
+        std::optional<float> sizeX, sizeY;                // of its box collider
+        std::optional<glm::vec3> aimSetPos;               // the look target's rest
+        std::optional<glm::vec3> foodMovePos;             // FoodMovePos's local position
+    };
+    static MouthPlace MouthPlaceOf(PlayerType kind);
 
     // Start-up: runs before the first frame and whenever the HUD or the shop
     // asks (Rebuild); the carousel refills a second later.
@@ -67,7 +93,6 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
     void OnDestroy() override;
     void OnTriggerEnter(eng::Collider* other) override;
     void OnTriggerExit(eng::Collider* other) override;
@@ -76,5 +101,8 @@ private:
     void ShowEntry(int slot, const FoodEntry& e, int moveTag);
     void ClearSlot(int slot);
     void Fire(const char* trigger, bool both);
-    eng::Ptr<eng::Transform> gaze_;  // the food the pet watches
+    void PlaceForKind();
+    void SetEyes(bool follow);
+    glm::vec3 ToWorld(const glm::vec3& p) const;
+    glm::vec3 FromWorld(const glm::vec3& p) const;
 };

@@ -1,5 +1,6 @@
 #include "game/home/kitchen/product_food.h"
 
+#include "engine/core/clone.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/scenes/scenes.h"
@@ -51,8 +52,14 @@ void ProductFood::DestroyFood() {
 }
 
 void ProductFood::ProductFoodNow(const std::string& name, float value, int moveTag) {
-    eng::GameObject* food = eng::Instantiate(name, transform());
-    if (!food) return;  // logged by the template registry
+    // A first instance from the template; the slot keeps a copy of it, and
+    // the first goes at once.
+    eng::GameObject* first = eng::Instantiate(name);
+    if (!first) return;  // logged by the template registry
+    eng::GameObject* food = eng::CloneObject(first, transform());
+    first->SetActive(false);
+    eng::Destroy(first);
+    if (!food) return;
     food->name = name;
     food->transform()->SetLocalPosition(ItemPos);
     if (moveTag == 1 || moveTag == 2) {

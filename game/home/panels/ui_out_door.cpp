@@ -206,10 +206,8 @@ void UIOutDoor::BackKey() {
     if (hud && Open(hud->AdsPanel)) return hud->CloseAdsPanel();
     if (hud && Open(hud->UpGrade)) return UIUpgrade::Hide();
     if (hud && Open(hud->panellevel)) return UIPanelLevel::Hide();
-    if (hud && Open(hud->FoodShop)) {
-        if (auto* shop = hud->FoodShop->GetComponent<HomePanel>()) shop->Back();
-        return;
-    }
+    if (hud && Open(hud->FoodShop))
+        if (auto* shop = hud->FoodShop->GetComponent<HomePanel>(); shop && shop->IsShown()) return shop->Back();
     if (UIFurnitureInfo* deco = UIFurnitureInfo::instance.get(); deco && deco->IsOpen()) {
         deco->_Hide();
         deco->Buttonback();

@@ -46,6 +46,8 @@ TEST_F(HomeTouchTest, OneTouchInEachRoomReachesOnlyItsPetAndChangesTheNeedsOnce)
     };
     Configure(NoRoomAds);
     ReadyAds();
+    // Clean enough that the bathroom's pet stays to be touched instead of walking to the toilet.
+    PlayerPrefsKey::SetStateCleanData(95);
     UIHUD* hud = OpenHome();
     ASSERT_NE(hud, nullptr);
     std::vector<PlayerAniController*> pets = eng::FindObjectsOfType<PlayerAniController>(true);

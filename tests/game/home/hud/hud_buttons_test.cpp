@@ -290,7 +290,8 @@ TEST_F(HudButtonsTest, TheShopSubPanelTogglesAndItsButtonsWaitForTheirPanels) {
     EXPECT_EQ(depth("Sprite"), 11);
     EXPECT_EQ(depth("SpriteFront"), 12);
 
-    // The food shop is not built: the HUD stays.
+    // Without a food shop the HUD stays.
+    hud->FoodShop = nullptr;
     hud->ButtonFood();
     EXPECT_TRUE(Shown(hud->_game_obj));
     EXPECT_TRUE(Shown(hud->_panelshop));

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/log.h"
+#include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
+#include "engine/rig/aim_ik.h"
+#include "engine/rig/eye_blink.h"
+#include "game/home/kitchen/aim_boxing.h"
 #include "engine/store/store.h"
 #include "game/core/state/player_state_manager.h"
 #include "game/home/kitchen/food_rules.h"
@@ -137,7 +142,7 @@ TEST_F(KitchenTest, CarouselShowsTheStockInSavedOrderAndScrollsPastThree) {
 
 TEST_F(KitchenTest, EmptyStockAndBadEntriesShowNoFood) {
     // A malformed entry and a food the build does not have are skipped.
-    MouseZoon* zone = OpenKitchen({"Cake+1", "Pizza+2+5"});
+    MouseZoon* zone = OpenKitchen({"Cake+1", "Moonrock+2+5"});
     ASSERT_NE(zone, nullptr);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Food(zone, i), nullptr);
@@ -251,6 +256,80 @@ TEST_F(KitchenTest, RefusedFoodsStayAndTheStockIsUnchanged) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(KitchenTest, EachKindPutsTheMouthZoneAndTheLookTargetInItsPlace) {
+    struct Case {
+        const char* edition;
+        float zoneY;       // in the table's frame
+        glm::vec3 size;    // of the zone's box
+        glm::vec3 lookAt;  // the look target's rest, in the table's frame
+    };
+    const glm::vec3 placed{1.0f, 1.2f, 1.8f};  // the scene's box
+    const Case cases[] = {
+        {"puppy", -1.3f, placed, {1.132f, -0.9f, 63}},
+        {"cat", -1.339f, {1.0f, 0.4f, 1.8f}, {1.124f, -0.98f, 63}},
+        {"huskydog", -1.436f, {1.6f, 0.35f, 1.8f}, {1.124f, -1.17f, 63}},
+        {"monkey", -1.3f, placed, {1.124f, -0.57f, 63}},  // its zone stays as placed (the Puppy's height)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition);
+        BuildSettings::Select(c.edition);
+        eng::LogCapture log;
+        MouseZoon* zone = OpenKitchen({"Cake+1+5"});
+        ASSERT_NE(zone, nullptr);
+        EXPECT_EQ(log.Count("no copier"), 0) << "the slot's copy of a food carries all of it";
+        ASSERT_TRUE(zone->TableFrame);
+        const glm::vec3 at = zone->TableFrame->InverseTransformPoint(zone->transform()->position());
+        EXPECT_NEAR(at.y, c.zoneY, 1e-3f);
+        EXPECT_EQ(zone->gameObject()->GetComponent<eng::BoxCollider>()->size, c.size);
+        ASSERT_TRUE(zone->AimControl);
+        const glm::vec3 rest = zone->TableFrame->InverseTransformPoint(zone->AimControl->DefaultPos);
+        EXPECT_NEAR(glm::distance(rest, c.lookAt), 0.0f, 1e-3f);
+        TearDown();
+        SetUp();
+    }
+    // The Pig moves where a tapped food flies; the kinds without a row keep everything.
+    EXPECT_EQ(MouseZoon::MouthPlaceOf(PlayerType::Pig).foodMovePos, glm::vec3(0, -0.135f, 0));
+    EXPECT_FALSE(MouseZoon::MouthPlaceOf(PlayerType::Pig).aimSetPos);
+    for (PlayerType k : {PlayerType::Dragon, PlayerType::Pony, PlayerType::Calf}) {
+        const MouseZoon::MouthPlace p = MouseZoon::MouthPlaceOf(k);
+        EXPECT_FALSE(p.zoneY || p.sizeX || p.sizeY || p.aimSetPos || p.foodMovePos);
+    }
+}
+
+TEST_F(KitchenTest, TheHeadAndEyesFollowADraggedFoodAndComeBack) {
+    MouseZoon* zone = OpenKitchen({"Cake+1+5"}, 30);
+    ASSERT_NE(zone, nullptr);
+    ASSERT_TRUE(zone->AimIKSet);
+    ASSERT_TRUE(zone->eyeRandomiser);
+    EXPECT_EQ(zone->eyeRandomiser->lookTarget.get(), zone->AimControl->transform());
+    EXPECT_FALSE(zone->AimIKSet->enabled());
+    eng::GameObject* food = Food(zone, 0);
+    ASSERT_NE(food, nullptr);
+    const glm::vec2 from = Screen(food->transform()->position());
+    const glm::vec2 aside = from + glm::vec2(-60, 40);  // away from the mouth
+    eng::ScriptedInput::PointerDown(from);
+    engine->Step();
+    for (int i = 1; i <= 6; ++i) {
+        eng::ScriptedInput::PointerMove(from + (aside - from) * (static_cast<float>(i) / 6));
+        engine->Step();
+    }
+    engine->RunFrames(60);
+    EXPECT_TRUE(zone->AimIKSet->enabled());
+    EXPECT_TRUE(zone->eyeRandomiser->targetAffinity);
+    EXPECT_LT(glm::distance(zone->AimControl->transform()->position(), food->transform()->position()), 0.05f)
+        << "the look target reached the food";
+    const glm::vec3 sight = zone->AimIKSet->solver.AimDirection();
+    const glm::vec3 toFood = food->transform()->position() - zone->AimIKSet->solver.transform->position();
+    EXPECT_GT(glm::dot(glm::normalize(sight), glm::normalize(toFood)), 0.99f) << "the head turned to the food";
+
+    eng::ScriptedInput::PointerUp(aside);
+    engine->RunFrames(120);
+    EXPECT_FALSE(zone->eyeRandomiser->targetAffinity);
+    EXPECT_EQ(zone->eyeRandomiser->rangeOfMotion, 50.0f);
+    EXPECT_FALSE(zone->AimControl->enabled()) << "back at rest, the look target switches off";
+    EXPECT_FALSE(zone->AimIKSet->enabled());
 }
 
 }  // namespace

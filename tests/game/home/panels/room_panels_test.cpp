@@ -4,6 +4,8 @@
 // zoom, the camera shake and the button pins.
 #include <gtest/gtest.h>
 
+#include "game/home/kitchen/ui_food_shop.h"
+
 #include "engine/log/log.h"
 #include "engine/rig/camera_shaker.h"
 #include "engine/services/share.h"
@@ -206,6 +208,8 @@ TEST_F(RoomPanelsTest, EachBackKeyPressClosesTheFirstOpenPanelAndWithNoneOpenAsk
     UIHUD* hud = UIHUD::instance.get();
     UIFurnitureInfo* deco = UIFurnitureInfo::instance.get();
     ASSERT_NE(deco, nullptr);
+    auto* shop = eng::FindObjectOfType<UIFoodShop>();
+    ASSERT_NE(shop, nullptr);
     struct Step {
         const char* panel;
         std::function<void()> open;
@@ -218,6 +222,7 @@ TEST_F(RoomPanelsTest, EachBackKeyPressClosesTheFirstOpenPanelAndWithNoneOpenAsk
         {"coin ad", [&] { hud->ShowAdsPanel(); }, [&] { return Shown(hud->AdsPanel); }},
         {"reward", [&] { UIUpgrade::Show(false, 3); }, [&] { return Shown(hud->UpGrade); }},
         {"level", [&] { hud->ButtonLevelShow(); }, [&] { return Shown(hud->panellevel); }},
+        {"food shop", [&] { shop->_Show(); }, [&] { return shop->IsOpen(); }},
         {"decoration", [&] { hud->ButtonDecoration(); }, [&] { return deco->IsOpen(); }},
         {"more apps", [&] { hud->MoreAppPanel2->SetActive(true); }, [&] { return Shown(hud->MoreAppPanel2); }},
     };
