@@ -650,7 +650,11 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
                                  glm::vec3(0.5f), Color(0.9f, 0.2f, 0.2f));
         ball->tag = "ball";
         ball->AddComponent<eng::SphereCollider>()->radius = 0.5f;
-        ball->AddComponent<eng::Rigidbody>()->mass = 0.3f;
+        auto* ballBody = ball->AddComponent<eng::Rigidbody>();
+        ballBody->mass = 0.3f;
+        // Grass slows a kicked ball down: it rolls a few steps and stays in the yard.
+        ballBody->drag = 1.2f;
+        ballBody->angularDrag = 1.0f;
         ball->SetActive(false);
         pet->Ball = ball;
     }

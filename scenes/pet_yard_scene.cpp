@@ -9,6 +9,7 @@
 #include "scenes/pet_model.h"
 #include "scenes/pet_yard.h"
 #include "scenes/placeholder_shapes.h"
+#include "scenes/placeholder_widgets.h"
 
 namespace {
 
@@ -53,7 +54,16 @@ void BuildPetYard(PlayerType kind, PlayerAniController::SceneType room) {
     Shape(nullptr, PrimitiveType::Cube, "Fence", {0, 0.5f, 9}, {18, 1, 0.2f}, Color(0.85f, 0.75f, 0.6f));
 
     GameObject::Create("PlayerState")->AddComponent<PlayerStateManager>();
-    BuildPetModel(kind, room);
+    GameObject* pet = BuildPetModel(kind, room);
+    if (room == PlayerAniController::SceneType::OutDoor) {
+        // Puts the pet's ball out, for it to chase.
+        eng::Ptr<PlayerAniController> controller = pet->GetComponentInChildren<PlayerAniController>();
+        GameObject* canvas = placeholder::CanvasRoot("YardButtons");
+        placeholder::CanvasButton(canvas, "BallButton", "Ball", {110, 50}, {-170, 360}, Color(0.9f, 0.25f, 0.2f),
+                                  [controller] {
+                                      if (controller) controller->ResetBall();
+                                  });
+    }
 
     // Alone in the window the start screen has not asked for the microphone.
     eng::Permissions::RequestUserPermission(eng::Permissions::kMicrophone);
