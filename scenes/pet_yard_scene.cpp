@@ -1,9 +1,12 @@
+#include <memory>
+
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scenes/scenes.h"
 #include "engine/services/permissions.h"
+#include "game/core/props/husky_hat.h"
 #include "game/core/state/player_state_manager.h"
 #include "game/build_settings.h"
 #include "scenes/pet_model.h"
@@ -63,6 +66,15 @@ void BuildPetYard(PlayerType kind, PlayerAniController::SceneType room) {
                                   [controller] {
                                       if (controller) controller->ResetBall();
                                   });
+        // The dogs' hat switch of the husky builds.
+        if (kind == PlayerType::HuskyDog) {
+            auto ui = std::make_shared<eng::Ptr<HuskyUI>>();
+            eng::Button* hats = placeholder::CanvasButton(canvas, "HatButton", "Hats", {110, 50}, {-50, 360},
+                                                          Color(0.3f, 0.45f, 0.8f), [ui] {
+                                                              if (*ui) (*ui)->Click();
+                                                          });
+            *ui = hats->gameObject()->AddComponent<HuskyUI>();
+        }
     }
 
     // Alone in the window the start screen has not asked for the microphone.

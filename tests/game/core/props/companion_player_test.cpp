@@ -146,8 +146,7 @@ TEST_F(Companion, TheHatSwitchFlipsBothDogsHatsAndLeavesThemForAnOddSavedValue) 
         return n;
     };
     EXPECT_EQ(shown(), 2);
-    HuskyUI ui;
-    ui.Click();
+    eng::GameObject::Create("HatButton")->AddComponent<HuskyUI>()->Click();
     EXPECT_EQ(shown(), 0);
     EXPECT_EQ(eng::Prefs::GetInt("HuskyHat"), 1);
     hats->Click();
