@@ -3,15 +3,16 @@
 
 pet_<kind>.json, one per pet kind, is the tree of every room's model of that
 kind. From the most urgent down, the pet:
+  holds still while a touch or an action button plays ("IsAction"): a touch
+    ends a walk;
   walks to the tapped ground point ("IsCanMove", set by a ground tap);
-  holds still while a touch or an action button plays ("IsAction");
   follows the laser dot at a gait chosen by its hunger, when a toy sets
     "IsLaser" and "LaserTarget";
   plays with its ball when it sees it: runs and punches it, or follows it at
     a gait chosen by hunger, then kicks it;
   sulks at its spot now and then while happiness is at most 30;
   plays the hungry or sleepy action now and then while that need is at most 30.
-The walk, action and laser branches interrupt whatever lower branch runs.
+The action, walk and laser branches interrupt whatever lower branch runs.
 
 companion_chick.json and companion_husky.json are the companions' trees: they
 walk with the pet (to the pet's tapped point) and consume action requests.
@@ -72,9 +73,9 @@ def pet_tree(kind):
             {"name": "BallInSight", "type": "transform"},
         ],
         "root": {"type": "selector", "children": [
+            seq(task("IsAction", IsActionValue=var("IsAction")), abort="lower"),
             seq(task("IsCanMove", IsMove=var("IsCanMove")),
                 task("PlayerMove", IsMove=var("IsCanMove"), arriveDistance=0.1), abort="lower"),
-            seq(task("IsAction", IsActionValue=var("IsAction")), abort="lower"),
             seq(task("IsUseLaser", IsLaser=var("IsLaser")),
                 task("UseLaser", targetTransform=var("LaserTarget"), Strength=var("Strength"),
                      arriveDistance=0.5), abort="lower"),

@@ -63,6 +63,19 @@ TEST_F(PetWalk, ClearingTheRequestEndsTheWalkOnTheNextTickAndLeavesThePetStandin
     EXPECT_LT(glm::length(pet->transform()->position() - at), 1e-4f);
 }
 
+TEST_F(PetWalk, ATouchOnThePetEndsItsWalk) {
+    Build(PlayerType::Puppy);
+    TapGround({1.8f, 0, -1.5f});
+    engine->RunSeconds(0.1);
+    ASSERT_TRUE(Flag("IsCanMove"));
+    Tap(ScreenOf("Head", {0, 0.3f, -0.2f}));
+    ASSERT_TRUE(engine->RunUntil([&] { return !Flag("IsCanMove"); }, 3));
+    EXPECT_FALSE(Anim()->GetBool("Run"));
+    // Put back home by the touch, and it stays there.
+    engine->RunSeconds(0.5);
+    EXPECT_LT(FlatDistanceTo(pet->PlayerPos->position()), 1e-3f);
+}
+
 TEST_F(PetWalk, AWalkThatCanNotGoOnCountsAsArrived) {
     Build(PlayerType::Puppy);
     // Beyond the ground's edge: no destination, so the walk ends at once.
