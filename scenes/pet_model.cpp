@@ -607,8 +607,8 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
     sounds->WalkClip = clip("step_walk");
     sounds->RunClip = clip("step_run");
     sounds->SwimingClip = clip("step_swim");
-    // Where the unhappy pet goes to sulk: off to the side, by the yard's kennel.
-    sounds->MoveTarget = Child("SulkSpot", root->transform(), {2.2f, 0, 2.2f})->transform();
+    // Where the unhappy pet goes to sulk: off to its left, clear of the room's buttons.
+    sounds->MoveTarget = Child("SulkSpot", root->transform(), {-1.8f, 0, 1.6f})->transform();
 
     if (kind == PlayerType::Bird || kind == PlayerType::Parrot || kind == PlayerType::Chick) {
         auto* touchSounds = model->AddComponent<TouchSoundControl>();
