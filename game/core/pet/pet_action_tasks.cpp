@@ -1,5 +1,8 @@
 #include "game/core/pet/pet_action_tasks.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
@@ -183,6 +186,8 @@ ChangeSharedInt::ChangeSharedInt() {
     Setting("targetVariable", targetVariable);
 }
 eng::TaskStatus ChangeSharedInt::OnUpdate() {
-    targetVariable.Set(targetVariable.Get() + targetValue.Get());
+    // A counter stops at the ends of int rather than wrapping round.
+    long long sum = static_cast<long long>(targetVariable.Get()) + targetValue.Get();
+    targetVariable.Set(static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
     return eng::TaskStatus::Success;
 }
