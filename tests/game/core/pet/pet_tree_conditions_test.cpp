@@ -176,6 +176,22 @@ TEST_F(PetTreeTasks, TheWalkRequestAndTheLaserFlagAreRead) {
     EXPECT_EQ(TickOnce(), TaskStatus::Success);
 }
 
+TEST_F(PetTreeTasks, IdleMeansTheStandingStateOfAnIdleTag) {
+    Build(PlayerType::Puppy);
+    Anim()->SetControllerFromText(R"({"parameters": [{"name": "Go", "type": "bool"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Standing", "states": [
+          {"name": "Standing", "tag": "Idle", "length": 1, "loop": true,
+           "transitions": [{"to": "Looking", "conditions": [{"param": "Go", "op": "if"}], "duration": 0}]},
+          {"name": "Looking", "tag": "Idle", "length": 1, "loop": true}]}]})",
+                                  "idle graph");
+    Single("IsIdle");
+    engine->Step();
+    EXPECT_EQ(TickOnce(), TaskStatus::Success);
+    Anim()->SetBool("Go", true);
+    engine->RunSeconds(0.1);
+    EXPECT_EQ(TickOnce(), TaskStatus::Failure);  // idle, but not standing
+}
+
 TEST_F(PetTreeTasks, TheBallIsSeenInFrontUnlessHiddenOrThePetIsBusy) {
     Build(PlayerType::Puppy);
     Single("CanSeeObject2", R"({"offset": [0, 1, 0], "objectInSight": {"var": "BallInSight"}})");
