@@ -644,8 +644,9 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
         marker->playOnAwake = false;
         circle->transform()->SetLocalEulerAngles({-90, 0, 0});
 
-        // ResetBall puts the ball at (1.8, 1.5, -6) in its parent: in front of the pet, beside it.
-        GameObject* ballSpace = Child("BallSpace", root->transform(), {-0.6f, 0, 4.5f});
+        // ResetBall puts the ball at (1.8, 1.5, -6) in its parent: just behind the pet,
+        // so a kick sends it deeper into the yard rather than out of the player's view.
+        GameObject* ballSpace = Child("BallSpace", root->transform(), {-2.4f, 0, 7.8f});
         GameObject* ball = Shape(ballSpace->transform(), PrimitiveType::Sphere, "Ball", {1.8f, 1.5f, -6.0f},
                                  glm::vec3(0.5f), Color(0.9f, 0.2f, 0.2f));
         ball->tag = "ball";
@@ -653,7 +654,7 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
         auto* ballBody = ball->AddComponent<eng::Rigidbody>();
         ballBody->mass = 0.3f;
         // Grass slows a kicked ball down: it rolls a few steps and stays in the yard.
-        ballBody->drag = 1.2f;
+        ballBody->drag = 2.0f;
         ballBody->angularDrag = 1.0f;
         ball->SetActive(false);
         pet->Ball = ball;

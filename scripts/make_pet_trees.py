@@ -79,7 +79,7 @@ def pet_tree(kind):
             seq(task("IsUseLaser", IsLaser=var("IsLaser")),
                 task("UseLaser", targetTransform=var("LaserTarget"), Strength=var("Strength"),
                      arriveDistance=0.5), abort="lower"),
-            seq(task("CanSeeObject2", offset=[0.0, 1.0, 0.0], viewDistance=14.0, fieldOfViewAngle=200.0,
+            seq(task("CanSeeObject2", offset=[0.0, 1.0, 0.0], viewDistance=10.0, fieldOfViewAngle=360.0,
                      objectInSight=var("BallInSight")),
                 task("RandomValue", MaxTime=1.0),
                 {"type": "selector", "children": ball}),

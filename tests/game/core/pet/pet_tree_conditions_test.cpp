@@ -199,6 +199,7 @@ TEST_F(PetTreeTasks, TheBallIsSeenInFrontUnlessHiddenOrThePetIsBusy) {
     EXPECT_EQ(TickOnce(), TaskStatus::Failure);  // the ball is put away
     pet->ResetBall();
     engine->RunSeconds(0.6);
+    pet->Ball->transform()->SetPosition({0.8f, 0.25f, -1.5f});
     EXPECT_EQ(TickOnce(), TaskStatus::Success);  // in front of the pet (it faces -z)
     EXPECT_EQ(seen(), pet->Ball->transform());
     pet->transform()->SetEulerAngles({0, 180, 0});  // turned away
