@@ -34,6 +34,9 @@
 #include "game/core/pet/player_sleep.h"
 #include "game/core/pet/player_sound_control.h"
 #include "game/core/pet/touch_sound_control.h"
+#include "game/core/props/companion_player.h"
+#include "game/core/props/husky_hat.h"
+#include "game/home/furniture/ui_furniture_info.h"
 #include "game/core/voice/repeat_state_machine.h"
 #include "game/build_settings.h"
 #include "scenes/action_props.h"
@@ -312,6 +315,73 @@ void BuildPetDrag(Transform* room, bool isOutDoor) {
     drag->MaxZ = at.z + 2.5f;
 }
 
+namespace {
+// The second animal of the two-animal builds: a chick or a second dog beside
+// the pet, sharing its room root. Its look stands to the pet's right (the
+// companion's own place is the pet's), and it keeps facing the player.
+void BuildCompanion(PlayerType kind, Transform* root, GameObject* pet, bool walks) {
+    const bool chick = kind == PlayerType::PuppyAndChick;
+    const Look look = chick ? LookOf(PlayerType::Chick) : LookOf(PlayerType::HuskyDog);
+    GameObject* mate = Child(chick ? "Chick_Model" : "Puppy_Model2", root, glm::vec3(0));
+    Transform* m = mate->transform();
+    const float k = chick ? 0.55f : 0.85f;
+    const glm::vec3 side(chick ? -0.9f : -1.05f, 0, 0.3f);
+    auto part = [&](const char* name, PrimitiveType type, glm::vec3 pos, glm::vec3 size, Color color) {
+        GameObject* go = Child(name, m, side + pos * k);
+        Shape(go->transform(), type, std::string(name) + "Look", glm::vec3(0), size * k, color);
+        return go;
+    };
+    part("Belly", PrimitiveType::Sphere, {0, 0.8f, 0}, {1.0f, 0.9f, 0.9f}, look.body);
+    part("Belly2", PrimitiveType::Cube, {0, 0.9f, -0.45f}, {0.42f, 0.34f, 0.04f}, look.accent);
+    GameObject* head = part("Head", PrimitiveType::Sphere, {0, 1.62f, -0.05f}, glm::vec3(0.9f), look.body);
+    part("Head2", chick ? PrimitiveType::Cube : PrimitiveType::Sphere, {0, 1.5f, -0.5f},
+         chick ? glm::vec3(0.22f, 0.12f, 0.25f) : glm::vec3(0.28f, 0.22f, 0.22f), look.accent);
+    part("LeftFeet", PrimitiveType::Cube, {0.28f, 0.15f, -0.2f}, {0.3f, 0.3f, 0.4f}, look.accent);
+    part("RightFeet", PrimitiveType::Cube, {-0.28f, 0.15f, -0.2f}, {0.3f, 0.3f, 0.4f}, look.accent);
+    GameObject* eyes = Child("Eyes", head->transform(), glm::vec3(0, 0.12f, -0.4f) * k);
+    for (float x : {-0.16f, 0.16f})
+        Shape(eyes->transform(), PrimitiveType::Sphere, "Eye", glm::vec3(x, 0, 0) * k, glm::vec3(0.13f * k),
+              Color(0.08f, 0.06f, 0.06f));
+    if (!chick) BuildEars(look, head->transform());
+
+    auto* animator = mate->AddComponent<eng::Animator>();
+    animator->SetController(chick ? "anim/companion_chick.json" : "anim/companion_husky.json");
+    if (walks) {
+        auto* agent = mate->AddComponent<eng::NavMeshAgent>();
+        agent->walkableLayers = eng::Layers::GetMask({"MoveLand"});
+        agent->stoppingDistance = 0.1f;
+        agent->updateRotation = false;
+        agent->SetEnabled(false);
+    }
+    auto* tree = mate->AddComponent<eng::BehaviorTree>();
+    tree->AddBool("IsCanMove");
+    tree->AddBool("IsAction");
+    tree->LoadTree(chick ? "behavior/companion_chick.json" : "behavior/companion_husky.json");
+    tree->SetEnabled(false);  // its entering clip starts it
+    auto* controller = pet->GetComponent<PlayerAniController>();
+    if (chick) {
+        mate->AddComponent<ChickPlayer>()->playerControl = controller;
+        auto* eyeLayer = mate->AddComponent<ChickEyes>();
+        eyeLayer->playerControl = controller;
+        eyeLayer->PlayerAni = animator;
+        return;
+    }
+    mate->AddComponent<HuskyPlayer>()->playerControl = controller;
+    // Both dogs' hats, shown or hidden by one saved switch.
+    auto* hats = mate->AddComponent<HuskyHat>();
+    const Color red(0.85f, 0.2f, 0.2f);
+    hats->Hats.push_back(Shape(head->transform(), PrimitiveType::Cylinder, "HuskyHatLook", glm::vec3(0, 0.45f, 0) * k,
+                               glm::vec3(0.35f, 0.12f, 0.35f) * k, red));
+    if (Transform* petHead = pet->transform()->Find("Head"))
+        hats->Hats.push_back(Shape(petHead, PrimitiveType::Cylinder, "HuskyHatLook", {0, 0.45f, 0},
+                                   {0.35f, 0.12f, 0.35f}, red));
+    // The dress room's hat button flips the dogs' hats in these builds.
+    UIFurnitureButton::CompanionHatToggle = [] {
+        if (HuskyHat::Instance) HuskyHat::Instance->Click();
+    };
+}
+}  // namespace
+
 GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
     const Look look = VariantLook(kind, modelId);
     const Clips clip{std::string("pet/") + look.name + "/"};
@@ -423,6 +493,7 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
     tree->AddBool("IsCanMove");
     tree->AddBool("IsAction");
     tree->SetEnabled(false);  // the end of the entering clip starts it
+    tree->LoadTree(std::string("behavior/pet_") + look.name + ".json");
 
     auto* blink = model->AddComponent<eng::EyeBlinkRandomizer>();
     blink->face = face;
@@ -436,6 +507,7 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
         agent->walkableLayers = eng::Layers::GetMask({"MoveLand"});
         agent->speed = 1.5f;
         agent->stoppingDistance = 0.1f;
+        agent->facingYaw = 180;  // the model faces -z
         agent->SetEnabled(false);
     }
 
@@ -565,7 +637,8 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
     sounds->WalkClip = clip("step_walk");
     sounds->RunClip = clip("step_run");
     sounds->SwimingClip = clip("step_swim");
-    sounds->MoveTarget = anchor->transform();
+    // Where the unhappy pet goes to sulk: off to its left, clear of the room's buttons.
+    sounds->MoveTarget = Child("SulkSpot", root->transform(), {-1.8f, 0, 1.6f})->transform();
 
     if (kind == PlayerType::Bird || kind == PlayerType::Parrot || kind == PlayerType::Chick) {
         auto* touchSounds = model->AddComponent<TouchSoundControl>();
@@ -591,6 +664,9 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
         }
     }
 
+    if (kind == PlayerType::PuppyAndChick || kind == PlayerType::HuskyDog)
+        BuildCompanion(kind, root->transform(), model, room == Room::OutDoor);
+
     if (room == Room::OutDoor) {
         // The tap marker and the yard ball.
         GameObject* circle = Child("ClickCircle", root->transform(), glm::vec3(0, 0.1f, 0));
@@ -598,13 +674,18 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
         marker->playOnAwake = false;
         circle->transform()->SetLocalEulerAngles({-90, 0, 0});
 
-        // ResetBall puts the ball at (1.8, 1.5, -6) in its parent: in front of the pet, beside it.
-        GameObject* ballSpace = Child("BallSpace", root->transform(), {-0.6f, 0, 4.5f});
+        // ResetBall puts the ball at (1.8, 1.5, -6) in its parent: just behind the pet,
+        // so a kick sends it deeper into the yard rather than out of the player's view.
+        GameObject* ballSpace = Child("BallSpace", root->transform(), {-2.4f, 0, 7.8f});
         GameObject* ball = Shape(ballSpace->transform(), PrimitiveType::Sphere, "Ball", {1.8f, 1.5f, -6.0f},
                                  glm::vec3(0.5f), Color(0.9f, 0.2f, 0.2f));
         ball->tag = "ball";
         ball->AddComponent<eng::SphereCollider>()->radius = 0.5f;
-        ball->AddComponent<eng::Rigidbody>()->mass = 0.3f;
+        auto* ballBody = ball->AddComponent<eng::Rigidbody>();
+        ballBody->mass = 0.3f;
+        // Grass slows a kicked ball down: it rolls a few steps and stays in the yard.
+        ballBody->drag = 2.0f;
+        ballBody->angularDrag = 1.0f;
         ball->SetActive(false);
         pet->Ball = ball;
 

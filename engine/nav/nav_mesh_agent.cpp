@@ -35,6 +35,16 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
     return true;
 }
 
+bool NavMeshAgent::isOnNavMesh() const {
+    float y = 0;
+    return isActiveAndEnabled() && GroundAt(transform()->position(), y);
+}
+
+glm::vec3 NavMeshAgent::facing() const {
+    glm::quat back = glm::angleAxis(glm::radians(-facingYaw), glm::vec3(0, 1, 0));
+    return transform()->rotation() * (back * glm::vec3(0, 0, 1));
+}
+
 float NavMeshAgent::remainingDistance() const {
     if (!hasPath_) return 0;
     return glm::length(Flat(destination_) - Flat(transform()->position()));
@@ -74,7 +84,8 @@ void NavMeshAgent::OnUpdate() {
     t->SetPosition(next);
     velocity_ = (next - pos) / dt;
     if (updateRotation && angularSpeed > 0) {
-        glm::quat want = glm::quatLookAt(-glm::vec3(dir.x, 0, dir.y), glm::vec3(0, 1, 0));
+        glm::quat want = glm::quatLookAt(-glm::vec3(dir.x, 0, dir.y), glm::vec3(0, 1, 0)) *
+                         glm::angleAxis(glm::radians(facingYaw), glm::vec3(0, 1, 0));
         glm::quat have = t->rotation();
         float cosHalf = std::min(1.0f, std::fabs(glm::dot(have, want)));
         float angle = glm::degrees(2.0f * std::acos(cosHalf));

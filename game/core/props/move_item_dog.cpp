@@ -1,7 +1,7 @@
 #include "game/core/props/move_item_dog.h"
 
 #include "engine/core/game_object.h"
-#include "game/core/pet/pet_tree_pause.h"
+#include "game/core/pet/pet_hand_over.h"
 #include "game/core/pet/player_ani_controller.h"
 #include "game/core/props/move_item_ball.h"
 #include "game/core/props/move_item_bone.h"
@@ -77,7 +77,7 @@ void MoveItemDog::OnDrag(eng::Object*, int) {}
 void MoveItemDog::HandPetOver() {
     PlayerAniController* pet = playerControl.get();
     if (!pet) return;
-    PausePetTree(*pet);
+    PetHandOver::PauseTree(pet);
     SetVoice(*pet, Voice::Pause);
     pet->IsMove = true;
     pet->ResetPlayerIdlePos();
@@ -122,7 +122,7 @@ void MoveItemDog::MoveItemEnd() {
     if (PlayerAniController* pet = playerControl.get()) {
         pet->IsMove = false;
         SetVoice(*pet, Voice::Idle);
-        ResumePetTree(*pet);
+        PetHandOver::ResumeTree(pet);
     }
     if (buttons) buttons->HideProgerss();
 }

@@ -5,7 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
-#include "game/core/pet/pet_tree_pause.h"
+#include "game/core/pet/pet_hand_over.h"
 #include "game/core/pet/player_ani_controller.h"
 #include "game/core/props/hit_ball_reward.h"
 #include "game/core/voice/repeat_state_machine.h"
@@ -30,8 +30,8 @@ void MoveItemRabbitBall::SetPlayerState(bool taken) {
     PlayerAniController* pet = playerControl.get();
     if (!pet) return;
     using Voice = RepeatStateMachine::RepeatStates;
-    if (taken) PausePetTree(*pet);
-    else ResumePetTree(*pet);
+    if (taken) PetHandOver::PauseTree(pet);
+    else PetHandOver::ResumeTree(pet);
     if (RepeatStateMachine* voice = pet->repeatSet.get()) voice->SetCurrentState(taken ? Voice::Pause : Voice::Idle);
     pet->IsMove = taken;
     if (taken) pet->ResetPlayerIdlePos();
