@@ -88,6 +88,11 @@ void Rigidbody::AddTorque(const glm::vec3& t, ForceMode mode) {
     }
 }
 
+void Rigidbody::AddForceAtPosition(const glm::vec3& f, const glm::vec3& at, ForceMode mode) {
+    AddForce(f, mode);
+    AddTorque(glm::cross(at - position(), f), mode);
+}
+
 void Rigidbody::MovePosition(const glm::vec3& p) {
     pending_.move = true;
     pending_.movePosition = p;

@@ -51,6 +51,9 @@ public:
     // Applied at the next physics step.
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
+    // A force at a world point: the push plus the turn it gives about the
+    // body's position (buoyancy, a shove at a corner).
+    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& position, ForceMode mode = ForceMode::Force);
     // Moves the body at the next physics step (a kinematic body pushes what it meets).
     void MovePosition(const glm::vec3& p);
     void MoveRotation(const glm::quat& q);
