@@ -21,7 +21,7 @@ std::vector<NavigationMarkers::Marker> NavigationMarkers::Layout() const {
         Marker m;
         m.target = t;
         m.distance = player ? glm::length(place - player->position()) : 0.0f;
-        if (m.distance > maxDistance) continue;
+        if (m.distance > maxDistance || m.distance < minDistance) continue;
         glm::vec3 s = cam->WorldToScreenPoint(place);
         glm::vec2 p{s.x, s.y};
         if (s.z < 0) p = mid - (p - mid);  // behind: point the other way
@@ -44,7 +44,11 @@ std::vector<NavigationMarkers::Marker> NavigationMarkers::Layout() const {
 
 void NavigationMarkers::OnGUI() {
     for (const Marker& m : Layout()) {
-        const Rect r{m.screen.x - 60, float(Screen::height()) - m.screen.y - 12, 120, 24};
+        const float w = 130, h = 22;
+        const Rect r{std::clamp(m.screen.x - w / 2, 0.0f, std::max(0.0f, float(Screen::width()) - w)),
+                     std::clamp(float(Screen::height()) - m.screen.y - h / 2, 0.0f,
+                                std::max(0.0f, float(Screen::height()) - h)),
+                     w, h};
         GUI::color = m.target ? m.target->color : Color::white;
         GUI::Box(r, (m.onScreen ? "" : "> ") + m.text);
     }

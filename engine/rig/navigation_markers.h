@@ -37,6 +37,8 @@ public:
     float edgeMargin = 40.0f;  // pixels kept from the screen's edge
     // Targets farther than this are not shown.
     float maxDistance = 200.0f;
+    // Targets nearer than this are left to the eye.
+    float minDistance = 0.0f;
 
     struct Marker {
         Ptr<NavigationTarget> target;

@@ -25,15 +25,16 @@ void Fill(eng::Transform* part, const std::string& text, const eng::Color& color
     if (!part) return;
     part->gameObject()->SetActive(!text.empty());
     if (text.empty()) return;
-    if (auto* t = part->gameObject()->GetComponent<eng::Text>()) {
-        t->text = text;
-        t->color = color;
-    }
-    if (eng::Transform* o = part->Find("Outline"))
-        if (auto* t = o->gameObject()->GetComponent<eng::Text>()) {
+    auto set = [&text](eng::Transform* at, const eng::Color& c) {
+        if (!at) return;
+        if (auto* t = at->gameObject()->GetComponent<eng::Text>()) {
             t->text = text;
-            t->color = outline;
+            t->color = c;
         }
+    };
+    set(part, color);
+    set(part->Find("Text"), color);
+    set(part->Find("Outline"), outline);
 }
 
 template <class T>

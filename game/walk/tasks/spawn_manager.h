@@ -4,8 +4,9 @@
 // colours the last coloured kind set, and an optional spinning icon.
 //
 // The pop-up template (build data) holds the children "Icon", "Header" and
-// "Description"; a text's outline is its child text "Outline", drawn
-// behind it.
+// "Description". Each of the two texts is its own Text or its child "Text",
+// with its outline in the child text "Outline" (the earlier sibling, drawn
+// behind).
 #pragma once
 
 #include <string>
