@@ -28,8 +28,6 @@ void BuildLoadingWalk() {
     bar->fillMethod = eng::Image::FillMethod::Horizontal;
     bar->fillOrigin = 0;
     bar->fillAmount = 0.0f;
-    eng::Image* title = placeholder::Panel(canvas, "Where", {360, 40}, {0, 40}, {0, 0, 0, 0});
-    placeholder::Caption(title->gameObject(), "Off for a walk", 24);
     GameObject::Create("UILoadingScene")->AddComponent<UILoadingScene>()->LoadingProgressBar = bar;
 }
 
