@@ -259,6 +259,18 @@ TEST_F(WalkHudTest, ARideUnlockPaidAfterThePetWalkedAwayIsKeptAndStartsNothing) 
     EXPECT_FALSE(Shown(Hud()->AdsPanel));
 }
 
+TEST_F(WalkHudTest, AMachinesReachShowsTheGetInButtonWhileThePetIsInIt) {
+    StartWalk(false);
+    Walker()->transform()->SetPosition({17.5f, 0.05f, 2});  // beside the excavator
+    engine->RunFrames(5);
+    EXPECT_TRUE(Shown(Hud()->CarButton));
+    EXPECT_EQ(Hud()->machineTemp.get(), Parked("Excavator"));
+    Walker()->transform()->SetPosition({0, 0.05f, -20});
+    engine->RunFrames(5);
+    EXPECT_FALSE(Shown(Hud()->CarButton));
+    EXPECT_FALSE(Hud()->machineTemp);
+}
+
 TEST(WalkStickRouter, SendsEachStickToItsHook) {
     struct Recorder : MachineControl {
         std::string log;
