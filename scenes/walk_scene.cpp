@@ -51,7 +51,7 @@ void BuildWalkScene() {
     eng::FollowCamera* rig = BuildCamera();
     auto* markers = GameObject::Create("HudNavigation")->AddComponent<eng::NavigationMarkers>();
     markers->maxDistance = 45.0f;
-    markers->minDistance = 6.0f;
+    markers->minDistance = 3.0f;
 
     // The kinds that change model place their walker by the saved level or
     // breed; every other kind walks the edition's own model.

@@ -147,7 +147,7 @@ void BuildFerrisWheel() {
     wheel->transform()->SetLocalEulerAngles({90, 0, 0});
     Solid(ride->transform(), "Gondola", {0, 0.8f, -1.5f}, {2, 1.6f, 2}, Color(0.3f, 0.6f, 0.9f));
     Sign(ride->transform(), "Ferris wheel", {0, 3.5f, -3});
-    Volume<ThemeEnterControl>(ride, {0, 1, -3}, {6, 2, 4});
+    Volume<ThemeEnterControl>(ride, {0, 1, -1}, {12, 2, 10});
 }
 
 void BuildWheels(eng::Transform* car, float halfWidth, float halfLength) {

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/scenes/scenes.h"
 #include "engine/store/store.h"
+#include "game/core/pet/player_dress.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/walk/pet/player_walk_change.h"
 #include "tests/support/engine_fixture.h"
@@ -61,6 +62,23 @@ TEST_F(PlayerWalkChangeTest, TheDogWearsTheSavedBreed) {
 
 TEST_F(PlayerWalkChangeTest, OtherKindsKeepTheSceneWalker) {
     EXPECT_EQ(Chosen(PlayerType::Puppy, {1, 5, 10}, 3), "");
+}
+
+}  // namespace
+
+namespace {
+
+class WalkModelDressTest : public EngineTest {};
+
+TEST_F(WalkModelDressTest, TheWalkerWearsTheSavedDressWithTheWalkHat) {
+    eng::Prefs::SetString("PlayerHat", "Hat/Christmas Hat");
+    LoadScene("WalkScene");
+    engine->Step();
+    auto* dress = eng::FindObjectOfType<PlayerDressControl>();
+    ASSERT_TRUE(dress && dress->HatPoint);
+    EXPECT_TRUE(dress->IsShadowType) << "the walk's skins";
+    ASSERT_EQ(dress->HatPoint->childCount(), 1);
+    EXPECT_EQ(dress->HatPoint->GetChild(0)->gameObject()->name, "Christmas Hat_Walk");
 }
 
 }  // namespace
