@@ -33,6 +33,10 @@ public:
     int obstacleLayers = Physics::DefaultRaycastLayers;
     // Kept between the camera and what it was pulled in front of.
     float cameraRadius = 0.3f;
+    // The nearest the collision step brings the camera to the look point: a
+    // wall right behind the target is looked through rather than the target
+    // filling the screen.
+    float minDistance = 2.0f;
 
     // Where the camera should stand now, after the collision step.
     glm::vec3 DesiredPosition() const;
