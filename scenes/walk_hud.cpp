@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/rig/follow_camera.h"
+#include "engine/rig/navigation_markers.h"
 #include "engine/rig/object_pool.h"
 #include "engine/scenes/scenes.h"
 #include "engine/ui/canvas.h"
@@ -176,7 +177,7 @@ void BuildWorkControls(GameObject* canvas, UIWalkScene* hud, UIMachineControl* r
 
 }  // namespace
 
-WalkHud BuildWalkHud(eng::FollowCamera* camera) {
+WalkHud BuildWalkHud(eng::FollowCamera* camera, eng::NavigationMarkers* markers) {
     BuildSounds();
     GameObject* canvas = placeholder::CanvasRoot("WalkHud", 1);
     GameObject* hudObject = GameObject::Create("UIWalkScene");
@@ -232,6 +233,10 @@ WalkHud BuildWalkHud(eng::FollowCamera* camera) {
     placeholder::Caption(tipBox->gameObject(),
                          "Turn your device: the walk also plays sideways.\n(F2 turns the window.) Tap to go on.", 20);
     tips->gameObject()->SetActive(false);
+
+    if (markers)
+        for (GameObject* panel : {hud->PausePanel.get(), hud->AdsPanel.get(), hud->RepairPanel.get(), tips->gameObject()})
+            markers->covers.emplace_back(panel);
 
     auto* orientation = hudObject->AddComponent<UIScreenOrientation>();
     orientation->UICanvas.emplace_back(canvas->GetComponent<eng::CanvasScaler>());

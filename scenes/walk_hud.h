@@ -6,6 +6,7 @@
 
 namespace eng {
 class FollowCamera;
+class NavigationMarkers;
 }
 
 class UIWalkScene;
@@ -16,4 +17,5 @@ struct WalkHud {
     UIScreenOrientation* orientation = nullptr;
 };
 
-WalkHud BuildWalkHud(eng::FollowCamera* camera);
+// The markers are kept from drawing over the HUD's panels.
+WalkHud BuildWalkHud(eng::FollowCamera* camera, eng::NavigationMarkers* markers);

@@ -72,7 +72,7 @@ void BuildWalkScene() {
         rig->Follow = rig->LookAt = walker->transform();
         markers->player = walker->transform();
     }
-    BuildWalkHud(rig);
+    BuildWalkHud(rig, markers);
 }
 
 }  // namespace

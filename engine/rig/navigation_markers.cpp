@@ -43,6 +43,8 @@ std::vector<NavigationMarkers::Marker> NavigationMarkers::Layout() const {
 }
 
 void NavigationMarkers::OnGUI() {
+    for (const Ptr<GameObject>& c : covers)
+        if (c && c->activeInHierarchy()) return;
     for (const Marker& m : Layout()) {
         const float w = 130, h = 22;
         const Rect r{std::clamp(m.screen.x - w / 2, 0.0f, std::max(0.0f, float(Screen::width()) - w)),

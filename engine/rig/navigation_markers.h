@@ -19,6 +19,7 @@
 namespace eng {
 
 class Camera;
+class GameObject;
 class Transform;
 
 class NavigationTarget : public Component {
@@ -39,6 +40,8 @@ public:
     float maxDistance = 200.0f;
     // Targets nearer than this are left to the eye.
     float minDistance = 0.0f;
+    // Panels the markers must not draw over: none is drawn while one is shown.
+    std::vector<Ptr<GameObject>> covers;
 
     struct Marker {
         Ptr<NavigationTarget> target;

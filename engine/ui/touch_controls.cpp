@@ -8,6 +8,7 @@
 #include "engine/core/system.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 namespace eng {
@@ -194,6 +195,21 @@ void OnScreenButton::OnPointerUp(const PointerEventData& e) {
 void OnScreenButton::Release() {
     finger_ = -1;
     downFrame_ = -1;
+}
+
+void OnScreenButton::OnLateUpdate() {
+    const bool held = isHeld();
+    if (held == shaded_) return;
+    if (auto* g = GetComponent<Graphic>()) {
+        if (held) {
+            unshaded_ = g->color;
+            g->color = Color(g->color.r * pressedShade, g->color.g * pressedShade, g->color.b * pressedShade,
+                             g->color.a);
+        } else {
+            g->color = unshaded_;
+        }
+    }
+    shaded_ = held;
 }
 
 void OnScreenButton::OnEnable() { Add(S().buttons, this); }

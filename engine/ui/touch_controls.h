@@ -19,6 +19,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ptr.h"
+#include "engine/render/color.h"
 #include "engine/ui/pointer_events.h"
 
 namespace eng {
@@ -102,17 +103,22 @@ public:
     bool isHeld() const;
     bool wentDown() const;
     void ApplyOffset();
+    // Held, the button's own graphic darkens to this share of its colour.
+    float pressedShade = 0.7f;
 
     bool HandlesPress() const override { return true; }
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
     void OnEnable() override;
     void OnDisable() override { Release(); }
+    void OnLateUpdate() override;
     void Release();
 
 private:
     int finger_ = -1;
     int downFrame_ = -1;
+    bool shaded_ = false;
+    Color unshaded_;
 };
 
 }  // namespace eng

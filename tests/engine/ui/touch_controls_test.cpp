@@ -92,9 +92,12 @@ TEST_F(TouchControlsTest, ADraggedStickAndATappedButtonWorkTogether) {
     EXPECT_FALSE(TouchControls::ActionDown(1)) << "down only in the frame of the press";
     EXPECT_TRUE(TouchControls::Action(1));
 
+    const Color held = jump->GetComponent<Image>()->color;
     ScriptedInput::TouchUp(1);
     engine->Step();
     EXPECT_FALSE(TouchControls::Action(1));
+    EXPECT_LT(held.r, jump->GetComponent<Image>()->color.r) << "darker while held";
+    EXPECT_EQ(jump->GetComponent<Image>()->color, Color::white);
     EXPECT_EQ(stick->fingerId(), 0);
     ScriptedInput::TouchUp(0);
     engine->Step();
