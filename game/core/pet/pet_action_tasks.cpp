@@ -12,6 +12,8 @@
 #include "game/core/pet/player_sound_control.h"
 #include "game/core/state/player_prefs_key.h"
 
+namespace pet_tasks {
+
 PG_BEHAVIOR_TASK(PlayerStateAction);
 PG_BEHAVIOR_TASK(AddForce2);
 PG_BEHAVIOR_TASK(SetBoolParameter2);
@@ -191,3 +193,5 @@ eng::TaskStatus ChangeSharedInt::OnUpdate() {
     targetVariable.Set(static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
     return eng::TaskStatus::Success;
 }
+
+}  // namespace pet_tasks

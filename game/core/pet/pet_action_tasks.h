@@ -13,6 +13,10 @@ class Transform;
 class PlayerAniController;
 class PlayerSoundControl;
 
+// In a namespace of their own: task names such as PlayerMove are also
+// scene components of other parts of the game.
+namespace pet_tasks {
+
 // Plays the animator parameter `paramaterName` (a bool, or a trigger) while
 // the need `StateVariable` stays at or below 30, at most `MaxAniTime` seconds.
 class PlayerStateAction final : public eng::BehaviorTask {
@@ -96,3 +100,5 @@ public:
     ChangeSharedInt();
     eng::TaskStatus OnUpdate() override;
 };
+
+}  // namespace pet_tasks

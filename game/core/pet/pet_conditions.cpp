@@ -12,6 +12,8 @@
 #include "game/core/pet/pet_task_support.h"
 #include "game/core/pet/player_ani_controller.h"
 
+namespace pet_tasks {
+
 PG_BEHAVIOR_CONDITION(CanSeeObject2);
 PG_BEHAVIOR_CONDITION(IsAction);
 PG_BEHAVIOR_CONDITION(IsActionTwo);
@@ -193,3 +195,5 @@ TaskStatus CompareSharedInt3::OnUpdate() {
     variable.Set(0);
     return TaskStatus::Success;
 }
+
+}  // namespace pet_tasks

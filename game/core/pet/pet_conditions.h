@@ -12,6 +12,10 @@ class Animator;
 }
 class PlayerAniController;
 
+// In a namespace of their own: task names such as PlayerMove are also
+// scene components of other parts of the game.
+namespace pet_tasks {
+
 class CanSeeObject2 final : public eng::BehaviorTask {
 public:
     eng::SharedSetting<eng::SharedBool> usePhysics2D;
@@ -127,3 +131,5 @@ public:
     CompareSharedInt3();
     eng::TaskStatus OnUpdate() override;
 };
+
+}  // namespace pet_tasks

@@ -10,6 +10,8 @@
 #include "game/core/pet/player_ani_controller.h"
 #include "game/core/pet/player_sound_control.h"
 
+namespace pet_tasks {
+
 PG_BEHAVIOR_TASK(PlayerMove);
 PG_BEHAVIOR_TASK(PlayerMoveOne);
 PG_BEHAVIOR_TASK(PlayerMoveTwo);
@@ -311,3 +313,5 @@ void UseLaser::OnEnd() {
     // An interrupted follow must not leave the pet walking on the spot.
     OnArrive();
 }
+
+}  // namespace pet_tasks

@@ -16,6 +16,10 @@ class NavMeshAgent;
 class PlayerAniController;
 class PlayerSoundControl;
 
+// In a namespace of their own: task names such as PlayerMove are also
+// scene components of other parts of the game.
+namespace pet_tasks {
+
 // Base of the walking tasks: the agent's speeds when a task starts, and the
 // agent switched off (or, with haltAtEnd, held) when it ends.
 class NavMeshAgentMovement : public eng::BehaviorTask {
@@ -161,3 +165,5 @@ private:
     void OnArrive() override;
     void ChooseGait();
 };
+
+}  // namespace pet_tasks

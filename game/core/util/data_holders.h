@@ -28,26 +28,3 @@ public:
     std::vector<float> blendShapes;
 };
 
-// The sprite packer's record of one source picture.
-enum class SpFlag { None = 0, JustCreated = 1, MarkedForDestruction = 2 };
-enum class SpPadStyle { Transparent = 0, Clamp = 1, Repeat = 2 };
-
-class SpSource : public eng::Component {
-    PG_COMPONENT(SpSource, eng::Component)
-public:
-    SpFlag Flag = SpFlag::JustCreated;
-    std::string Identifier;
-    bool Dirty = true;
-    bool Trim = false;
-    int PadSize = 0;
-    SpPadStyle PadStyle = SpPadStyle::Transparent;
-    bool UseCustomPivot = false;
-    glm::vec2 CustomPivot{0.5f, 0.5f};
-    bool UseCustomBorder = false;
-    glm::vec4 CustomBorder{0};
-};
-
-struct SpHelper {
-    // a / b, or 0 when b is 0.
-    static float Divide(float a, float b) { return b == 0 ? 0.0f : a / b; }
-};

@@ -8,6 +8,7 @@
 #include "game/core/util/camera_adjust.h"
 #include "game/core/util/data_holders.h"
 #include "game/core/util/removal.h"
+#include "game/core/util/sprite_packer.h"
 #include "game/core/util/sound_play_time.h"
 #include "game/core/util/text_unicode.h"
 #include "tests/support/engine_fixture.h"

@@ -1,0 +1,62 @@
+// Navigation markers stand over places in view and at the screen's edge for
+// places off screen or behind, with the distance from the player.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/rig/navigation_markers.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace eng;
+
+namespace {
+
+class NavigationMarkersTest : public EngineTest {
+protected:
+    NavigationTarget* Target(const std::string& label, glm::vec3 at) {
+        GameObject* g = GameObject::Create(label);
+        g->transform()->SetPosition(at);
+        auto* t = g->AddComponent<NavigationTarget>();
+        t->label = label;
+        t->markerOffset = glm::vec3(0.0f);
+        return t;
+    }
+};
+
+TEST_F(NavigationMarkersTest, InViewOverThePlaceElseAtTheEdge) {
+    GameObject* cam = GameObject::Create("Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    GameObject* player = GameObject::Create("Player");
+    auto* markers = GameObject::Create("Markers")->AddComponent<NavigationMarkers>();
+    markers->player = player->transform();
+    markers->maxDistance = 50;
+    markers->minDistance = 2;
+    Target("Ahead", {0, 0, 10});
+    Target("Behind", {0, 0, -20});
+    Target("Far", {0, 0, 80});
+    Target("Near", {0, 0, 1});
+    engine->Step();
+
+    const auto layout = markers->Layout();
+    ASSERT_EQ(layout.size(), 2u);
+    for (const auto& m : layout) {
+        const std::string label = m.target->label;
+        if (label == "Ahead") {
+            EXPECT_TRUE(m.onScreen);
+            EXPECT_NEAR(m.screen.x, Screen::width() / 2.0f, 1.0f);
+            EXPECT_EQ(m.text, "Ahead 10 m");
+        } else {
+            EXPECT_EQ(label, "Behind");
+            EXPECT_FALSE(m.onScreen);
+            const bool onEdge = m.screen.x <= markers->edgeMargin + 0.5f ||
+                                m.screen.x >= Screen::width() - markers->edgeMargin - 0.5f ||
+                                m.screen.y <= markers->edgeMargin + 0.5f ||
+                                m.screen.y >= Screen::height() - markers->edgeMargin - 0.5f;
+            EXPECT_TRUE(onEdge) << m.screen.x << "," << m.screen.y;
+        }
+    }
+}
+
+}  // namespace
