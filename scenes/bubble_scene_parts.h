@@ -28,4 +28,8 @@ void BuildLevelDisplays(bubble::BubbleManager* board, bubble::MainLayerManager* 
 // turning parent; their templates register themselves.
 void BuildSpecialPieces(bubble::BubbleManager* board);
 
+// The hanging net's object with its walls; the rotating block's templates
+// register themselves.
+void BuildMovingBoards(bubble::BubbleManager* board);
+
 }  // namespace bubble_scene
