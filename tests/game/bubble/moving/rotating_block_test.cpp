@@ -159,6 +159,8 @@ TEST_F(RotatingBlockTest, ShotsAtManyAnglesDockInFreeCellsWhileItTurns) {
                         ASSERT_TRUE(MovingBoard::OnLattice({r, c}));
                     }
     }
+    // The shots met the block: it turned toward them.
+    EXPECT_LT(std::abs(glm::dot(Block()->transform()->rotation(), glm::quat(1, 0, 0, 0))), 0.9999f);
 }
 
 }  // namespace
