@@ -58,6 +58,20 @@ TEST_F(RotatingBlockTest, AMalformedBlockFileRefusesTheLevel) {
     EXPECT_EQ(eng::SceneManager::GetActiveScene().name, "Games");
 }
 
+TEST_F(RotatingBlockTest, ABlockAnchoredInRowZeroStaysTheActiveOne) {
+    WriteLevel(1, kHeader, "- - 80 - - - - - - - -\n2 2 2 2 2 2 2 2 2 2\n-\n-\n-\n-\n- - - - - - - - 80 - -\n");
+    WriteAdd(1, kBlock);
+    Start();
+    ASSERT_EQ(board->moveListEdit, std::vector<int>({0, 6}));
+    Block(1)->dropRotateMove();
+    // The block in row 0 still stands: the moving mode goes on, with its row.
+    EXPECT_TRUE(CommonDataBubble::moveModeAlive);
+    EXPECT_EQ(board->rowOfMoveR, 0);
+    EXPECT_EQ(board->MovingBoardColours(), Block(0)->boxGrid->GetAllUniqueTypes());
+    Block(0)->dropRotateMove();
+    EXPECT_FALSE(CommonDataBubble::moveModeAlive);
+}
+
 TEST_F(RotatingBlockTest, AChainOfThreeInTheBlockPopsAndScores) {
     Build();
     MoveRotateControl* b = Block();
