@@ -32,4 +32,8 @@ void BuildSpecialPieces(bubble::BubbleManager* board);
 // top-row markers and the ad reward's gift register their templates themselves.
 void BuildRewardPieces(bubble::BubbleManager* board);
 
+// The hanging net's object with its walls; the rotating block's templates
+// register themselves.
+void BuildMovingBoards(bubble::BubbleManager* board);
+
 }  // namespace bubble_scene

@@ -99,7 +99,8 @@ std::string CaptionOf(int k) {
         case 47: case 206: case 207: case 208: return "mirror";
         case 48: case 201: case 202: case 203: case 204: case 205: return "blade";
         case 49: return "mill";
-        case 50: return "core";
+        case 50: case 15: return "core";
+        case 80: return "anchor";
         case 69: case 70: case 71: case 72: return "bounce";
         case 73: case 74: case 75: case 76: case 77: case 78: return "track";
         case 91: case 93: case 95: return "laser";
@@ -404,6 +405,7 @@ void BuildBubbleShooterScene() {
 
     bubble_scene::BuildSpecialPieces(board);
     bubble_scene::BuildRewardPieces(board);
+    bubble_scene::BuildMovingBoards(board);
     bubble_scene::BuildLevelDisplays(board, menu, hud);
 }
 

@@ -5,12 +5,18 @@ Each level is two text files in assets/bubble/levels/:
   leveldatashoot<n>.txt  header: shots, game type, goal and (optionally) add type
   leveldata<n>.txt       grid: one board row per line, 11 cells on even rows and
                          10 on odd rows, "-" for an empty cell
+and a level that adds moving boards (add type 1, rotating blocks; 2, the
+hanging net) has a third:
+  leveldataadd<n>.txt    the moving board's grid, same cell format: 12 rows for
+                         a block, up to 100 for the net
 
 The boards are generated from a fixed seed per level, so running the script
 again gives the same files. Every board is checked before it is written:
 known bubble kinds only, nothing in column 10 of an odd row, no more rows than
 the game type's grid, and every bubble linked to the top row (flat boards) or
-to the centre cell (round boards), so nothing falls before the first shot.
+to the centre cell (round boards), so nothing falls before the first shot. A moving board's file must hold
+everything linked to its hold cell too: a block's core (15) at (4, 5), the
+net's top centre (0, 5); every block of a level reads the one file.
 
 Usage: scripts/gen_bubble_levels.py [output-dir]
 """
@@ -114,11 +120,61 @@ def check(board, level, round_board, grid_rows):
             if n not in seen and board.get(*n) is not None:
                 seen.add(n)
                 todo.append(n)
-    loose = [cell for cell in board.occupied() if cell not in seen]
+    # Anchor cells (80) of moving boards leave the grid when the level is built.
+    loose = [cell for cell in board.occupied() if cell not in seen and board.get(*cell) != 80]
     # Drop monsters (54, 59, 60) are kept out of the grid and rest on marked bubbles.
     loose = [cell for cell in loose if decode(board.get(*cell)) not in (54, 59, 60)]
     if loose:
         raise ValueError(f"level {level}: cells {loose} are not linked")
+
+
+BLOCK_ROWS = 12
+NET_ROWS = 100
+CORE = (4, 5)  # a rotating block's core cell
+NET_HOLD = (0, 5)  # the cell the net hangs from
+
+
+def linked_from(board, seed):
+    """Every occupied cell reachable from the seed cell (the seed counts when occupied)."""
+    seen = {seed} if board.get(*seed) is not None else set()
+    todo = list(seen)
+    while todo:
+        cell = todo.pop()
+        for n in neighbours(*cell):
+            if n not in seen and board.get(*n) is not None:
+                seen.add(n)
+                todo.append(n)
+    return seen
+
+
+def check_moving(board, level, add_type, anchors):
+    """A moving board's file: known kinds, its hold cell and nothing loose."""
+    rows = BLOCK_ROWS if add_type == 1 else NET_ROWS
+    if board.rows > rows:
+        raise ValueError(f"level {level}: the moving board has {board.rows} rows, at most {rows}")
+    for r, c in board.occupied():
+        if decode(board.get(r, c)) not in KINDS:
+            raise ValueError(f"level {level}: moving cell ({r}, {c}) = {board.get(r, c)} is no bubble kind")
+    if not anchors:
+        raise ValueError(f"level {level}: add type {add_type} but no anchor cell (80) on the main board")
+    if add_type == 1:
+        if board.get(*CORE) != 15:
+            raise ValueError(f"level {level}: the block file holds {board.get(*CORE)} at {CORE}, not the core 15")
+        seed = CORE
+    else:
+        if len(anchors) != 1:
+            raise ValueError(f"level {level}: a net level has one net cell (80), not {len(anchors)}")
+        if board.get(*NET_HOLD) is None:
+            raise ValueError(f"level {level}: the net file leaves its top centre {NET_HOLD} empty")
+        seed = NET_HOLD
+    loose = [cell for cell in board.occupied() if cell not in linked_from(board, seed)]
+    if loose:
+        raise ValueError(f"level {level}: moving cells {loose} are not linked to {seed}")
+    # Every block of the level is built from this one file; a file per block
+    # would let two blocks of a level differ.
+    files = {f"leveldataadd{level}.txt" for _ in anchors}
+    if len(files) != 1:
+        raise ValueError(f"level {level}: the blocks read different files {sorted(files)}")
 
 
 def place_monsters(board, rng, monster, columns, row):
@@ -132,8 +188,15 @@ def place_monsters(board, rng, monster, columns, row):
 # One entry per level: game type, goal, shots, colours, rows and what to add.
 LEVELS = {
     1: dict(type=2, goal=11, shots=30, colours=3, rows=7),
-    2: dict(type=3, goal=3, shots=30, colours=3, rows=8, animals=[(5, 2), (6, 5), (5, 8)]),
-    3: dict(type=1, goal=120, shots=99, colours=4, rows=9, specials={(6, 2): 47, (6, 8): 206}),
+    # A hanging net from the cell (2, 5) on chains from two anchors; its animals are the goal.
+    2: dict(type=3, goal=3, shots=32, colours=3, rows=3, fill=2, add=2,
+            specials={(1, 2): 81, (1, 7): 83, (2, 5): 80},
+            net=dict(rows=7, colours=3, animals=[(4, 2), (5, 5), (4, 8)],
+                     specials={(3, 3): 34, (4, 7): 37})),
+    # A timed level with two rotating blocks below the top rows and the mirrors beside them.
+    3: dict(type=1, goal=120, shots=99, colours=4, rows=7, fill=3, add=1,
+            specials={(3, 0): 47, (3, 9): 206, (6, 2): 80, (6, 8): 80},
+            block=dict(radius=2, colours=4, specials={(3, 5): 38, (5, 4): 35})),
     4: dict(type=2, goal=11, shots=32, colours=4, rows=9,
             specials={(3, 2): 21, (3, 7): 23, (5, 4): 37, (5, 5): 37, (7, 1): 22, (7, 8): 24}),
     5: dict(type=5, goal=2, shots=30, colours=4, rows=9, monsters=(54, [3, 7], 5)),
@@ -169,6 +232,30 @@ LEVELS = {
 }
 
 
+def build_moving(level, plan, anchors):
+    rng = random.Random(104729 * level)
+    add_type = plan["add"]
+    if add_type == 1:
+        spec = plan["block"]
+        board = Board(BLOCK_ROWS)
+        cells = [(r, c) for r in range(BLOCK_ROWS) for c in range(row_cells(r))
+                 if hex_distance((r, c), CORE) <= spec["radius"]]
+        board.set(*CORE, 15)
+    else:
+        spec = plan["net"]
+        board = Board(spec["rows"])
+        # A trapezoid hanging from the top centre: narrow at the top, full below.
+        cells = [(r, c) for r in range(spec["rows"]) for c in range(row_cells(r))
+                 if abs(c + (0.5 if r % 2 else 0) - 5) <= min(2 + r, 4.5)]
+        for r, c in spec.get("animals", []):
+            board.set(r, c, 51)
+    for (r, c), v in spec.get("specials", {}).items():
+        board.set(r, c, v)
+    fill_colours(board, rng, list(range(1, spec["colours"] + 1)), cells)
+    check_moving(board, level, add_type, anchors)
+    return board
+
+
 def build(level, plan):
     rng = random.Random(7919 * level)
     colours = list(range(1, plan["colours"] + 1))
@@ -179,7 +266,8 @@ def build(level, plan):
         board.set(*CENTRE, plan["centre"])
     else:
         board = Board(plan["rows"])
-        cells = flat_cells(plan["rows"])
+        # Colours fill the top rows only where a moving board hangs below them.
+        cells = flat_cells(plan.get("fill", plan["rows"]))
     for (r, c), v in plan.get("specials", {}).items():
         board.set(r, c, v)
     for r, c in plan.get("animals", []):
@@ -207,8 +295,8 @@ def build(level, plan):
 def header(level, plan):
     lines = [f"{plan['shots']} shots", f"type {plan['type']}", f"target {plan['goal']}"]
     # Most headers name the add type; a few leave the optional fourth line out.
-    if level % 4 != 3:
-        lines.append("addtype 0")
+    if plan.get("add") or level % 4 != 3:
+        lines.append(f"addtype {plan.get('add', 0)}")
     return "\n".join(lines) + "\n"
 
 
@@ -222,6 +310,13 @@ def main():
             f.write(header(level, plan))
         with open(os.path.join(out, f"leveldata{level}.txt"), "w", newline="\n") as f:
             f.write("\n".join(board.lines()) + "\n")
+        added = os.path.join(out, f"leveldataadd{level}.txt")
+        if plan.get("add"):
+            anchors = [cell for cell in board.occupied() if board.get(*cell) == 80]
+            with open(added, "w", newline="\n") as f:
+                f.write("\n".join(build_moving(level, plan, anchors).lines()) + "\n")
+        elif os.path.exists(added):
+            os.remove(added)
     print(f"wrote {len(LEVELS)} levels to {os.path.normpath(out)}")
 
 

@@ -9,9 +9,23 @@
 
 namespace eng {
 
+namespace {
+// Every pool alive, oldest first (the order a scene walk would meet them in).
+std::vector<ObjectPool*>& LivePools() {
+    static std::vector<ObjectPool*> pools;
+    return pools;
+}
+}  // namespace
+
+ObjectPool::ObjectPool() { LivePools().push_back(this); }
+
+ObjectPool::~ObjectPool() { std::erase(LivePools(), this); }
+
 ObjectPool* ObjectPool::Find(const std::string& name) {
-    for (ObjectPool* pool : FindObjectsOfType<ObjectPool>(true))
-        if (!pool->state().destroyQueued && pool->PoolName() == name) return pool;
+    for (ObjectPool* pool : LivePools()) {
+        GameObject* go = pool->gameObject();
+        if (go && !go->destroyQueued() && !pool->state().destroyQueued && pool->PoolName() == name) return pool;
+    }
     return nullptr;
 }
 

@@ -27,7 +27,11 @@ public:
     // The name callers look the pool up by; empty means the object's name.
     std::string poolName;
 
+    ObjectPool();
+    ~ObjectPool() override;
+
     // The live pool of that name, active or not; null when there is none.
+    // Pools keep a list of themselves, so the lookup does not walk the scene.
     static ObjectPool* Find(const std::string& name);
     const std::string& PoolName() const;
 

@@ -121,6 +121,7 @@ TEST_F(ObjectPoolTest, FoundByPoolNameOrObjectNameEvenWhenInactive) {
     EXPECT_EQ(ObjectPool::Find("EffectPool"), effects);
     EXPECT_EQ(ObjectPool::Find("pools"), nullptr);
     Destroy(effects->gameObject());
+    EXPECT_EQ(ObjectPool::Find("EffectPool"), nullptr);  // already on its way out
     engine->Step();
     EXPECT_EQ(ObjectPool::Find("EffectPool"), nullptr);
 }

@@ -21,6 +21,7 @@ void BubbleManager::GetMoveDistance() {
     if (BubbleGameType::IsRoundBoard(type)) return;
     GetMax_Cross();
     if (current_max_rows == 0) current_max_rows = G::rowsInData;
+    current_max_rows = MovingBoardDepth(current_max_rows);
     if (type == BubbleGameType::Pressure) return;
     if (current_max_rows != last_row_count) StartRoutine(resetLayer(0.2f));
     resetTop();

@@ -86,6 +86,20 @@ public:
         return Unmarked(grid);
     }
 
+    // The same linked to one hold cell, which counts as linked whether or
+    // not it holds a bubble (the hanging net's top centre).
+    template <class Cell>
+    std::vector<Index> GetUnlinkedFrom(const BasicBubbleGrid<Cell>& grid, Index hold) {
+        ClearVisitedList();
+        std::deque<Index> queue;
+        if (IsIndexValid(hold)) {
+            Mark(hold);
+            queue.push_back(hold);
+        }
+        Spread(grid, queue);
+        return Unmarked(grid);
+    }
+
     // The greatest row with a mark from the last search; 0 when none.
     int LowestLinkedRow() const {
         for (int r = _rows - 1; r >= 0; --r)

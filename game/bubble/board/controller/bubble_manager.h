@@ -41,6 +41,9 @@ namespace bubble {
 class Sprite_Animation;
 class bullpath;
 class CreateBombControl;
+class MoveRotateControl;
+class CreateMesh;
+class MovingBoard;
 
 class BubbleManager : public eng::Component, public BubbleBoardHooks {
     PG_COMPONENT(BubbleManager, eng::Component)
@@ -93,6 +96,7 @@ public:
     static constexpr const char* kBombMakerEffect = "Effects/effect_ball_98";
     static constexpr const char* kGiftTemplate = "PlaySpecial/ball_98_effect";
     static constexpr const char* kCloudTemplate = "PlaySpecial/moveCloud";
+    static constexpr const char* kBlockCoreTemplate = "MoveRotate/ball_rotate";
     static constexpr const char* kPopNumberTemplate = "PlaySpecial/popNumber";
     // The top-row markers (one per column) and the copy that flies to the goal.
     static constexpr const char* kTopMarkerTemplate = "PlaySpecial/SavaAnimation_dogbone";
@@ -324,6 +328,50 @@ public:
     bool Holds(Index i, std::initializer_list<int> kinds, bool unmarked) const;
     // The round board's turner, when this level has one.
     class RoundedLevel* roundedLevel() const;
+
+    // --- moving boards (moving_boards.cpp) ---------------------------------------
+    eng::Ptr<CreateMesh> createMesh;                    // the net, on CreateParent
+    eng::Ptr<eng::GameObject> CreateParent;             // the net's scene object
+    std::vector<eng::Ptr<eng::GameObject>> moveList;    // block objects, none once fallen
+    std::vector<eng::Ptr<MoveRotateControl>> MoveControlList;
+    std::vector<int> moveListEdit;                      // each block's anchor row, -1 once fallen
+    int rowOfMoveR = 0;                                 // the active block's (or the net's) anchor row
+    int hingeNumber = 0;                                // the net's anchors left
+    int AddLine = 0;                                    // extra rows kept below the net
+    static constexpr const char* kHingeTemplate = "PlaySpecial/HingeSet";
+    // Level build: the last level's boards go, the net is hidden.
+    void PrepareMovingBoards();
+    // Level build, for a main cell of kind 80: a block or the net's place.
+    void AnchorMovingBoard(Index cell);
+    // Level build, for a main bubble of kinds 81-88: a chain hangs from it a second later.
+    void AddNetAnchor(Bubble* anchor);
+    // After the main grid: builds the boards. False when a moving-board file is malformed.
+    bool StartMovingBoards();
+    // Flight: a contact with a moving board docks the shot there (or bursts
+    // it when no cell beside the touched bubble is free).
+    bool DockInMovingBoard(glm::vec2 point);
+    // The moving board a shot at the point touches and the free cell it
+    // would dock in (none: every cell beside the touched bubble is taken).
+    struct MovingDock {
+        MovingBoard* board = nullptr;
+        std::optional<Index> cell;
+    };
+    std::optional<MovingDock> MovingDockCell(glm::vec2 point) const;
+    void ParkInMovingBoard(MovingBoard& board, Index cell);
+    // The boards a flying shot can meet now.
+    std::vector<MovingBoard*> LiveMovingBoards() const;
+    // A fallen block's successor: the last listed block still standing.
+    void HandOnActiveBlock();
+    // A main anchor 81-88 went: at the last one the net falls.
+    void NetAnchorRemoved(Bubble* anchor);
+    void resetLayerBuyAdd();
+    // The main board's depth, kept deep enough for the moving boards.
+    int MovingBoardDepth(int depth);
+    std::vector<BubbleType> MovingBoardColours() const;
+    void DropMovingBoards();
+    void PutCloudOn(Bubble* b);
+    void ShowScore() const;
+    eng::Routine HangChain(eng::Ptr<Bubble> anchor, int serial);
 
     // --- BubbleBoardHooks ---------------------------------------------------------
     void AddBullBoomEffect(BubbleType type, const glm::vec3& position) override;

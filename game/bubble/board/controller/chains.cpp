@@ -111,6 +111,7 @@ void BubbleManager::RemoveBubbles(const std::vector<Index>& cells, RemoveType ki
         Bubble* b = _grid->Get(at);
         if (!b) continue;
         const int k = ToInt(b->type());
+        if (k >= 81 && k <= 88) NetAnchorRemoved(b);
         if (k == 53 && type == BubbleGameType::RotatingMonster) {
             setTargetCurNum(1);
             Play(dropMonster);

@@ -9,6 +9,7 @@
 #include "game/bubble/board/controller/bubble_manager.h"
 #include "game/bubble/board/model/cell_neighbours.h"
 #include "game/bubble/board/pieces/rounded_level.h"
+#include "game/bubble/moving/create_mesh.h"
 
 namespace bubble {
 
@@ -19,6 +20,8 @@ ShotRules<eng::Ptr<Bubble>> BubbleManager::Rules() const {
     r.shooterEnergy = _shooterEnergy;
     if (RoundTurns()) r.marker = [this](Index i) -> std::optional<glm::vec3> { return CellPosition(i); };
     if (_shooter) r.shotType = _shooter->type();
+    if (CommonDataBubble::moveModeAlive)
+        r.movingContact = [this](glm::vec2 p) { return MovingDockCell(p).has_value(); };
     return r;
 }
 
@@ -81,6 +84,7 @@ void BubbleManager::FlightStep() {
         ParkBubble({s.info.x, s.info.y, 0.0f}, s.cell);
         return;
     }
+    if (DockInMovingBoard({s.info.x, s.info.y})) return;
     shot->transform()->SetPosition({s.info.x, s.info.y, p.z});
 }
 
@@ -152,6 +156,7 @@ void BubbleManager::ParkBubble(const glm::vec3& position, Index cell) {
     _shooter.reset();
     OnUnlink();
     GetMoveDistance();
+    if (createMesh) createMesh->GetMaxCol();
     _fired = false;
     _shooterEnergy = false;
     LoadShooterBubble();

@@ -1,5 +1,6 @@
 // Scene start, the level build, the bubble factory, the colour chooser and
 // the frame update.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "game/bubble/board/pieces/rounded_level.h"
 #include "game/bubble/board/pieces/sprite_animation.h"
 #include "game/bubble/displays/bullpath.h"
+#include "game/bubble/moving/levels_move.h"
 
 namespace bubble {
 
@@ -162,6 +164,7 @@ bool BubbleManager::LoadNextLevel() {
     _search.Resize(G::rows, G::cols);
     Target_quantity = CommonDataBubble::current_target_quliity;
     _grid->Reset();
+    PrepareMovingBoards();
     if (ball_parent) {
         eng::tween::Kill(ball_parent->transform());
         glm::vec3 p = ball_parent->transform()->position();
@@ -187,6 +190,10 @@ bool BubbleManager::LoadNextLevel() {
             }
             std::optional<BubbleType> kind = CharToType(text);
             if (!kind) continue;
+            if (ToInt(*kind) == 80 && CommonDataBubble::current_game_addType != BubbleAddType::None) {
+                AnchorMovingBoard(Index(row, col));
+                continue;
+            }
             Bubble* b = GetOneBubbleAtPosition(CellPosition(Index(row, col)), *kind);
             if (!b) continue;
             b->row = row;
@@ -196,6 +203,7 @@ bool BubbleManager::LoadNextLevel() {
                 b->gameObject()->AddComponent<eng::CircleCollider2D>()->SetRadius(20.0f);
             }
             const int k = ToInt(b->type());
+            if (k >= 81 && k <= 88) AddNetAnchor(b);
             if (BubbleGameType::IsMonsterDrop(type) && (k == 54 || k == 59 || k == 60)) ball_monster_list.emplace_back(b);
             else _grid->Set(row, col, b);
             if (RoundTurns()) {
@@ -227,6 +235,12 @@ bool BubbleManager::LoadNextLevel() {
     setMaxFraction(count);
     is_first_loader = true;
     current_max_rows = G::rowsInData;
+    if (!StartMovingBoards()) {
+        eng::Log::Error("Bubble level " + std::to_string(level) + ": the moving-board file " +
+                        LevelsMove::FilePath(level) + " is malformed; level refused, back to the menu");
+        LeaveForMenu();
+        return false;
+    }
     ball_is_move = false;
     const bool pressure = type == BubbleGameType::Pressure;
     for (auto* o : {&pressLine, &TopParent, &blueLine})
@@ -285,8 +299,11 @@ BubbleType BubbleManager::getBullType(int n) {
 }
 
 BubbleType BubbleManager::GetBubbleTypes() {
-    // No moving boards are built yet, so the colours come from the main grid.
-    return Bubble::GetRandomColorFromList(_grid->GetAllUniqueTypes());
+    // While moving boards are in play their colours count too.
+    std::vector<BubbleType> colours = MovingBoardColours();
+    for (BubbleType t : _grid->GetAllUniqueTypes())
+        if (std::find(colours.begin(), colours.end(), t) == colours.end()) colours.push_back(t);
+    return Bubble::GetRandomColorFromList(colours);
 }
 
 Bubble* BubbleManager::GetOneBubbleAtPosition(const glm::vec3& position, BubbleType type) {
@@ -304,6 +321,7 @@ Bubble* BubbleManager::GetOneBubbleAtPosition(const glm::vec3& position, BubbleT
     if (ownLooks)
         go = eng::Instantiate(monsterTemplate, kind == 53 ? position + glm::vec3(10.0f, 15.0f, 0.0f) : position);
     // An obstacle comes with its own components when the build has a template for it.
+    else if (kind == 15 && eng::Templates::Has(kBlockCoreTemplate)) go = eng::Instantiate(kBlockCoreTemplate, position);
     else if (!monster && eng::Templates::Has(obstacleTemplate)) go = eng::Instantiate(obstacleTemplate, position);
     else go = eng::Instantiate(kBallTemplate, position);
     if (!go) return nullptr;

@@ -32,6 +32,7 @@ void BubbleManager::showNext0() {
 }
 
 void BubbleManager::DropAllBull() {
+    DropMovingBoards();
     std::vector<Index> cells;
     for (int r = 0; r < G::rows; ++r)
         for (int c = 0; c < G::cols; ++c)

@@ -95,6 +95,9 @@ public:
     bool haveEnergy = false;
     bool shooterEnergy = false;
     BubbleType shotType = BubbleType::Color1;
+    // A moving board's bubble within contact of the point (the aim trace
+    // stops there; the flight docks there itself).
+    std::function<bool(glm::vec2)> movingContact;
 
     // --- contact tests ----------------------------------------------------------
     // The lowest 13 rows, lowest first, left to right; the first close bubble.
@@ -250,7 +253,8 @@ public:
                 b = _rect.top() - R;
                 ceiling = true;
             }
-            if (!ceiling && goOn && !Colliding({a, b}, false, nullptr, nullptr)) {
+            const bool moving = movingContact && movingContact({a, b});
+            if (!ceiling && goOn && !moving && !Colliding({a, b}, false, nullptr, nullptr)) {
                 x = a;
                 y = b;
                 ++t.steps;
@@ -258,7 +262,7 @@ public:
                 continue;
             }
             // The end: an occupied cell steps back to a free cell centre.
-            if (_grid.Occupied(Misc::PositionToIndex(_rect, {a, b, 0}))) {
+            if (!moving && _grid.Occupied(Misc::PositionToIndex(_rect, {a, b, 0}))) {
                 for (int i = 0; i < kMaxStepBack && Colliding({a, b}, false, nullptr, nullptr); ++i) {
                     if (Near(a, x) && Near(b, y)) break;
                     a -= 2 * dx;

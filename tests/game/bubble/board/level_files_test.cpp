@@ -264,8 +264,10 @@ TEST_F(LevelsOnDisk, ShippedLevelsLoadWithoutAWarning) {
         EXPECT_EQ(levels.GetLevel(1), nullptr);
         EXPECT_EQ(data->rows(), G::rows);
         EXPECT_GT(CommonDataBubble::current_bull_number, 0) << n;
-        EXPECT_GE(G::rowsInData, 6) << n;
         types.push_back(CommonDataBubble::current_game_type);
+        // A level that adds moving boards keeps most of its bubbles on them.
+        if (CommonDataBubble::current_game_addType != 0) continue;
+        EXPECT_GE(G::rowsInData, 6) << n;
         int bubbles = 0;
         for (int r = 0; r < data->rows(); ++r)
             for (int c = 0; c < data->cols(); ++c)

@@ -14,6 +14,7 @@
 #include "game/bubble/board/pieces/main_layer_manager.h"
 #include "game/bubble/displays/level_panels.h"
 #include "game/bubble/displays/panel_guide.h"
+#include "game/bubble/moving/moving_board.h"
 #include "tests/support/simulated_ads_fixture.h"
 
 namespace bubble {
@@ -97,10 +98,18 @@ public:
         const glm::vec2 launch(_b.GetShooterPosition());
         for (float a = 12.0f; a <= 168.0f; a += 1.5f) {
             const auto trace = rules.TraceLine(launch, a, -1.0f);
+            // A line of sight that ends on a moving board docks there.
+            if (auto dock = _b.MovingDockCell(trace.end)) {
+                if (!dock->cell) continue;
+                const int joined = Joined(*dock->cell, colour, [&](Index i) { return dock->board->boxGrid->Get(i); });
+                const int score = (joined >= 2 ? joined * 100 : joined * 40) - dock->cell->row;
+                if (score > best.score) best = {a, score};
+                continue;
+            }
             const Index cell = EndCell(trace.end);
             if (!OnBoard(cell) || _b._grid->Get(cell)) continue;
             // A pop is worth most; a pair that a later shot can pop still counts.
-            const int joined = Joined(cell, colour);
+            const int joined = Joined(cell, colour, [&](Index i) { return _b._grid->Get(i); });
             const int score = (joined >= 2 ? joined * 100 : joined * 40) - cell.row;
             if (score > best.score) best = {a, score};
         }
@@ -121,7 +130,8 @@ private:
         return best;
     }
     // The bubbles of the colour a shot in the cell would join.
-    int Joined(Index cell, BubbleType colour) const {
+    template <class Get>
+    int Joined(Index cell, BubbleType colour, Get get) const {
         std::set<std::pair<int, int>> seen{{cell.row, cell.col}};
         std::vector<Index> todo{cell};
         int n = 0;
@@ -129,7 +139,7 @@ private:
             const Index at = todo.back();
             todo.pop_back();
             for (Index nb : Misc::GetNeighbours(at)) {
-                Bubble* b = _b._grid->Get(nb);
+                Bubble* b = get(nb);
                 if (!b || b->type() != colour || !seen.insert({nb.row, nb.col}).second) continue;
                 ++n;
                 todo.push_back(nb);
