@@ -42,12 +42,18 @@ void InputSystem::OnStart() {
         FollowOffset = CameraSet->followOffset;
         TrackedOffset = CameraSet->lookAtOffset;
     }
-    sWheelControl = controlType == ControlType::Wheel;
-    accelInput = controlType == ControlType::AccelInput;
-    Show(sWheel.get(), sWheelControl);
-    Show(arrowKeys.get(), controlType == ControlType::ArrowKeys);
     if (autoSwitch) inputType = InputType::Mobile;
+    ApplyControls(inputType, controlType);
     Show(mobileControlls.get(), true);
+}
+
+void InputSystem::ApplyControls(InputType input, ControlType control) {
+    inputType = input;
+    controlType = control;
+    sWheelControl = control == ControlType::Wheel;
+    accelInput = control == ControlType::AccelInput;
+    Show(sWheel.get(), sWheelControl);
+    Show(arrowKeys.get(), control == ControlType::ArrowKeys);
 }
 
 void InputSystem::OnUpdate() {

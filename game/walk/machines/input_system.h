@@ -68,6 +68,9 @@ public:
     void Brake(bool state);
     void ToggleReversing();
     void NextCamera() {}
+    // The desktop's choice of controls: the keys, or the touch panel with
+    // its arrows, its wheel or the tilt.
+    void ApplyControls(InputType input, ControlType control);
 
     void OnStart() override;
     void OnUpdate() override;
