@@ -12,6 +12,8 @@
 #include "engine/render/text_mesh.h"
 #include "engine/rig/navigation_markers.h"
 #include "game/walk/machines/common_control.h"
+#include "game/walk/machines/fire_control.h"
+#include "game/walk/machines/fire_truck.h"
 #include "game/walk/machines/lamp_look.h"
 #include "game/walk/machines/machine_control.h"
 #include "game/walk/vehicle/vehicle_audio.h"
@@ -185,6 +187,81 @@ void BuildCar() {
     Seat(car, control, spec);
 }
 
+// A fire the hoses can reach: a flame on the water's layer with its spray.
+FireControl* Fire(eng::Transform* flame) {
+    GameObject* go = flame->gameObject();
+    go->SetLayer("TransparentFX");
+    go->AddComponent<eng::SphereCollider>()->radius = 0.6f;
+    auto* fire = go->AddComponent<FireControl>();
+    GameObject* spray = Shape(flame, PrimitiveType::Sphere, "WaterSpray", {0, 0.6f, 0}, glm::vec3(0.6f),
+                              Color(0.6f, 0.8f, 1.0f));
+    spray->SetActive(false);
+    fire->WaterPar = spray;
+    return fire;
+}
+
+void BuildFires() {
+    auto* show = GameObject::Create("FireShowControl")->AddComponent<FireShowControl>();
+    if (GameObject* spots = GameObject::Find("FireSpots"))
+        for (eng::Transform* child : spots->transform()->children())
+            if (child->gameObject()->name == "Flame") show->FireControls.emplace_back(Fire(child));
+    // One more by the fire station, in reach of the parked truck's hose.
+    GameObject* near = Shape(nullptr, PrimitiveType::Sphere, "Flame", {36, 1.5f, 16}, {2.0f, 3.0f, 2.0f},
+                             Color(1.0f, 0.4f, 0.05f));
+    show->FireControls.emplace_back(Fire(near->transform()));
+    Label(near->transform(), "Fire", {0, 0.7f, 0});
+    show->SetFiresState(false);  // shown while a fire machine is driven
+}
+
+void BuildFireTruck() {
+    WheeledSpec spec;
+    spec.at = {36, 0, 2};
+    spec.size = {2.2f, 1.0f, 5.0f};
+    spec.color = Color(0.8f, 0.1f, 0.1f);
+    spec.label = "Fire truck";
+    spec.mass = 1800.0f;
+    spec.airBrake = true;
+    spec.siren = true;
+    GameObject* truck = Body("FireTruck", spec);
+    Shape(truck->transform(), PrimitiveType::Cube, "Cabin", {0, 0.8f, 1.6f}, {2.0f, 0.8f, 1.4f},
+          Color(0.7f, 0.85f, 0.95f));
+    walk::VehicleController* drive = Drive(truck, spec);
+    auto* control = truck->AddComponent<FireTruck>();
+    control->mainControl = drive;
+    control->HaveMachineMode = true;
+    control->HaveSpecialAction = true;
+    control->JoyStickNames = {"Joystick"};
+
+    // Turntable, two arm joints and the nozzle at the arm's end.
+    GameObject* table = Shape(truck->transform(), PrimitiveType::Cylinder, "Turntable", {0, 0.6f, -1.2f},
+                              {1.2f, 0.1f, 1.2f}, Color(0.85f, 0.85f, 0.85f));
+    GameObject* turn = GameObject::Create("TwistPivot", truck->transform());
+    turn->transform()->SetLocalPosition({0, 0.7f, -1.2f});
+    (void)table;
+    control->Twist = turn->transform();
+    GameObject* joint1 = GameObject::Create("ArmJoint1", turn->transform());
+    Shape(joint1->transform(), PrimitiveType::Cube, "Arm1", {0, 0, 1.2f}, {0.3f, 0.3f, 2.4f},
+          Color(0.95f, 0.95f, 0.95f));
+    GameObject* joint2 = GameObject::Create("ArmJoint2", joint1->transform());
+    joint2->transform()->SetLocalPosition({0, 0, 2.4f});
+    Shape(joint2->transform(), PrimitiveType::Cube, "Arm2", {0, 0, 0.9f}, {0.22f, 0.22f, 1.8f},
+          Color(0.9f, 0.75f, 0.2f));
+    control->Arm1 = joint1->transform();
+    control->Arm2 = joint2->transform();
+    GameObject* nozzle = GameObject::Create("Nozzle", joint2->transform());
+    nozzle->transform()->SetLocalPosition({0, 0, 1.9f});
+    control->Nozzle = nozzle->transform();
+    GameObject* hose = Shape(nozzle->transform(), PrimitiveType::Cube, "Water", {0, 0, FireTruck::kHoseReach / 2},
+                             {0.15f, 0.15f, FireTruck::kHoseReach}, Color(0.45f, 0.7f, 1.0f));
+    hose->SetActive(false);
+    control->Hose = hose;
+    Seat(truck, control, spec);
+}
+
 }  // namespace
 
-void BuildWalkMachines() { BuildCar(); }
+void BuildWalkMachines() {
+    BuildCar();
+    BuildFires();
+    BuildFireTruck();
+}
