@@ -13,6 +13,8 @@
 #include "engine/rig/follow_camera.h"
 #include "game/walk/flow/ui_walk_scene.h"
 #include "game/walk/machines/common_control.h"
+#include "game/walk/machines/fire_control.h"
+#include "game/walk/machines/fire_truck.h"
 #include "game/walk/machines/input_system.h"
 #include "game/walk/machines/steering_wheel.h"
 #include "game/walk/pet/player_move.h"
@@ -249,6 +251,43 @@ TEST_F(DrivingInputTest, EveryWayOutEndsTheSpecialActionAndWorkModeFirst) {
     EXPECT_NEAR(glm::length(pet->transform()->position() - want), 0.0f, 1e-4f);
     input->EnterSpecialAction(0);  // nobody drives: nothing happens
     EXPECT_EQ(m->calls, "SMsm");
+}
+
+}  // namespace
+
+namespace {
+
+// The walk scene's own fire truck: the hose puts out the fire ahead of it,
+// and getting out ends the spray and hides the fires.
+class FireTruckInTheWalk : public EngineTest {};
+
+TEST_F(FireTruckInTheWalk, TheHoseWearsTheFireAheadAndGettingOutEndsItAndHidesTheFires) {
+    LoadScene("WalkScene");
+    engine->RunFrames(3);
+    UIWalkScene* hud = UIWalkScene::Instance.get();
+    ASSERT_TRUE(hud);
+    auto* truck = GameObject::Find("FireTruck")->GetComponent<FireTruck>();
+    ASSERT_TRUE(truck);
+    FireShowControl* fires = FireShowControl::Instance.get();
+    ASSERT_TRUE(fires);
+    FireControl* ahead = fires->FireControls.back().get();
+    EXPECT_FALSE(ahead->gameObject()->activeSelf()) << "hidden until a fire machine is driven";
+    hud->ShowEnterButton(truck);
+    hud->EnterCar();
+    ASSERT_TRUE(hud->PlayerSet->IsInCar);
+    EXPECT_TRUE(ahead->gameObject()->activeSelf());
+    InputSystem* input = hud->GetComponent<InputSystem>();
+    input->EnterMachineMode();
+    input->EnterSpecialAction(0);
+    EXPECT_TRUE(truck->Hose->activeSelf());
+    engine->RunSeconds(3.0);
+    EXPECT_LT(ahead->CurrentHealth, 100.0f) << "the straight hose reaches the fire ahead";
+    hud->GetOffCar();
+    EXPECT_FALSE(truck->SpecialActionMode);
+    EXPECT_FALSE(truck->Hose->activeSelf());
+    EXPECT_FALSE(truck->InMachineMode);
+    EXPECT_FALSE(ahead->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->Machine_UI->activeSelf());
 }
 
 }  // namespace
