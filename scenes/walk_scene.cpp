@@ -10,7 +10,11 @@
 #include "game/walk/flow/ui_loading_scene.h"
 #include "game/walk/pet/player_walk_change.h"
 #include "scenes/placeholder_widgets.h"
+#include "game/walk/flow/ui_walk_scene.h"
+#include "game/walk/machines/input_system.h"
+#include "scenes/walk_drive_panel.h"
 #include "scenes/walk_hud.h"
+#include "scenes/walk_machines.h"
 #include "scenes/walk_pet.h"
 #include "scenes/walk_world.h"
 
@@ -72,7 +76,9 @@ void BuildWalkScene() {
         rig->Follow = rig->LookAt = walker->transform();
         markers->player = walker->transform();
     }
-    BuildWalkHud(rig, markers);
+    const WalkHud hud = BuildWalkHud(rig, markers);
+    BuildWalkMachines();
+    if (hud.hud) BuildDrivePanel(hud.hud->GetComponent<InputSystem>(), hud.hud);
 }
 
 }  // namespace

@@ -187,7 +187,6 @@ ParkedMachine* BuildMachine(const std::string& name, glm::vec3 at, glm::vec3 siz
 
 void BuildParking() {
     Sign(nullptr, "Parking", {14, 3, -2.5f}, 0.6f);
-    BuildMachine("Car", {12, 0, 2}, {2, 1, 4}, Color(0.85f, 0.15f, 0.15f), "Car");
     ParkedMachine* digger = BuildMachine("Excavator", {20, 0, 2}, {2.6f, 1.6f, 4}, Color(0.95f, 0.75f, 0.1f),
                                          "Excavator");
     digger->CurrentType = MachineControl::MachineType::SpecialCar;

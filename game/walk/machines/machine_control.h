@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -32,6 +33,18 @@ public:
     // Where the pet sits while driving, and where it steps out.
     eng::Ptr<eng::Transform> SeatPoint;
     eng::Ptr<eng::Transform> ExitPoint;
+    // Work mode: the stick panels it shows, its special action, and whether
+    // its work parts go back to rest when it ends.
+    std::vector<std::string> JoyStickNames;
+    bool HaveSpecialAction = false;
+    bool SpecialActionMode = false;
+    bool HaveResetMachine = true;
+    bool IsResetMachine = false;
+    bool InMachineMode = false;  // set by the driving input
+    eng::Ptr<eng::Transform> Twist;  // the turning part, when it has one
+    // Follow-camera offsets while driving, and in work mode.
+    glm::vec3 CamFollowOffset{0.0f}, CamTrackedOffset{0.0f};
+    glm::vec3 CamFollowOffset2{0.0f}, CamTrackedOffset2{0.0f};
 
     // --- hooks -------------------------------------------------------------------------
     virtual void EnterCar() {}
@@ -44,6 +57,10 @@ public:
     virtual void PutterEnd() {}
     virtual void Joystick2Update(float /*x*/, float /*y*/) {}
     virtual void Joystick2End() {}
+    virtual void EnterMachine() {}
+    virtual void ExitMachine() {}
+    virtual void EnterSpecialAction(int /*type*/) {}
+    virtual void ExitSpecialAction(int /*type*/) {}
 
     // --- what the HUD asks of a car (defaults: a car with no such parts) ---------------
     virtual bool HasDamageEffect() const { return false; }

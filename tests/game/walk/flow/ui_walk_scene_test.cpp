@@ -234,7 +234,7 @@ TEST_F(WalkHudTest, WithNoAdReadyTheRideAndTheBallAreFreeAndNothingIsSaved) {
 
 TEST_F(WalkHudTest, PausingWhileDrivingAndResumingKeepsTheWalkerStickOff) {
     StartWalk(false);
-    Hud()->ShowEnterButton(Parked("Car"));
+    Hud()->ShowEnterButton(GameObject::Find("Car")->GetComponent<MachineControl>());
     Hud()->EnterCar();
     ASSERT_TRUE(Walker()->IsInCar);
     Hud()->PauseGame();

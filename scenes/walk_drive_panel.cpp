@@ -1,0 +1,133 @@
+#include "scenes/walk_drive_panel.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "game/walk/flow/ui_walk_scene.h"
+#include "game/walk/machines/drive_button.h"
+#include "game/walk/machines/input_system.h"
+#include "game/walk/machines/steering_wheel.h"
+#include "scenes/placeholder_widgets.h"
+
+namespace {
+
+using eng::Color;
+using eng::GameObject;
+
+const Color kPedal{0.2f, 0.6f, 0.3f, 0.9f};
+const Color kBrake{0.75f, 0.2f, 0.2f, 0.9f};
+const Color kKey{0.2f, 0.45f, 0.8f, 0.9f};
+
+void Anchor(GameObject* go, glm::vec2 anchor, glm::vec2 pos) {
+    eng::RectTransform* rt = eng::RectTransform::Of(go);
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->anchoredPosition = pos;
+}
+
+DriveButton* Held(GameObject* parent, const std::string& name, const std::string& label, glm::vec2 anchor,
+                  glm::vec2 pos, glm::vec2 size, Color color) {
+    eng::Image* face = placeholder::Panel(parent, name, size, {0, 0}, color);
+    placeholder::Caption(face->gameObject(), label, 20);
+    Anchor(face->gameObject(), anchor, pos);
+    return face->gameObject()->AddComponent<DriveButton>();
+}
+
+// Panels stretched over the whole canvas, holding buttons at its corners.
+GameObject* Layer(GameObject* parent, const std::string& name) {
+    eng::Image* layer = placeholder::FullPanel(parent, name, {0, 0, 0, 0});
+    layer->raycastTarget = false;  // the HUD's own buttons lie beneath
+    return layer->gameObject();
+}
+
+void OnClick(GameObject* button, std::function<void()> fn) {
+    if (!button) return;
+    if (auto* b = button->GetComponent<eng::Button>()) b->onClick.AddListener(std::move(fn));
+}
+
+}  // namespace
+
+void BuildDrivePanel(InputSystem* input, UIWalkScene* hud) {
+    if (!input || !hud) return;
+    GameObject* canvas = placeholder::CanvasRoot("DriveHud", 2);
+    const eng::Ptr<InputSystem> in = input;
+    GameObject* carPanel = Layer(canvas, "CarPanel");
+    input->CarPanel = carPanel;
+
+    // Above the walker's stick and action buttons, which stay drawn while driving.
+    GameObject* mobile = Layer(carPanel, "MobileControls");
+    input->mobileControlls = mobile;
+    DriveButton* go = Held(mobile, "Throttle", "Go", {1, 0}, {-60, 290}, {90, 110}, kPedal);
+    go->onPress = [in] { if (in) in->Throttle(); };
+    go->onRelease = [in] { if (in) in->ThrottleRelease(); };
+    DriveButton* brake = Held(mobile, "Brake", "Brake", {1, 0}, {-160, 280}, {90, 80}, kBrake);
+    brake->onPress = [in] { if (in) in->Brake(true); };
+    brake->onRelease = [in] { if (in) in->Brake(false); };
+    DriveButton* reverse = Held(mobile, "Reverse", "R", {1, 0}, {-160, 360}, {70, 60}, kKey);
+    input->reverseImage = reverse->GetComponent<eng::Image>();
+    reverse->onPress = [in] { if (in) in->ToggleReversing(); };
+
+    GameObject* arrows = Layer(mobile, "ArrowKeys");
+    input->arrowKeys = arrows;
+    for (bool right : {false, true}) {
+        DriveButton* arrow = Held(arrows, right ? "Right" : "Left", right ? ">" : "<", {0, 0},
+                                  {right ? 150.0f : 60.0f, 280}, {80, 90}, kKey);
+        arrow->onHeld = [in, right] { if (in) in->Steer(right); };
+        arrow->onRelease = [in] { if (in) in->SteerRelease(); };
+    }
+    eng::Image* wheel = placeholder::Panel(mobile, "SteeringWheel", {150, 150}, {0, 0}, {0.15f, 0.15f, 0.18f, 0.85f});
+    Anchor(wheel->gameObject(), {0, 0}, {100, 300});
+    placeholder::Caption(placeholder::Panel(wheel->gameObject(), "Top", {30, 40}, {0, 55}, {0.9f, 0.8f, 0.2f, 1})
+                             ->gameObject(),
+                         "^", 18, {0, 0, 0, 1});
+    auto* steering = wheel->gameObject()->AddComponent<SteeringWheel>();
+    steering->UI_Element = wheel;
+    input->steeringWheel = steering;
+    input->sWheel = wheel->gameObject();
+
+    // The desktop's choice: the keys (arrows or WASD, Space, R, H), or one
+    // of the touch steerings with the on-screen pedals.
+    eng::Button* choice = placeholder::CanvasButton(carPanel, "Controls", "Controls: keys", {170, 44}, {0, 0},
+                                                    {0.3f, 0.3f, 0.35f, 0.9f}, nullptr);
+    Anchor(choice->gameObject(), {0.5f, 1}, {0, -70});
+    eng::Text* choiceText = choice->gameObject()->GetComponentInChildren<eng::Text>();
+    const eng::Ptr<eng::Text> caption = choiceText;
+    choice->onClick.AddListener([in, caption] {
+        if (!in) return;
+        using IT = InputSystem::InputType;
+        using CT = InputSystem::ControlType;
+        std::string text;
+        if (in->inputType == IT::Keyboard) {
+            in->ApplyControls(IT::Mobile, CT::ArrowKeys);
+            text = "Controls: arrows";
+        } else if (in->controlType == CT::ArrowKeys) {
+            in->ApplyControls(IT::Mobile, CT::Wheel);
+            text = "Controls: wheel";
+        } else if (in->controlType == CT::Wheel) {
+            in->ApplyControls(IT::Mobile, CT::AccelInput);
+            text = "Controls: tilt";
+        } else {
+            in->ApplyControls(IT::Keyboard, CT::ArrowKeys);
+            text = "Controls: keys";
+        }
+        if (caption) caption->text = text;
+    });
+    carPanel->SetActive(false);
+
+    GameObject* heliPanel = Layer(canvas, "HelicopterPanel");
+    input->HelicopterPanel = heliPanel;
+    heliPanel->SetActive(false);
+
+    // The HUD's work-mode and action buttons drive the input's modes.
+    OnClick(hud->MachineButton ? hud->MachineButton->gameObject() : nullptr, [in] { if (in) in->EnterMachineMode(); });
+    OnClick(hud->EnterActionButton.get(), [in] { if (in) in->EnterSpecialAction(0); });
+    OnClick(hud->ExitActionButton.get(), [in] { if (in) in->ExitSpecialMode(0); });
+    if (hud->Machine_UI) {
+        eng::Button* leave = placeholder::CanvasButton(hud->Machine_UI.get(), "LeaveWorkMode", "Drive", {90, 40},
+                                                       {140, 0}, kPedal, [in] { if (in) in->ExitMachineMode(); });
+        (void)leave;
+    }
+}
