@@ -601,7 +601,10 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
     return root;
 }
 
-GameObject* BuildDressFigure(PlayerType kind, int modelId) {
+namespace {
+// The figure of the dress room and the walk: body, head and ears with the
+// dress points, wearing the saved dress.
+GameObject* BuildDressedFigure(PlayerType kind, int modelId, bool walk) {
     const Look look = VariantLook(kind, modelId);
     const std::string name =
         kind == PlayerType::Dog && modelId > 0 ? std::string("Player ") + DogBreedName(modelId) : "Player";
@@ -619,6 +622,9 @@ GameObject* BuildDressFigure(PlayerType kind, int modelId) {
     dress->GlassesPoint = glasses->transform();
     dress->BodyRender = body->GetComponent<eng::Renderer>();
     dress->EyeMeshRender.push_back(head->GetComponent<eng::Renderer>());
+    // The walk's skins come from their own folder.
+    dress->IsShadowType = walk;
+    if (walk) return figure;
     auto* points = figure->AddComponent<PlayerDressPoint>();
     points->HatCollect = hats;
     points->GlassesCollect = glasses;
@@ -627,6 +633,10 @@ GameObject* BuildDressFigure(PlayerType kind, int modelId) {
     figure->AddComponent<PlayerDressRotate>();
     return figure;
 }
+}  // namespace
+
+GameObject* BuildDressFigure(PlayerType kind, int modelId) { return BuildDressedFigure(kind, modelId, false); }
+GameObject* BuildWalkFigure(PlayerType kind, int modelId) { return BuildDressedFigure(kind, modelId, true); }
 
 namespace {
 GameObject* EditionPet(Room room) { return BuildPetModel(BuildSettings::Current().BuildPetKind, room); }

@@ -25,6 +25,9 @@ eng::GameObject* BuildPetModel(PlayerType kind, PlayerAniController::SceneType r
 // The dress room's figure: the model carries only its dress ("Pet/DressRoom",
 // "Pet/DressRoom/<id>" for the model swap).
 eng::GameObject* BuildDressFigure(PlayerType kind, int modelId = -1);
+// The walk scene's figure of the pet: the same body wearing the saved dress
+// with the walk's skins, without the dress room's turning.
+eng::GameObject* BuildWalkFigure(PlayerType kind, int modelId = -1);
 
 // The Dog's breeds by model id, and the model count of the kinds that swap.
 const char* DogBreedName(int modelId);

@@ -46,6 +46,8 @@ constexpr int kFirstTouchFinger = 1;
 // Pointer keys for the ad's input gate: mouse buttons below, touches above.
 constexpr int kTouchKeyBase = 1000;
 
+constexpr const char* kTurnDeviceKey = "f2";
+
 std::string LowerKeyName(SDL_Keycode k) {
     std::string n = SDL_GetKeyName(k);
     for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -249,6 +251,10 @@ private:
                     if (ev.key.empty()) break;
                     const bool down = e.type == SDL_KEYDOWN;
                     if (down ? adGate_.TakeKeyDown(ev.key) : adGate_.TakeKeyUp(ev.key)) break;
+                    // The desktop has no device to turn: this key stands for it.
+                    if (down && ev.key == kTurnDeviceKey)
+                        Screen::TurnDevice(Screen::width() > Screen::height() ? ScreenOrientation::Portrait
+                                                                              : ScreenOrientation::LandscapeLeft);
                     engine_.input().Push(ev);
                     break;
                 }

@@ -49,6 +49,8 @@ void Screen::SetSize(int w, int h) {
 
 void Screen::Reset(int w, int h, float dpi) {
     S() = ScreenState{w, h, dpi, ScreenOrientation::Portrait, Rect{0, 0, float(w), float(h)}};
+    autorotateToPortrait = autorotateToPortraitUpsideDown = true;
+    autorotateToLandscapeLeft = autorotateToLandscapeRight = true;
 }
 
 void Screen::SetOrientation(ScreenOrientation o) {
@@ -57,6 +59,19 @@ void Screen::SetOrientation(ScreenOrientation o) {
     bool wantLandscape = IsLandscape(o);
     bool isLandscape = S().width > S().height;
     if (wantLandscape != isLandscape) SetSize(S().height, S().width);
+}
+
+bool Screen::TurnDevice(ScreenOrientation d) {
+    if (S().orientation != ScreenOrientation::AutoRotation) return false;
+    const bool allowed = (d == ScreenOrientation::Portrait && autorotateToPortrait) ||
+                         (d == ScreenOrientation::PortraitUpsideDown && autorotateToPortraitUpsideDown) ||
+                         (d == ScreenOrientation::LandscapeLeft && autorotateToLandscapeLeft) ||
+                         (d == ScreenOrientation::LandscapeRight && autorotateToLandscapeRight);
+    if (!allowed) return false;
+    const bool wantLandscape = IsLandscape(d);
+    if (wantLandscape == (S().width > S().height)) return false;
+    SetSize(S().height, S().width);
+    return true;
 }
 
 // --- InputSystem ------------------------------------------------------------------

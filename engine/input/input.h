@@ -49,6 +49,10 @@ public:
     static ScreenOrientation orientation();
     // Landscape orientations make the long side horizontal; the window runner follows.
     static void SetOrientation(ScreenOrientation o);
+    // The device was turned (the window's turn key stands for it): under
+    // AutoRotation the screen follows when that orientation is allowed;
+    // otherwise nothing changes. Returns whether the screen turned.
+    static bool TurnDevice(ScreenOrientation deviceOrientation);
     static Rect safeArea();
     static void SetSafeArea(const Rect& r);
     // Set by the runner (window size or headless size).

@@ -20,7 +20,7 @@ void LoadingSceneManager::OnUpdate() {
 
     // One interstitial per visit; until one is ready the test repeats every
     // frame, so an ad that loads late still shows before the scene changes.
-    if (!IsShowAds && fill_ >= 0.5f && MobileAdsManager::Instance &&
+    if (showsInterstitial && !IsShowAds && fill_ >= 0.5f && MobileAdsManager::Instance &&
         MobileAdsManager::Instance->IsInterstitialReady()) {
         IsShowAds = true;
         MobileAdsManager::Instance->ShowInterstitial();

@@ -39,6 +39,8 @@ protected:
     virtual eng::Routine LoadAsynchronously();
 
     std::string _sceneToLoad = "GameScene";
+    // The home's loader shows its one interstitial; other loaders show none.
+    bool showsInterstitial = true;
     std::shared_ptr<eng::AsyncOperation> _asyncOperation;
     float _fillTarget = 0.0f;
 

@@ -291,3 +291,32 @@ TEST_F(Physics3DTest, BouncinessOfBothCollidersDecidesTheRebound) {
         EXPECT_NEAR(body->velocity().x, 4.0f, 0.2f);
     }
 }
+
+namespace {
+
+class ForceAtPositionTest : public EngineTest {};
+
+TEST_F(ForceAtPositionTest, AnOffCentreForceAlsoTurnsTheBody) {
+    Physics::SetGravity(glm::vec3(0.0f));
+    auto make = [](const char* name, glm::vec3 at) {
+        GameObject* g = GameObject::Create(name);
+        g->transform()->SetPosition(at);
+        g->AddComponent<BoxCollider>();
+        return g->AddComponent<Rigidbody>();
+    };
+    Rigidbody* centred = make("Centred", {0, 10, 0});
+    Rigidbody* offset = make("Offset", {10, 10, 0});
+    engine->Step();
+    for (int i = 0; i < 5; ++i) {
+        centred->AddForceAtPosition({0, 10, 0}, centred->position());
+        offset->AddForceAtPosition({0, 10, 0}, offset->position() + glm::vec3(0.5f, 0, 0));
+        engine->Step();
+    }
+    EXPECT_GT(centred->velocity().y, 0.5f);
+    EXPECT_NEAR(offset->velocity().y, centred->velocity().y, 1e-3f);
+    EXPECT_NEAR(glm::length(centred->angularVelocity()), 0.0f, 1e-4f);
+    // Pushing up at +x turns it about +z.
+    EXPECT_GT(offset->angularVelocity().z, 0.1f);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/store/store.h"
 #include "engine/time/random.h"
 #include "game/core/voice/repeat_state_machine.h"
+#include "game/walk/flow/ui_walk_scene.h"
 #include "tests/game/home/hud/home_fixture.h"
 #include "tests/support/killable_store.h"
 
@@ -97,23 +98,25 @@ TEST_F(HudButtonsTest, TheFirstTripToTheMenuShowsNoAdAndLaterOnesOnADrawOfOneWit
     }
 }
 
-TEST_F(HudButtonsTest, TheWalkButtonLeavesForTheWalkLoaderWhichComesBackHomeWhileTheWalkIsMissing) {
+TEST_F(HudButtonsTest, TheWalkButtonGoesThroughTheWalkLoaderAndTheWalkReturnsToTheRoom) {
     ReadyAds();
     UIHUD* hud = OpenHome();
     hud->OpenBedRoomScene();
     Settle(3);  // the first change of the run shows an interstitial
     ShowBanner();
     const int shows = ads->Stats().interstitialShows;
-    eng::LogCapture log;
     hud->WalkScene();
     EXPECT_EQ(eng::Prefs::GetString("PreviousScene", ""), "GameScene");
     EXPECT_FALSE(ads->Overlay().bottomBannerVisible);
     engine->Step();
     EXPECT_EQ(eng::SceneManager::GetActiveScene().name, "LoadingWalk");
-    ASSERT_TRUE(RunUntilScene("GameScene", 5));
-    EXPECT_TRUE(log.Contains("Scene \"WalkScene\" is missing; back to \"GameScene\""));
-    EXPECT_EQ(RoomsOn(*UIHUD::instance), Only("CameraBedRoom2"));
+    ASSERT_TRUE(RunUntilScene("WalkScene", 120));
     EXPECT_EQ(ads->Stats().interstitialShows, shows) << "no ad on the way";
+    ASSERT_TRUE(UIWalkScene::Instance);
+    UIWalkScene::Instance->ExitWith(0);
+    ASSERT_TRUE(RunUntilScene("GameScene", 10));
+    engine->Step();
+    EXPECT_EQ(RoomsOn(*UIHUD::instance), Only("CameraBedRoom2"));
 }
 
 TEST_F(HudButtonsTest, TheBedroomOffersTheSnackOrTheSleepAdByStockSleepAndReadiness) {

@@ -1,0 +1,244 @@
+#include "scenes/walk_hud.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/rig/follow_camera.h"
+#include "engine/rig/object_pool.h"
+#include "engine/scenes/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/touch_controls.h"
+#include "game/core/util/x_tweener.h"
+#include "game/walk/flow/scroll_circle.h"
+#include "game/walk/flow/ui_machine_control.h"
+#include "game/walk/flow/ui_screen_orientation.h"
+#include "game/walk/flow/ui_walk_scene.h"
+#include "game/walk/machines/input_system.h"
+#include "game/walk/pet/audio_manager.h"
+#include "game/walk/tasks/spawn_manager.h"
+#include "scenes/placeholder_widgets.h"
+
+namespace {
+
+using eng::Color;
+using eng::GameObject;
+
+const Color kButton{0.2f, 0.45f, 0.8f, 0.92f};
+const Color kAction{0.9f, 0.45f, 0.15f, 0.9f};
+const Color kPanel{0.1f, 0.12f, 0.18f, 0.95f};
+const Color kDim{0, 0, 0, 0.55f};
+
+void Anchor(GameObject* go, glm::vec2 anchor, glm::vec2 pos) {
+    eng::RectTransform* rt = eng::RectTransform::Of(go);
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->anchoredPosition = pos;
+}
+
+// A HUD button calling the HUD, at `pos` from the anchor point `anchor`. The
+// machines' and the pitch's own buttons get their operations (null here)
+// from the Parts that build them.
+GameObject* HudButton(GameObject* parent, const std::string& name, const std::string& label, glm::vec2 anchor,
+                      glm::vec2 pos, eng::Ptr<UIWalkScene> hud, void (UIWalkScene::*op)(),
+                      glm::vec2 size = {130, 52}, Color color = kButton) {
+    eng::Button* b = placeholder::CanvasButton(parent, name, label, size, pos, color, [hud, op] {
+        if (hud && op) (hud.get()->*op)();
+    });
+    Anchor(b->gameObject(), anchor, pos);
+    return b->gameObject();
+}
+
+// A centred panel over a dimmed screen with a message and two buttons.
+GameObject* Dialog(GameObject* canvas, const std::string& name, const std::string& message,
+                   const std::string& yes, void (UIWalkScene::*onYes)(), const std::string& no,
+                   void (UIWalkScene::*onNo)(), eng::Ptr<UIWalkScene> hud) {
+    eng::Image* dim = placeholder::FullPanel(canvas, name, kDim);
+    eng::Image* box = placeholder::Panel(dim->gameObject(), "Box", {400, 230}, {0, 0}, kPanel);
+    eng::Image* text = placeholder::Panel(box->gameObject(), "Message", {370, 110}, {0, 45}, {0, 0, 0, 0});
+    placeholder::Caption(text->gameObject(), message, 22);
+    HudButton(box->gameObject(), "Yes", yes, {0.5f, 0.5f}, {-95, -65}, hud, onYes, {170, 56});
+    HudButton(box->gameObject(), "No", no, {0.5f, 0.5f}, {95, -65}, hud, onNo, {170, 56},
+              Color(0.45f, 0.45f, 0.5f, 0.95f));
+    dim->gameObject()->SetActive(false);
+    return dim->gameObject();
+}
+
+eng::OnScreenButton* ActionButton(GameObject* canvas, const std::string& name, const std::string& label,
+                                  int action, const std::string& key, glm::vec2 offset, float size) {
+    eng::Image* face = placeholder::Panel(canvas, name, {size, size}, {0, 0}, kAction);
+    placeholder::Caption(face->gameObject(), label, 20);
+    auto* b = face->gameObject()->AddComponent<eng::OnScreenButton>();
+    b->action = action;
+    b->key = key;
+    b->corner = eng::ScreenCorner::BottomRight;
+    b->offset = offset;
+    b->ApplyOffset();
+    return b;
+}
+
+eng::OnScreenStick* WalkStick(GameObject* canvas) {
+    eng::Image* area = placeholder::Panel(canvas, "WalkStick", {150, 150}, {0, 0}, {1, 1, 1, 0.25f});
+    eng::Image* knob = placeholder::Panel(area->gameObject(), "Knob", {64, 64}, {0, 0}, {1, 1, 1, 0.8f});
+    placeholder::Caption(knob->gameObject(), "Walk", 16, Color(0.1f, 0.1f, 0.1f));
+    auto* stick = area->gameObject()->AddComponent<eng::OnScreenStick>();
+    stick->handle = eng::RectTransform::Of(knob->gameObject());
+    stick->corner = eng::ScreenCorner::BottomLeft;
+    stick->offset = {20, 20};
+    stick->ApplyOffset();
+    return stick;
+}
+
+// The pop-up the pool hands out: a header over a description, and a coin icon.
+GameObject* BuildPickUp() {
+    GameObject* pop = GameObject::Create("PickUp");
+    eng::RectTransform::Of(pop)->sizeDelta = {360, 90};
+    auto* move = pop->AddComponent<XTweenPosition>();
+    move->from = {0, 64};
+    move->to = {0, 150};
+    move->duration = 1.5f;
+    auto* grow = pop->AddComponent<XTweenScale>();
+    grow->from = glm::vec3(0.001f);
+    grow->to = glm::vec3(1.0f);
+    grow->duration = 0.4f;
+    grow->SetEnabled(false);
+    eng::Image* icon = placeholder::Panel(pop, "Icon", {40, 40}, {-150, 0}, Color(1.0f, 0.85f, 0.1f));
+    icon->gameObject()->AddComponent<XTweenRotation>()->to = {0, 0, 360};
+    icon->gameObject()->SetActive(false);
+    auto text = [pop](const std::string& name, glm::vec2 pos, int size) {
+        GameObject* part = GameObject::Create(name, pop->transform());
+        Anchor(part, {0.5f, 0.5f}, pos);
+        eng::RectTransform::Of(part)->sizeDelta = {360, 40};
+        for (const char* layer : {"Outline", "Text"}) {
+            GameObject* go = GameObject::Create(layer, part->transform());
+            eng::RectTransform* rt = eng::RectTransform::Of(go);
+            rt->Stretch();
+            if (std::string(layer) == "Outline") rt->anchoredPosition = {2, -2};
+            auto* t = go->AddComponent<eng::Text>();
+            t->fontSize = size;
+            t->alignment = eng::TextAnchor::MiddleCenter;
+            t->raycastTarget = false;
+        }
+    };
+    text("Header", {0, 20}, 30);
+    text("Description", {0, -20}, 24);
+    return pop;
+}
+PG_TEMPLATE("PickUp", BuildPickUp);
+
+void BuildPopUps(GameObject* canvas) {
+    GameObject* panel = GameObject::Create("PickUps", canvas->transform());
+    Anchor(panel, {0.5f, 0.62f}, {0, 0});
+    GameObject* pool = GameObject::Create("EffectPool");
+    pool->AddComponent<eng::ObjectPool>()->poolName = "EffectPool";
+    auto* spawn = GameObject::Create("SpawnManager")->AddComponent<SpawnManager>();
+    spawn->PickUps = panel->transform();
+}
+
+void BuildSounds() {
+    GameObject* go = GameObject::Create("AudioManager");
+    auto* audio = go->AddComponent<AudioManager>();
+    audio->AudioSet = go->AddComponent<eng::AudioSource>();
+    audio->ButtonClip = eng::MissingClipTone("walk_button");
+    audio->CoinClip = eng::MissingClipTone("walk_coin");
+}
+
+// The machines' work controls, hidden until a machine's work mode shows them.
+void BuildWorkControls(GameObject* canvas, UIWalkScene* hud, UIMachineControl* router) {
+    eng::Image* machineUi = placeholder::Panel(canvas, "Machine_UI", {200, 60}, {0, 0}, kPanel);
+    Anchor(machineUi->gameObject(), {0.5f, 1.0f}, {0, -110});
+    placeholder::Caption(machineUi->gameObject(), "Work mode", 20);
+    machineUi->gameObject()->SetActive(false);
+    hud->Machine_UI = machineUi->gameObject();
+
+    eng::Image* area = placeholder::Panel(canvas, "Joystick", {150, 150}, {0, 0}, {1, 1, 1, 0.25f});
+    Anchor(area->gameObject(), {1.0f, 0.0f}, {-110, 260});
+    eng::Image* knob = placeholder::Panel(area->gameObject(), "Knob", {60, 60}, {0, 0}, {1, 1, 1, 0.8f});
+    auto* variable = area->gameObject()->AddComponent<ScrollCircleVariable>();
+    variable->JoyStickId = 0;
+    variable->MachineUISet = router;
+    auto* circle = area->gameObject()->AddComponent<ScrollCircle>();
+    circle->content = eng::RectTransform::Of(knob->gameObject());
+    circle->VariableSet = variable;
+    area->gameObject()->SetActive(false);
+    hud->JoySticks.emplace_back(area->gameObject());
+
+    hud->EnterActionButton =
+        HudButton(canvas, "EnterActionButton", "Work", {1, 0.5f}, {-75, 180}, hud, nullptr);
+    hud->ExitActionButton =
+        HudButton(canvas, "ExitActionButton", "Stop work", {1, 0.5f}, {-75, 180}, hud, nullptr);
+    hud->EnterActionButton->SetActive(false);
+    hud->ExitActionButton->SetActive(false);
+}
+
+}  // namespace
+
+WalkHud BuildWalkHud(eng::FollowCamera* camera) {
+    BuildSounds();
+    GameObject* canvas = placeholder::CanvasRoot("WalkHud", 1);
+    GameObject* hudObject = GameObject::Create("UIWalkScene");
+    auto* input = hudObject->AddComponent<InputSystem>();
+    input->CameraSet = camera;
+    auto* router = hudObject->AddComponent<UIMachineControl>();
+    auto* hud = hudObject->AddComponent<UIWalkScene>();
+    const eng::Ptr<UIWalkScene> h = hud;
+
+    eng::Image* help = placeholder::Panel(canvas, "Help", {470, 30}, {0, 0}, {0, 0, 0, 0.35f});
+    Anchor(help->gameObject(), {0.5f, 1.0f}, {0, -18});
+    placeholder::Caption(help->gameObject(), "Stick or WASD: walk   Space: jump   J, K: attack   F2: turn", 15);
+
+    hud->PuseButton = HudButton(canvas, "PuseButton", "Pause", {0, 1}, {60, -62}, h, &UIWalkScene::PauseGame,
+                                {100, 48});
+    GameObject* getOff = HudButton(canvas, "GetOffButton", "Get out", {1, 0.5f}, {-53, 370}, h,
+                                   &UIWalkScene::GetOffCar, {100, 48});
+    hud->GetOffButton = getOff;
+    hud->CarButton = HudButton(canvas, "CarButton", "Get in", {1, 0.5f}, {-75, 60}, h, &UIWalkScene::EnterCar);
+    hud->WhellButton = HudButton(canvas, "WhellButton", "Ride", {1, 0.5f}, {-75, 0}, h, &UIWalkScene::EnterWheel);
+    hud->ExitWhellButton = HudButton(canvas, "ExitWhellButton", "Leave ride", {1, 0.5f}, {-75, 0}, h,
+                                     &UIWalkScene::GetOffWheel);
+    hud->PickButton = HudButton(canvas, "PickButton", "Pick up", {1, 0.5f}, {-75, -60}, h, &UIWalkScene::PickBall);
+    hud->ThrowButton = HudButton(canvas, "ThrowButton", "Throw", {1, 0.5f}, {-75, -60}, h, &UIWalkScene::ThrowBall);
+    hud->ExitSoccerButton =
+        HudButton(canvas, "ExitSoccerButton", "Leave pitch", {1, 0.5f}, {-75, 120}, h, nullptr);
+    GameObject* siren = HudButton(canvas, "SirenButton", "Siren", {1, 0.5f}, {-170, 370}, h,
+                                  &UIWalkScene::SetSirenState, {90, 48});
+    hud->SirenButton = siren->GetComponent<eng::Image>();
+    GameObject* mode = HudButton(canvas, "MachineButton", "Work mode", {1, 0.5f}, {-75, 240}, h, nullptr);
+    hud->MachineButton = mode->GetComponent<eng::Image>();
+    for (GameObject* hidden : {hud->GetOffButton.get(), hud->CarButton.get(), hud->WhellButton.get(),
+                               hud->ExitWhellButton.get(), hud->PickButton.get(), hud->ThrowButton.get(),
+                               hud->ExitSoccerButton.get(), siren, mode})
+        hidden->SetActive(false);
+    BuildWorkControls(canvas, hud, router);
+
+    eng::OnScreenStick* stick = WalkStick(canvas);
+    eng::OnScreenButton* jump = ActionButton(canvas, "JumpButton", "Jump", 1, "space", {-15, 20}, 96);
+    ActionButton(canvas, "AttackButton", "Attack", 2, "j", {-125, 20}, 80);
+    ActionButton(canvas, "AttackDownButton", "Stomp", 3, "k", {-15, 130}, 80);
+
+    hud->PausePanel = Dialog(canvas, "PausePanel", "Paused", "Resume", &UIWalkScene::ResumeGame, "Go home",
+                             &UIWalkScene::ExitGame, h);
+    hud->AdsPanel = Dialog(canvas, "AdsPanel", "Watch an ad to unlock this for good?", "Watch ad",
+                           &UIWalkScene::WatchAds, "Close", &UIWalkScene::HideAdsPanel, h);
+    hud->RepairPanel = Dialog(canvas, "RepairPanel", "This car is burnt. Repair it by watching an ad?", "Repair",
+                              &UIWalkScene::RepairCar, "Close", &UIWalkScene::HideRepairPanel, h);
+    BuildPopUps(canvas);
+
+    eng::Image* tips = placeholder::FullPanel(canvas, "OrientationTips", kDim);
+    eng::Image* tipBox = placeholder::Panel(tips->gameObject(), "Box", {420, 150}, {0, 0}, kPanel);
+    placeholder::Caption(tipBox->gameObject(),
+                         "Turn your device: the walk also plays sideways.\n(F2 turns the window.) Tap to go on.", 20);
+    tips->gameObject()->SetActive(false);
+
+    auto* orientation = hudObject->AddComponent<UIScreenOrientation>();
+    orientation->UICanvas.emplace_back(canvas->GetComponent<eng::CanvasScaler>());
+    orientation->GetOffButton = eng::RectTransform::Of(getOff);
+    orientation->CameraSet = camera;
+    orientation->Tips = tips->gameObject();
+    orientation->StickControl = stick;
+    orientation->TouchButtons.emplace_back(jump);
+    return {hud, orientation};
+}

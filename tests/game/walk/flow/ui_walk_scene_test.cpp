@@ -1,0 +1,295 @@
+// The walk scene's HUD in its own scene: getting into and out of machines
+// with their ad unlock, fire and flight rules, the ride and balls with and
+// without ads, pause, and every way of leaving for the home.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/store/store.h"
+#include "engine/time/time.h"
+#include "engine/ui/touch_controls.h"
+#include "game/walk/flow/ui_machine_control.h"
+#include "game/walk/flow/ui_walk_scene.h"
+#include "game/walk/machines/parked_machine.h"
+#include "game/walk/pet/player_move.h"
+#include "game/walk/rides/ride_hooks.h"
+#include "tests/support/simulated_ads_fixture.h"
+
+namespace {
+
+using eng::GameObject;
+
+// A machine that counts its hooks and may be in the air.
+class CountingMachine : public MachineControl {
+    PG_COMPONENT(CountingMachine, MachineControl)
+public:
+    int enters = 0, exits = 0;
+    bool onGround = true;
+    void EnterCar() override { ++enters; }
+    void ExitCar() override { ++exits; }
+    bool IsOnGround() const override { return onGround; }
+};
+
+class WalkHudTest : public SimulatedAdsTest {
+protected:
+    void StartWalk(bool withAds) {
+        if (withAds) {
+            InstallAds();
+            ReadyAds();
+        }
+        LoadScene("WalkScene");
+        engine->RunFrames(3);
+        ASSERT_TRUE(UIWalkScene::Instance);
+    }
+    static UIWalkScene* Hud() { return UIWalkScene::Instance.get(); }
+    static PlayerMove* Walker() { return Hud()->PlayerSet.get(); }
+    static ParkedMachine* Parked(const char* name) {
+        return GameObject::Find(name)->GetComponent<ParkedMachine>();
+    }
+    static CountingMachine* Counting(MachineControl::MachineType type) {
+        auto* m = GameObject::Create("TestMachine")->AddComponent<CountingMachine>();
+        m->CurrentType = type;
+        return m;
+    }
+    static bool Shown(const eng::Ptr<GameObject>& go) { return go && go->activeSelf(); }
+    // Pumps the ads and runs frames until `done`, at most ~3 s.
+    bool Until(const std::function<bool()>& done) {
+        for (int i = 0; i < 180; ++i) {
+            if (done()) return true;
+            if (ads) ads->Pump(0.1);
+            engine->Step();
+        }
+        return done();
+    }
+};
+
+TEST_F(WalkHudTest, TheExitDrawLeavesThroughAnInterstitialOrAtOnce) {
+    struct Case {
+        const char* name;
+        bool withAds;
+        int draw;
+        eng::InterstitialShowOutcome show;
+        int interstitials;
+    };
+    const auto closed = eng::InterstitialShowOutcome::Closed;
+    const Case cases[] = {
+        {"draw 1: the interstitial, then home", true, 1, closed, 1},
+        {"draw 1, the interstitial fails: home anyway", true, 1, eng::InterstitialShowOutcome::FailedToShow, 1},
+        {"draw 0: home at once", true, 0, closed, 0},
+        {"draw 2: home at once", true, 2, closed, 0},
+        {"draw 1 without an ads service: home at once", false, 1, closed, 0},
+    };
+    for (const Case& c : cases) {
+        RestartEngine(false);
+        if (c.withAds) {
+            InstallAds();
+            Configure([&](auto& cfg) {
+                cfg.interstitialShow = c.show;
+                cfg.videoReady = false;
+            });
+            ReadyAds();
+        }
+        LoadScene("WalkScene");
+        engine->Step();
+        Hud()->ExitWith(c.draw);
+        EXPECT_TRUE(RunUntilScene("GameScene", 200)) << c.name;
+        if (ads) {
+            EXPECT_EQ(ads->Stats().interstitialShows, c.interstitials) << c.name;
+        }
+    }
+}
+
+TEST_F(WalkHudTest, LeavingFromThePausedLandscapeSceneReturnsHomeInPortraitAfterHalfASecond) {
+    StartWalk(false);
+    eng::Screen::TurnDevice(eng::ScreenOrientation::LandscapeLeft);
+    engine->Step();
+    ASSERT_GT(eng::Screen::width(), eng::Screen::height());
+    Hud()->PauseGame();
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(Shown(Hud()->PausePanel));
+    EXPECT_FALSE(eng::TouchControls::enabled());
+
+    Hud()->ExitGame();
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
+    EXPECT_LT(eng::Screen::width(), eng::Screen::height());
+    engine->RunSeconds(0.4);
+    EXPECT_EQ(eng::SceneManager::GetActiveScene().name, "WalkScene");
+    EXPECT_TRUE(RunUntilScene("GameScene", 30));
+    EXPECT_LT(eng::Screen::width(), eng::Screen::height());
+    EXPECT_TRUE(eng::TouchControls::enabled());
+}
+
+TEST_F(WalkHudTest, AVideoMachineAsksForAnAdUntilOneIsWatchedToTheEnd) {
+    StartWalk(true);
+    ParkedMachine* digger = Parked("Excavator");
+    Configure([](auto& cfg) { cfg.rewardedShow = eng::RewardedShowOutcome::ClosedWithoutReward; });
+    Hud()->ShowEnterButton(digger);
+    Hud()->EnterCar();
+    EXPECT_TRUE(Shown(Hud()->AdsPanel));
+    EXPECT_FALSE(Walker()->IsInCar);
+
+    // Closed before its end: nothing saved, the panel stays.
+    Hud()->WatchAds();
+    Until([&] { return ads->Stats().rewardedShows == 1 && !ads->Overlay().visible; });
+    engine->RunFrames(3);
+    EXPECT_TRUE(Shown(Hud()->AdsPanel));
+    EXPECT_EQ(eng::Prefs::GetInt("Excavator", 0), 0);
+
+    Configure([](auto& cfg) { cfg.rewardedShow = eng::RewardedShowOutcome::ClosedWithReward; });
+    ASSERT_TRUE(Until([&] { return MobileAdsManager::Instance->IsRewardedAdReady(); }));
+    Hud()->WatchAds();
+    ASSERT_TRUE(Until([&] { return Walker()->IsInCar; }));
+    EXPECT_FALSE(Shown(Hud()->AdsPanel));
+    EXPECT_TRUE(Shown(Hud()->GetOffButton));
+    EXPECT_EQ(eng::Prefs::GetInt("Excavator", 0), 1);
+
+    // Unlocked for good: out and in again without the panel.
+    Hud()->GetOffCar();
+    EXPECT_FALSE(Walker()->IsInCar);
+    Hud()->ShowEnterButton(digger);
+    Hud()->EnterCar();
+    EXPECT_FALSE(Shown(Hud()->AdsPanel));
+    EXPECT_TRUE(Walker()->IsInCar);
+}
+
+TEST_F(WalkHudTest, ALockedMachineShowsThePanelEvenWithNoAdAndEntryRunsTheHookOnce) {
+    StartWalk(false);
+    Hud()->ShowEnterButton(Parked("Excavator"));
+    Hud()->EnterCar();
+    EXPECT_TRUE(Shown(Hud()->AdsPanel));
+    Hud()->WatchAds();  // no ads service: nothing
+    EXPECT_TRUE(Shown(Hud()->AdsPanel));
+    Hud()->HideAdsPanel();
+
+    CountingMachine* m = Counting(MachineControl::MachineType::SpecialCar);
+    Hud()->ShowEnterButton(m);
+    Hud()->EnterCar();
+    EXPECT_EQ(m->enters, 1);
+    EXPECT_EQ(Hud()->UIMachineSet->machineControl.get(), m);
+    EXPECT_FALSE(Walker()->IsCanControl) << "hidden while driving";
+    Hud()->GetOffCar();
+    EXPECT_EQ(m->exits, 1);
+    EXPECT_FALSE(Hud()->machineTemp);
+    EXPECT_FALSE(Hud()->UIMachineSet->machineControl);
+}
+
+TEST_F(WalkHudTest, ABurningCarIsRepairedByAFinishedVideoAndThePetStaysOutside) {
+    StartWalk(true);
+    ParkedMachine* burnt = Parked("BurntCar");
+    Hud()->ShowEnterButton(burnt);
+    Hud()->EnterCar();
+    EXPECT_TRUE(Shown(Hud()->RepairPanel));
+    EXPECT_FALSE(Walker()->IsInCar);
+    Hud()->RepairCar();
+    ASSERT_TRUE(Until([&] { return !burnt->onFire; }));
+    EXPECT_FALSE(Shown(Hud()->RepairPanel));
+    EXPECT_FALSE(Walker()->IsInCar);
+    EXPECT_EQ(ads->Stats().videoShows, 1) << "the repair tries the video first";
+}
+
+TEST_F(WalkHudTest, AFlyingHelicopterKeepsThePetAndAWaterLandingEjectsIt) {
+    StartWalk(false);
+    CountingMachine* heli = Counting(MachineControl::MachineType::Helicopter);
+    Hud()->ShowEnterButton(heli);
+    Hud()->EnterCar();
+    ASSERT_TRUE(Walker()->IsInCar);
+    heli->onGround = false;
+    Hud()->GetOffCar();
+    EXPECT_TRUE(Walker()->IsInCar);
+    EXPECT_TRUE(Shown(Hud()->GetOffButton));
+    EXPECT_EQ(heli->exits, 0);
+
+    // Down in the water: out beside it, the machine still remembered, no exit hook.
+    Hud()->GetOffCarWater();
+    EXPECT_FALSE(Walker()->IsInCar);
+    EXPECT_TRUE(Walker()->IsCanControl);
+    EXPECT_FALSE(Shown(Hud()->GetOffButton));
+    EXPECT_EQ(Hud()->machineTemp.get(), heli);
+    EXPECT_EQ(Hud()->UIMachineSet->machineControl.get(), heli);
+    EXPECT_EQ(heli->exits, 0);
+}
+
+TEST_F(WalkHudTest, WithNoAdReadyTheRideAndTheBallAreFreeAndNothingIsSaved) {
+    StartWalk(false);
+    auto* ride = GameObject::Find("FerrisWheel")->GetComponent<ThemeEnterControl>();
+    Hud()->ShowEnterWheel(ride);
+    Hud()->EnterWheel();
+    EXPECT_TRUE(ride->IsRiding());
+    EXPECT_TRUE(Shown(Hud()->ExitWhellButton));
+    EXPECT_FALSE(Walker()->IsCanControl);
+    Hud()->GetOffWheel();
+    EXPECT_FALSE(ride->IsRiding());
+    EXPECT_TRUE(Walker()->IsCanControl);
+
+    auto* ball = GameObject::Find("Basketball")->GetComponent<BallControl>();
+    Hud()->ShowPickBall(ball);
+    Hud()->PickBall();
+    EXPECT_TRUE(ball->IsHeld());
+    EXPECT_TRUE(Shown(Hud()->ThrowButton));
+    Hud()->ThrowBall();
+    EXPECT_FALSE(ball->IsHeld());
+    for (const char* key : {"ActionWheel", "ActionBasket", "ActionSoccer"})
+        EXPECT_FALSE(eng::Prefs::HasKey(key)) << key;
+}
+
+TEST_F(WalkHudTest, PausingWhileDrivingAndResumingKeepsTheWalkerStickOff) {
+    StartWalk(false);
+    Hud()->ShowEnterButton(Parked("Car"));
+    Hud()->EnterCar();
+    ASSERT_TRUE(Walker()->IsInCar);
+    Hud()->PauseGame();
+    Hud()->ResumeGame();
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(eng::TouchControls::enabled());
+    Hud()->GetOffCar();
+    EXPECT_TRUE(eng::TouchControls::enabled());
+}
+
+TEST_F(WalkHudTest, ARideUnlockPaidAfterThePetWalkedAwayIsKeptAndStartsNothing) {
+    StartWalk(true);
+    auto* ride = GameObject::Find("FerrisWheel")->GetComponent<ThemeEnterControl>();
+    Hud()->ShowEnterWheel(ride);
+    Hud()->EnterWheel();
+    ASSERT_TRUE(Shown(Hud()->AdsPanel));
+    Hud()->WatchAds();
+    Hud()->HideEnterWheel();  // out of the ride's reach while the ad plays
+    ASSERT_TRUE(Until([] { return eng::Prefs::GetInt("ActionWheel", 0) == 1; }));
+    EXPECT_FALSE(ride->IsRiding());
+    EXPECT_FALSE(Shown(Hud()->ExitWhellButton));
+    EXPECT_FALSE(Shown(Hud()->AdsPanel));
+}
+
+TEST_F(WalkHudTest, AMachinesReachShowsTheGetInButtonWhileThePetIsInIt) {
+    StartWalk(false);
+    Walker()->transform()->SetPosition({17.5f, 0.05f, 2});  // beside the excavator
+    engine->RunFrames(5);
+    EXPECT_TRUE(Shown(Hud()->CarButton));
+    EXPECT_EQ(Hud()->machineTemp.get(), Parked("Excavator"));
+    Walker()->transform()->SetPosition({0, 0.05f, -20});
+    engine->RunFrames(5);
+    EXPECT_FALSE(Shown(Hud()->CarButton));
+    EXPECT_FALSE(Hud()->machineTemp);
+}
+
+TEST(WalkStickRouter, SendsEachStickToItsHook) {
+    struct Recorder : MachineControl {
+        std::string log;
+        void JoystickUpdate(float x, float y) override { log += "J" + std::to_string(int(x)) + std::to_string(int(y)); }
+        void JoystickEnd() override { log += "j"; }
+        void PutterUpdate(float y) override { log += "P" + std::to_string(int(y)); }
+        void PutterEnd() override { log += "p"; }
+        void Joystick2Update(float x, float y) override { log += "K" + std::to_string(int(x)) + std::to_string(int(y)); }
+        void Joystick2End() override { log += "k"; }
+    };
+    Recorder machine;
+    UIMachineControl router;
+    router.JoyStick(0, {1, 0});  // no machine yet: nothing
+    router.machineControl = &machine;
+    for (int id : {0, 1, 2, 3}) {
+        router.JoyStick(id, {1, 1});
+        router.JoyStickEnd(id);
+    }
+    EXPECT_EQ(machine.log, "J11jP1pK11k");
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The walk scene's loader bar, its free rotation with the re-laid interface
+// and the one-time tip, and the work-mode stick.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/rig/follow_camera.h"
+#include "engine/scenes/scenes.h"
+#include "engine/store/store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/touch_controls.h"
+#include "game/walk/flow/scroll_circle.h"
+#include "game/walk/flow/ui_loading_scene.h"
+#include "game/walk/flow/ui_machine_control.h"
+#include "game/walk/flow/ui_screen_orientation.h"
+#include "game/walk/machines/machine_control.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using eng::GameObject;
+
+class WalkScreenTest : public EngineTest {};
+
+TEST_F(WalkScreenTest, TheLoaderFillsItsBarAtTwoPerSecondBeforeTheWalkAppears) {
+    LoadScene("LoadingWalk");
+    auto* loader = eng::FindObjectOfType<UILoadingScene>();
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader->sceneToLoad(), "WalkScene");
+    float last = 0;
+    int frames = 0;
+    while (eng::SceneManager::GetActiveScene().name != "WalkScene" && frames < 200) {
+        engine->Step();
+        ++frames;
+        if (eng::SceneManager::GetActiveScene().name != "LoadingWalk") break;
+        ASSERT_LE(loader->fill() - last, 2.0f / 60.0f + 1e-4f);
+        last = loader->fill();
+    }
+    EXPECT_EQ(eng::SceneManager::GetActiveScene().name, "WalkScene");
+    EXPECT_GE(frames, 30) << "half a second at the least";
+}
+
+TEST_F(WalkScreenTest, TurningReLaysTheInterfaceAndTheTipShowsOnce) {
+    LoadScene("WalkScene");
+    engine->Step();
+    auto* o = eng::FindObjectOfType<UIScreenOrientation>();
+    ASSERT_TRUE(o && o->Tips);
+    EXPECT_TRUE(o->Tips->activeSelf());
+    EXPECT_EQ(eng::Prefs::GetInt("OrientationTips", 0), 1);
+    EXPECT_EQ(eng::Screen::orientation(), eng::ScreenOrientation::AutoRotation);
+
+    ASSERT_TRUE(eng::Screen::TurnDevice(eng::ScreenOrientation::LandscapeLeft));
+    engine->RunFrames(2);
+    EXPECT_TRUE(o->IsLandscape);
+    EXPECT_FALSE(o->Tips->activeSelf()) << "turning hides the tip";
+    eng::CanvasScaler* scaler = o->UICanvas[0].get();
+    EXPECT_EQ(scaler->referenceResolution, glm::vec2(800, 480));
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 1.0f);
+    EXPECT_FLOAT_EQ(eng::Camera::main()->fieldOfView, 30.0f);
+    EXPECT_NEAR(o->GetOffButton->anchoredPosition.x, -165.0f, 1.0f);
+    EXPECT_FLOAT_EQ(o->GetOffButton->anchoredPosition.y, 185.0f);
+    EXPECT_EQ(o->StickControl->offset, glm::vec2(25, 20));
+    EXPECT_EQ(o->TouchButtons[0]->offset, glm::vec2(-25, 20));
+    EXPECT_FALSE(eng::Screen::TurnDevice(eng::ScreenOrientation::PortraitUpsideDown));
+
+    ASSERT_TRUE(eng::Screen::TurnDevice(eng::ScreenOrientation::Portrait));
+    engine->RunFrames(2);
+    EXPECT_FALSE(o->IsLandscape);
+    EXPECT_EQ(scaler->referenceResolution, glm::vec2(480, 800));
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 0.0f);
+    EXPECT_FLOAT_EQ(eng::Camera::main()->fieldOfView, 40.0f);
+    EXPECT_EQ(o->GetOffButton->anchoredPosition, glm::vec2(-53, 370));
+    EXPECT_EQ(o->StickControl->offset, glm::vec2(20, 20));
+    EXPECT_EQ(o->TouchButtons[0]->offset, glm::vec2(-15, 20));
+
+    // The next visit shows no tip.
+    LoadScene("WalkScene");
+    engine->Step();
+    o = eng::FindObjectOfType<UIScreenOrientation>();
+    EXPECT_FALSE(o->Tips->activeSelf());
+}
+
+TEST_F(WalkScreenTest, TheFirstTouchHidesTheTip) {
+    LoadScene("WalkScene");
+    engine->Step();
+    auto* o = eng::FindObjectOfType<UIScreenOrientation>();
+    ASSERT_TRUE(o->Tips->activeSelf());
+    eng::ScriptedInput::PointerDown({270, 480});
+    engine->Step();
+    EXPECT_FALSE(o->Tips->activeSelf());
+}
+
+// The machine end of a work stick.
+struct StickLog : MachineControl {
+    int updates = 0, ends = 0;
+    glm::vec2 last{0};
+    void JoystickUpdate(float x, float y) override {
+        ++updates;
+        last = {x, y};
+    }
+    void JoystickEnd() override { ++ends; }
+};
+
+class WorkStickTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+        area = GameObject::Create("Joystick", canvas->transform());
+        eng::RectTransform::Of(area)->sizeDelta = {100, 100};
+        area->AddComponent<eng::Image>();
+        GameObject* knob = GameObject::Create("Knob", area->transform());
+        eng::RectTransform::Of(knob)->sizeDelta = {40, 40};
+        knob->AddComponent<eng::Image>();
+        log = GameObject::Create("Machine")->AddComponent<StickLog>();
+        auto* router = GameObject::Create("Router")->AddComponent<UIMachineControl>();
+        router->machineControl = log;
+        auto* v = area->AddComponent<ScrollCircleVariable>();
+        v->MachineUISet = router;
+        circle = area->AddComponent<ScrollCircle>();
+        circle->content = eng::RectTransform::Of(knob);
+        circle->movementType = eng::ScrollRect::MovementType::Unrestricted;
+        circle->inertia = false;
+        engine->Step();
+    }
+    glm::vec2 Middle() const { return glm::vec2(eng::Screen::width(), eng::Screen::height()) / 2.0f; }
+    void DragRight(float by) {
+        eng::ScriptedInput::PointerDown(Middle());
+        engine->Step();
+        for (int i = 1; i <= 8; ++i) {
+            eng::ScriptedInput::PointerMove(Middle() + glm::vec2(by * float(i) / 8, 0));
+            engine->Step();
+        }
+    }
+    GameObject* area = nullptr;
+    StickLog* log = nullptr;
+    ScrollCircle* circle = nullptr;
+};
+
+TEST_F(WorkStickTest, HeldBeyondTheRimItReportsOneEveryFrameAndEndsOnce) {
+    DragRight(80);
+    EXPECT_TRUE(circle->IsDrag);
+    EXPECT_NEAR(circle->ForceVector().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(circle->content->anchoredPosition.x, 50.0f, 1e-3f);
+    const int before = log->updates;
+    engine->RunFrames(4);
+    EXPECT_EQ(log->updates - before, 4) << "also while the finger stands still";
+    EXPECT_NEAR(log->last.x, 1.0f, 1e-4f);
+    eng::ScriptedInput::PointerUp(Middle() + glm::vec2(80, 0));
+    engine->RunFrames(3);
+    EXPECT_EQ(log->ends, 1);
+    EXPECT_EQ(circle->ForceVector(), glm::vec2(0.0f));
+}
+
+TEST_F(WorkStickTest, HiddenMidDragItEndsInsteadOfKeepingItsValue) {
+    DragRight(40);
+    ASSERT_TRUE(circle->IsDrag);
+    area->SetActive(false);
+    EXPECT_EQ(log->ends, 1);
+    EXPECT_EQ(circle->ForceVector(), glm::vec2(0.0f));
+    const int before = log->updates;
+    engine->RunFrames(3);
+    EXPECT_EQ(log->updates, before);
+}
+
+}  // namespace
