@@ -218,6 +218,7 @@ TEST_F(WalkHudTest, WithNoAdReadyTheRideAndTheBallAreFreeAndNothingIsSaved) {
     EXPECT_TRUE(Shown(Hud()->ExitWhellButton));
     EXPECT_FALSE(Walker()->IsCanControl);
     Hud()->GetOffWheel();
+    engine->RunSeconds(1.2);  // the pet is back a second after leaving
     EXPECT_FALSE(ride->IsRiding());
     EXPECT_TRUE(Walker()->IsCanControl);
 
