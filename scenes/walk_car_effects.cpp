@@ -1,8 +1,13 @@
 // The dented car's smoke and fire, as templates the damage effect makes by path.
+#include "scenes/walk_car_effects.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scenes/scenes.h"
+#include "game/walk/damage/mesh_deformer.h"
 #include "game/walk/damage/vehicle_damage_effect.h"
 #include "scenes/placeholder_shapes.h"
 
@@ -40,6 +45,17 @@ eng::GameObject* BuildFire() {
 }
 
 }  // namespace
+
+void AddCarDamage(eng::GameObject* body, float effectHeight) {
+    eng::GameObject* pos = eng::GameObject::Create("EffectPos", body->transform());
+    pos->transform()->SetLocalPosition({0, effectHeight, 0.25f});
+    auto* effect = body->AddComponent<VehicleDamageEffect>();
+    effect->fireAudio = body->AddComponent<eng::AudioSource>();
+    effect->fireAudio->SetClip(eng::MissingClipTone("CarFire"));
+    effect->fireAudio->SetLoop(true);
+    effect->fireAudio->SetPlayOnAwake(false);
+    body->AddComponent<MeshDeformer>()->SetEnabled(false);  // on while the pet drives
+}
 
 PG_TEMPLATE(VehicleDamageEffect::kSmokeTemplate, BuildSmoke);
 PG_TEMPLATE(VehicleDamageEffect::kFireTemplate, BuildFire);

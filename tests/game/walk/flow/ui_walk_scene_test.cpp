@@ -222,7 +222,7 @@ TEST_F(WalkHudTest, WithNoAdReadyTheRideAndTheBallAreFreeAndNothingIsSaved) {
     EXPECT_FALSE(ride->IsRiding());
     EXPECT_TRUE(Walker()->IsCanControl);
 
-    auto* ball = GameObject::Find("Basketball")->GetComponent<BallControl>();
+    auto* ball = GameObject::Find("BasketBall")->GetComponent<BallControl>();
     Hud()->ShowPickBall(ball);
     Hud()->PickBall();
     EXPECT_TRUE(ball->IsHeld());
