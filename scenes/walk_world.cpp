@@ -125,7 +125,8 @@ GameObject* Point(eng::Transform* parent, const std::string& name, glm::vec3 pos
     return p;
 }
 
-BallControl* Ball(const std::string& name, glm::vec3 at, Color color, float mass, BallControl::BallType type) {
+BallControl* Ball(const std::string& name, glm::vec3 at, Color color, float mass, BallControl::BallType type,
+                  bool marker) {
     GameObject* ball = Shape(nullptr, PrimitiveType::Sphere, name, at, glm::vec3(0.6f), color);
     auto* body = ball->AddComponent<eng::Rigidbody>();
     body->mass = mass;
@@ -138,7 +139,7 @@ BallControl* Ball(const std::string& name, glm::vec3 at, Color color, float mass
     control->Col = col;
     control->ThrowClip = Tone("BallThrow");
     control->EffectClip = Tone("BallFound");
-    control->Effect = Marker(nullptr, at + glm::vec3(0, 1.4f, 0));
+    if (marker) control->Effect = Marker(nullptr, at + glm::vec3(0, 1.4f, 0));
     return control;
 }
 
@@ -172,7 +173,7 @@ void BuildCourt() {
     Sign(court->transform(), "Basketball", {0, 5.5f, 4.0f});
 
     BallControl* ball = Ball("BasketBall", {-34, 0.35f, -27}, Color(0.95f, 0.45f, 0.1f), 0.6f,
-                             BallControl::BallType::Basket);
+                             BallControl::BallType::Basket, true);
     // A throw from about four metres in front of the hoop reaches the ring.
     ball->FowardSpeed = 175.0f;
     ball->UpSpeed = 225.0f;
@@ -196,18 +197,16 @@ void BuildPitch() {
     Sign(pitch->transform(), "Soccer", {0, 3, -9.5f});
 
     BallControl* ball = Ball("SoccerBall", {0, 0.35f, -44}, Color(0.97f, 0.97f, 0.97f), 0.5f,
-                             BallControl::BallType::Soccer);
+                             BallControl::BallType::Soccer, false);
     ball->FowardSpeed = 150.0f;
-    ball->Effect = nullptr;
 
-    // The pitch's volume: a strip at its near edge where the pet walks on.
-    GameObject* gate = Point(pitch->transform(), "PitchGate", {0, 0, 10});
-    auto* soccer = Volume<SoccerControl>(gate, {0, 1, 0}, {8, 2, 2});
-    Shape(gate->transform(), PrimitiveType::Cube, "GateMark", {0, 0.03f, 0}, {8, 0.02f, 2}, Color(0.9f, 0.9f, 0.9f));
-    Sign(gate->transform(), "Play soccer", {0, 2.2f, 1.2f}, 0.4f);
+    // The pitch's volume: the whole pitch; stepping on starts the game.
+    auto* soccer = Volume<SoccerControl>(pitch, {0, 1, 0}, {30, 2, 18});
+    GameObject* gate = Point(pitch->transform(), "PitchGate", {0, 0, 9.5f});
+    Sign(gate->transform(), "Walk on to play soccer", {0, 3.2f, 0.5f}, 0.4f);
     soccer->PlayerPos = Point(pitch->transform(), "PlayerStart", {0, 0.05f, 6})->transform();
     soccer->PlayerPos->SetEulerAngles({0, 180, 0});
-    soccer->PlayerExitPos = Point(pitch->transform(), "PlayerExit", {0, 0.05f, 13.5f})->transform();
+    soccer->PlayerExitPos = Point(pitch->transform(), "PlayerExit", {0, 0.05f, 11.5f})->transform();
     soccer->Effect1 = Marker(gate->transform(), {-2, 1.5f, 0});
     soccer->Effect2 = Marker(gate->transform(), {2, 1.5f, 0});
     soccer->EffectClip = Tone("PitchFound");
