@@ -23,6 +23,9 @@
 #include "game/walk/machines/parked_machine.h"
 #include "game/walk/rides/ride_hooks.h"
 #include "game/walk/tasks/task_volumes.h"
+#include "game/walk/water/jp_water.h"
+#include "engine/rig/object_pool.h"
+#include "engine/scenes/scenes.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/walk_pet.h"
 
@@ -101,14 +104,6 @@ void BuildHouse(glm::vec3 at, glm::vec3 size, Color wall, const std::string& lab
     (void)house;
 }
 
-void BuildLake() {
-    GameObject* lake = Place("Lake", {32, 0, -30}, "Lake");
-    Shape(lake->transform(), PrimitiveType::Cylinder, "Water", {0, 0.02f, 0}, {18, 0.02f, 18},
-          Color(0.25f, 0.5f, 0.85f));
-    lake->SetLayer(kWaterLayer);
-    Sign(lake->transform(), "Lake", {0, 2, -9.5f});
-}
-
 // A generated tone for a clip that has no file.
 std::shared_ptr<eng::AudioClip> Tone(const std::string& name) { return eng::MissingClipTone(name); }
 
@@ -123,6 +118,45 @@ GameObject* Point(eng::Transform* parent, const std::string& name, glm::vec3 pos
     GameObject* p = GameObject::Create(name, parent);
     p->transform()->SetLocalPosition(pos);
     return p;
+}
+
+// The pool: its surface stands 1.2 above the ground, so the pet sinks to
+// swimming depth anywhere inside it.
+void BuildLake() {
+    constexpr float kDepth = 1.2f;
+    GameObject* lake = Place("Lake", {32, kDepth, -30}, "Lake");
+    GameObject* water = Shape(lake->transform(), PrimitiveType::Cube, "Water", {0, -kDepth / 2, 0}, {14, kDepth, 14},
+                              Color(0.25f, 0.5f, 0.85f, 0.55f));
+    water->SetLayer(kWaterLayer);
+    lake->SetLayer(kWaterLayer);
+    auto* box = lake->AddComponent<eng::BoxCollider>();
+    box->isTrigger = true;
+    box->center = {0, -kDepth / 2, 0};
+    box->size = {14, kDepth, 14};
+    auto* pool = lake->AddComponent<JPWater>();
+    pool->splash = "Walk/Splash";
+    pool->ripples = "Walk/Ripple";
+    pool->Largesplash = Tone("Splash");
+    pool->EffectClip = Tone("LakeFound");
+    pool->Effect = Marker(lake->transform(), {0, 1.5f, -7.5f});
+    GameObject::Create("EffectPool")->AddComponent<eng::ObjectPool>();
+    Sign(lake->transform(), "Pool: swim", {0, 1.2f, -7.6f});
+}
+
+// A ring of drops lying on the surface (the pool turns it flat).
+GameObject* WaterFx(const std::string& name, Color color, float rate, float speed) {
+    GameObject* go = GameObject::Create(name);
+    auto* p = go->AddComponent<eng::ParticleSystem>();
+    p->loop = false;
+    p->duration = 0.3f;
+    p->emissionRate = rate;
+    p->startSpeed = speed;
+    p->startSize = 0.2f;
+    p->startLifetime = 0.8f;
+    p->startColor = color;
+    p->gravityModifier = 1.0f;
+    p->shapeAngle = 50.0f;
+    return go;
 }
 
 BallControl* Ball(const std::string& name, glm::vec3 at, Color color, float mass, BallControl::BallType type,
@@ -407,3 +441,6 @@ void BuildWalkWorld() {
     BuildDumpster();
     BuildTargetPlace();
 }
+
+PG_TEMPLATE("Walk/Splash", [] { return WaterFx("Splash", Color(0.85f, 0.93f, 1.0f), 120, 4.0f); });
+PG_TEMPLATE("Walk/Ripple", [] { return WaterFx("Ripple", Color(0.7f, 0.85f, 1.0f), 30, 1.0f); });
