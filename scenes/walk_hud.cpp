@@ -19,6 +19,7 @@
 #include "game/walk/flow/ui_machine_control.h"
 #include "game/walk/flow/ui_screen_orientation.h"
 #include "game/walk/flow/ui_walk_scene.h"
+#include "game/walk/rides/ride_hooks.h"
 #include "game/walk/machines/input_system.h"
 #include "game/walk/pet/audio_manager.h"
 #include "game/walk/tasks/spawn_manager.h"
@@ -204,6 +205,10 @@ WalkHud BuildWalkHud(eng::FollowCamera* camera, eng::NavigationMarkers* markers)
     hud->ThrowButton = HudButton(canvas, "ThrowButton", "Throw", {1, 0.5f}, {-75, -60}, h, &UIWalkScene::ThrowBall);
     hud->ExitSoccerButton =
         HudButton(canvas, "ExitSoccerButton", "Leave pitch", {1, 0.5f}, {-75, 120}, h, nullptr);
+    // The leave-pitch button belongs to the pitch the HUD found at start.
+    hud->ExitSoccerButton->GetComponent<eng::Button>()->onClick.AddListener([h] {
+        if (h && h->SoccerSet) h->SoccerSet->ExitSoccer();
+    });
     GameObject* siren = HudButton(canvas, "SirenButton", "Siren", {1, 0.5f}, {-170, 370}, h,
                                   &UIWalkScene::SetSirenState, {90, 48});
     hud->SirenButton = siren->GetComponent<eng::Image>();

@@ -1,5 +1,7 @@
 #include "scenes/walk_world.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -9,10 +11,21 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "game/core/start/fade_in.h"
 #include "engine/rig/navigation_markers.h"
 #include "game/walk/machines/parked_machine.h"
 #include "game/walk/rides/ride_hooks.h"
 #include "game/walk/tasks/task_volumes.h"
+#include "game/walk/water/jp_water.h"
+#include "engine/rig/object_pool.h"
+#include "engine/scenes/scenes.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/walk_pet.h"
 
@@ -91,35 +104,122 @@ void BuildHouse(glm::vec3 at, glm::vec3 size, Color wall, const std::string& lab
     (void)house;
 }
 
+// A generated tone for a clip that has no file.
+std::shared_ptr<eng::AudioClip> Tone(const std::string& name) { return eng::MissingClipTone(name); }
+
+// A marker over a place, shown until the pet first gets there.
+GameObject* Marker(eng::Transform* parent, glm::vec3 pos) {
+    GameObject* m = Shape(parent, PrimitiveType::Cube, "Marker", pos, glm::vec3(0.6f), Color(1.0f, 0.9f, 0.1f));
+    m->transform()->SetLocalEulerAngles({45, 0, 45});
+    return m;
+}
+
+GameObject* Point(eng::Transform* parent, const std::string& name, glm::vec3 pos) {
+    GameObject* p = GameObject::Create(name, parent);
+    p->transform()->SetLocalPosition(pos);
+    return p;
+}
+
+// The pool: its surface stands 1.2 above the ground, so the pet sinks to
+// swimming depth anywhere inside it.
 void BuildLake() {
-    GameObject* lake = Place("Lake", {32, 0, -30}, "Lake");
-    Shape(lake->transform(), PrimitiveType::Cylinder, "Water", {0, 0.02f, 0}, {18, 0.02f, 18},
-          Color(0.25f, 0.5f, 0.85f));
+    constexpr float kDepth = 1.2f;
+    GameObject* lake = Place("Lake", {32, kDepth, -30}, "Lake");
+    GameObject* water = Shape(lake->transform(), PrimitiveType::Cube, "Water", {0, -kDepth / 2, 0}, {14, kDepth, 14},
+                              Color(0.25f, 0.5f, 0.85f, 0.55f));
+    water->SetLayer(kWaterLayer);
     lake->SetLayer(kWaterLayer);
-    Sign(lake->transform(), "Lake", {0, 2, -9.5f});
+    auto* box = lake->AddComponent<eng::BoxCollider>();
+    box->isTrigger = true;
+    box->center = {0, -kDepth / 2, 0};
+    box->size = {14, kDepth, 14};
+    auto* pool = lake->AddComponent<JPWater>();
+    pool->splash = "Walk/Splash";
+    pool->ripples = "Walk/Ripple";
+    pool->Largesplash = Tone("Splash");
+    pool->EffectClip = Tone("LakeFound");
+    pool->Effect = Marker(lake->transform(), {0, 1.5f, -7.5f});
+    GameObject::Create("EffectPool")->AddComponent<eng::ObjectPool>();
+    Sign(lake->transform(), "Pool: swim", {0, 1.2f, -7.6f});
+}
+
+// A ring of drops lying on the surface (the pool turns it flat).
+GameObject* WaterFx(const std::string& name, Color color, float rate, float speed) {
+    GameObject* go = GameObject::Create(name);
+    auto* p = go->AddComponent<eng::ParticleSystem>();
+    p->loop = false;
+    p->duration = 0.3f;
+    p->emissionRate = rate;
+    p->startSpeed = speed;
+    p->startSize = 0.2f;
+    p->startLifetime = 0.8f;
+    p->startColor = color;
+    p->gravityModifier = 1.0f;
+    p->shapeAngle = 50.0f;
+    return go;
+}
+
+BallControl* Ball(const std::string& name, glm::vec3 at, Color color, float mass, BallControl::BallType type,
+                  bool marker) {
+    GameObject* ball = Shape(nullptr, PrimitiveType::Sphere, name, at, glm::vec3(0.6f), color);
+    auto* body = ball->AddComponent<eng::Rigidbody>();
+    body->mass = mass;
+    body->collisionDetectionMode = eng::CollisionDetectionMode::Continuous;
+    auto* col = ball->AddComponent<eng::SphereCollider>();
+    col->bounciness = 0.6f;
+    auto* control = Volume<BallControl>(ball, {0, 0, 0}, glm::vec3(4.0f));
+    control->CurrentBallType = type;
+    control->Rigid = body;
+    control->Col = col;
+    control->ThrowClip = Tone("BallThrow");
+    control->EffectClip = Tone("BallFound");
+    if (marker) control->Effect = Marker(nullptr, at + glm::vec3(0, 1.4f, 0));
+    return control;
 }
 
 void BuildCourt() {
     GameObject* court = Place("BasketballCourt", {-34, 0, -24}, "Basketball");
-    Shape(court->transform(), PrimitiveType::Cube, "CourtFloor", {0, 0.02f, 0}, {14, 0.02f, 10},
-          Color(0.85f, 0.5f, 0.25f));
-    Solid(court->transform(), "HoopPost", {0, 2, 4.5f}, {0.3f, 4, 0.3f}, Color(0.3f, 0.3f, 0.35f));
-    Solid(court->transform(), "Backboard", {0, 4.2f, 4.2f}, {2.2f, 1.4f, 0.1f}, Color::white);
-    Shape(court->transform(), PrimitiveType::Cylinder, "Hoop", {0, 3.6f, 3.6f}, {0.9f, 0.03f, 0.9f},
+    GameObject* floor = Solid(court->transform(), "Floor", {0, 0.02f, 0}, {14, 0.04f, 10}, Color(0.85f, 0.5f, 0.25f));
+    (void)floor;
+    Solid(court->transform(), "pole", {0, 2, 4.5f}, {0.3f, 4, 0.3f}, Color(0.3f, 0.3f, 0.35f));
+    Solid(court->transform(), "backboard", {0, 4.2f, 4.2f}, {2.2f, 1.4f, 0.1f}, Color::white);
+    Shape(court->transform(), PrimitiveType::Cylinder, "ring", {0, 3.6f, 3.5f}, {0.9f, 0.03f, 0.9f},
           Color(0.9f, 0.3f, 0.1f));
+    Shape(court->transform(), PrimitiveType::Cylinder, "net", {0, 3.35f, 3.5f}, {0.7f, 0.2f, 0.7f},
+          Color(0.95f, 0.95f, 0.95f, 0.6f));
+    // The hoop's volume: under the ring, where a ball drops through.
+    GameObject* hoop = Point(court->transform(), "Hoop", {0, 3.3f, 3.5f});
+    auto* enter = Volume<BallEnterEffect>(hoop, {0, 0, 0}, {0.7f, 0.3f, 0.7f});
+    enter->EnterClip = Tone("HoopCheer");
+    GameObject* cheer = Point(hoop->transform(), "Cheer", {0, 0.4f, 0});
+    auto* par = cheer->AddComponent<eng::ParticleSystem>();
+    par->playOnAwake = par->loop = false;
+    par->duration = 0.6f;
+    par->emissionRate = 60;
+    par->startColor = Color(1.0f, 0.85f, 0.1f);
+    par->startSize = 0.25f;
+    par->startSpeed = 4;
+    par->startLifetime = 1.2f;
+    par->gravityModifier = 0.5f;
+    par->shapeAngle = 40;
+    cheer->transform()->SetLocalEulerAngles({-90, 0, 0});
+    enter->Par = par;
     Sign(court->transform(), "Basketball", {0, 5.5f, 4.0f});
 
-    GameObject* ball = Shape(nullptr, PrimitiveType::Sphere, "Basketball", {-34, 0.35f, -27}, glm::vec3(0.6f),
-                             Color(0.95f, 0.45f, 0.1f));
-    ball->AddComponent<eng::Rigidbody>()->mass = 0.6f;
-    ball->AddComponent<eng::SphereCollider>()->bounciness = 0.6f;
-    auto* control = Volume<BallControl>(ball, {0, 0, 0}, glm::vec3(4.0f));
-    control->CurrentBallType = BallControl::BallType::Basket;
+    BallControl* ball = Ball("BasketBall", {-34, 0.35f, -27}, Color(0.95f, 0.45f, 0.1f), 0.6f,
+                             BallControl::BallType::Basket, true);
+    // A throw from about four metres in front of the hoop reaches the ring.
+    ball->FowardSpeed = 175.0f;
+    ball->UpSpeed = 225.0f;
+    ball->ImpactRingClip = Tone("ImpactRing");
+    ball->ImpactFloorClip = Tone("ImpactFloor");
+    ball->ImpactSheetClip = Tone("ImpactBoard");
+    ball->ImpactPoleClip = Tone("ImpactPole");
+    ball->ImpactNetClip = Tone("ImpactNet");
 }
 
 void BuildPitch() {
     GameObject* pitch = Place("SoccerPitch", {0, 0, -48}, "Soccer");
-    pitch->AddComponent<SoccerControl>();
     Shape(pitch->transform(), PrimitiveType::Cube, "PitchGrass", {0, 0.02f, 0}, {30, 0.02f, 18},
           Color(0.3f, 0.62f, 0.3f));
     Shape(pitch->transform(), PrimitiveType::Cube, "MidLine", {0, 0.04f, 0}, {0.2f, 0.02f, 18}, Color::white);
@@ -130,24 +230,102 @@ void BuildPitch() {
     }
     Sign(pitch->transform(), "Soccer", {0, 3, -9.5f});
 
-    GameObject* ball = Shape(nullptr, PrimitiveType::Sphere, "SoccerBall", {0, 0.35f, -44}, glm::vec3(0.6f),
-                             Color(0.97f, 0.97f, 0.97f));
-    ball->AddComponent<eng::Rigidbody>()->mass = 0.5f;
-    ball->AddComponent<eng::SphereCollider>()->bounciness = 0.5f;
-    auto* control = Volume<BallControl>(ball, {0, 0, 0}, glm::vec3(4.0f));
-    control->CurrentBallType = BallControl::BallType::Soccer;
+    BallControl* ball = Ball("SoccerBall", {0, 0.35f, -44}, Color(0.97f, 0.97f, 0.97f), 0.5f,
+                             BallControl::BallType::Soccer, false);
+    ball->FowardSpeed = 150.0f;
+
+    // The pitch's volume: the whole pitch; stepping on starts the game.
+    auto* soccer = Volume<SoccerControl>(pitch, {0, 1, 0}, {30, 2, 18});
+    GameObject* gate = Point(pitch->transform(), "PitchGate", {0, 0, 9.5f});
+    Sign(gate->transform(), "Walk on to play soccer", {0, 3.2f, 0.5f}, 0.4f);
+    soccer->PlayerPos = Point(pitch->transform(), "PlayerStart", {0, 0.05f, 6})->transform();
+    soccer->PlayerPos->SetEulerAngles({0, 180, 0});
+    soccer->PlayerExitPos = Point(pitch->transform(), "PlayerExit", {0, 0.05f, 11.5f})->transform();
+    soccer->Effect1 = Marker(gate->transform(), {-2, 1.5f, 0});
+    soccer->Effect2 = Marker(gate->transform(), {2, 1.5f, 0});
+    soccer->EffectClip = Tone("PitchFound");
+    GameObject* sparkle = Point(pitch->transform(), "EnterSparkle", {0, 0, 0});
+    auto* parti = sparkle->AddComponent<eng::ParticleSystem>();
+    parti->playOnAwake = parti->loop = false;
+    parti->duration = 0.5f;
+    parti->emissionRate = 50;
+    parti->startColor = Color(0.7f, 0.9f, 1.0f);
+    parti->startSize = 0.3f;
+    parti->startSpeed = 3;
+    parti->startLifetime = 1.0f;
+    sparkle->transform()->SetLocalEulerAngles({-90, 0, 0});
+    soccer->Parti = parti;
+
+    const glm::vec3 homes[] = {{-7, 0, 0}, {7, 0, -3}};
+    const Color shirts[] = {Color(0.2f, 0.35f, 0.9f), Color(0.9f, 0.2f, 0.25f)};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* player = Shape(nullptr, PrimitiveType::Capsule, "SoccerPlayer", pitch->transform()->position() +
+                                   homes[i] + glm::vec3(0, 0.8f, 0), {0.7f, 0.8f, 0.7f}, shirts[i]);
+        auto* agent = player->AddComponent<eng::NavMeshAgent>();
+        agent->speed = 3.0f;
+        agent->isStopped = true;
+        auto* ani = player->AddComponent<eng::Animator>();
+        ani->SetController("anim/soccer_player.json");
+        ani->SetEnabled(false);
+        auto* ai = player->AddComponent<SoccerAI>();
+        ai->IdlePos = Point(pitch->transform(), "SoccerHome", homes[i])->transform();
+        ai->TargetPos = ball->transform();
+        ai->BallSet = ball;
+        ai->Agent = agent;
+        ai->Ani = ani;
+        ai->KickBallDis = 0.9f;  // the ball's centre from the player's, as they touch
+        ai->SetEnabled(false);
+        soccer->AIPlayers.emplace_back(ai);
+        soccer->PlayerAnis.emplace_back(ani);
+    }
+    GameObject* veil = GameObject::Create("SoccerFade");
+    auto* fade = veil->AddComponent<FadeIn>();
+    fade->AutoDestroy = false;
+    fade->Done = true;
 }
 
 void BuildFerrisWheel() {
     GameObject* ride = Place("FerrisWheel", {34, 0, 26}, "Ferris wheel");
     for (float side : {-1.0f, 1.0f})
         Solid(ride->transform(), "WheelLeg", {3.0f * side, 5, 0}, {0.5f, 10, 0.5f}, Color(0.5f, 0.5f, 0.55f));
-    GameObject* wheel = Shape(ride->transform(), PrimitiveType::Cylinder, "Wheel", {0, 10, 0.6f}, {16, 0.15f, 16},
+    GameObject* hub = Point(ride->transform(), "WheelHub", {0, 10, 0.6f});
+    hub->AddComponent<eng::Animator>()->SetController("anim/ferris_wheel.json");
+    GameObject* wheel = Shape(hub->transform(), PrimitiveType::Cylinder, "Wheel", {0, 0, 0}, {16, 0.15f, 16},
                               Color(0.95f, 0.8f, 0.3f));
     wheel->transform()->SetLocalEulerAngles({90, 0, 0});
+    for (int i = 0; i < 8; ++i) {
+        const float a = glm::radians(45.0f * float(i));
+        Shape(hub->transform(), PrimitiveType::Cube, "WheelCabin", {7.5f * std::cos(a), 7.5f * std::sin(a), -0.4f},
+              {1.4f, 1.2f, 1.2f}, i % 2 ? Color(0.3f, 0.6f, 0.9f) : Color(0.9f, 0.35f, 0.4f));
+    }
     Solid(ride->transform(), "Gondola", {0, 0.8f, -1.5f}, {2, 1.6f, 2}, Color(0.3f, 0.6f, 0.9f));
     Sign(ride->transform(), "Ferris wheel", {0, 3.5f, -3});
-    Volume<ThemeEnterControl>(ride, {0, 1, -1}, {12, 2, 10});
+    auto* theme = Volume<ThemeEnterControl>(ride, {0, 1, -1}, {12, 2, 10});
+    // One turn of the ride, then it ends by itself.
+    auto* ani = ride->AddComponent<eng::Animation>();
+    ani->AddClip({"Ride", 20.0f, false, {}});
+    ani->clip = "Ride";
+    ani->playAutomatically = false;
+    theme->AniSet = ani;
+    theme->IsAutoExit = true;
+    // The view from the top of the wheel, over the park.
+    GameObject* cam = Point(ride->transform(), "RideCamera", {0, 18.5f, -2});
+    cam->transform()->SetEulerAngles({28, 200, 0});
+    auto* camera = cam->AddComponent<eng::Camera>();
+    camera->clearFlags = eng::CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.62f, 0.8f, 0.95f);
+    camera->farClipPlane = 400.0f;
+    cam->SetActive(false);
+    theme->PlayCamera = cam;
+    GameObject* sounds = Point(ride->transform(), "RideSounds", {0, 2, 0});
+    auto* music = sounds->AddComponent<eng::AudioSource>();
+    music->SetClip(Tone("RideMusic"));
+    music->SetLoop(true);
+    sounds->SetActive(false);
+    theme->Sounds = sounds;
+    theme->Effect = Marker(ride->transform(), {0, 3, -5});
+    theme->EffectClip = Tone("RideFound");
+    theme->ClickClip = Tone("RideLeave");
 }
 
 void BuildWheels(eng::Transform* car, float halfWidth, float halfLength) {
@@ -262,3 +440,6 @@ void BuildWalkWorld() {
     BuildDumpster();
     BuildTargetPlace();
 }
+
+PG_TEMPLATE("Walk/Splash", [] { return WaterFx("Splash", Color(0.85f, 0.93f, 1.0f), 120, 4.0f); });
+PG_TEMPLATE("Walk/Ripple", [] { return WaterFx("Ripple", Color(0.7f, 0.85f, 1.0f), 30, 1.0f); });

@@ -62,11 +62,12 @@ public:
     virtual void EnterSpecialAction(int /*type*/) {}
     virtual void ExitSpecialAction(int /*type*/) {}
 
-    // --- what the HUD asks of a car (defaults: a car with no such parts) ---------------
-    virtual bool HasDamageEffect() const { return false; }
-    virtual bool IsOnFire() const { return false; }
-    virtual void SetDeformerEnabled(bool /*on*/) {}
-    virtual void ResetDeformation() {}
+    // --- what the HUD asks of a car (defaults: its MeshDeformer and
+    // VehicleDamageEffect, when it has them) ------------------------------------------------
+    virtual bool HasDamageEffect() const;
+    virtual bool IsOnFire() const;
+    virtual void SetDeformerEnabled(bool on);
+    virtual void ResetDeformation();
     virtual void SetControllerEnabled(bool /*on*/) {}
     virtual bool HasSirenSound() const { return false; }
     virtual bool IsPlaySirenSound() const { return false; }

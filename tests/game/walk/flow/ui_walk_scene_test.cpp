@@ -218,10 +218,11 @@ TEST_F(WalkHudTest, WithNoAdReadyTheRideAndTheBallAreFreeAndNothingIsSaved) {
     EXPECT_TRUE(Shown(Hud()->ExitWhellButton));
     EXPECT_FALSE(Walker()->IsCanControl);
     Hud()->GetOffWheel();
+    engine->RunSeconds(1.2);  // the pet is back a second after leaving
     EXPECT_FALSE(ride->IsRiding());
     EXPECT_TRUE(Walker()->IsCanControl);
 
-    auto* ball = GameObject::Find("Basketball")->GetComponent<BallControl>();
+    auto* ball = GameObject::Find("BasketBall")->GetComponent<BallControl>();
     Hud()->ShowPickBall(ball);
     Hud()->PickBall();
     EXPECT_TRUE(ball->IsHeld());

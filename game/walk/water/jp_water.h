@@ -1,0 +1,52 @@
+// JPWater: the walk scene's lake. It tells the walker when the pet swims
+// (sunk 0.2 below the surface inside the volume, until it stands on ground
+// above that or leaves), makes splashes when the pet goes in or out and
+// ripples while it swims, taken from the pool "EffectPool", and puts the pet
+// out of a machine that is driven into it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/ptr.h"
+
+namespace eng {
+class AudioClip;
+class GameObject;
+class ObjectPool;
+class Renderer;
+}  // namespace eng
+
+class PlayerMove;
+
+class JPWater : public eng::Component {
+    PG_COMPONENT(JPWater, eng::Component)
+public:
+    static constexpr float kSwimDepth = 0.2f;
+
+    bool ParticlesEffect = true;
+    std::string ripples, splash;  // templates of the pool
+    eng::Ptr<eng::GameObject> Effect;
+    std::shared_ptr<eng::AudioClip> Largesplash, EffectClip;
+    eng::Ptr<PlayerMove> playerScript;
+    eng::Ptr<eng::Renderer> rend;
+    float count = 0.0f;
+    eng::Ptr<eng::ObjectPool> EffectPool;
+    glm::vec3 PosSet{0.0f};
+    float loop = 0.2f;
+    int effectsMade = 0;  // splashes and ripples so far
+
+    // The surface's height: the water object's.
+    float SurfaceHeight() const;
+
+    void OnStart() override;
+    void OnTriggerEnter(eng::Collider* other) override;
+    void OnTriggerStay(eng::Collider* other) override;
+    void OnTriggerExit(eng::Collider* other) override;
+
+private:
+    void WaterParticleFX(eng::Collider* other, const std::string& effect, bool isRipple);
+};
