@@ -155,17 +155,23 @@ void BuildWorkControls(GameObject* canvas, UIWalkScene* hud, UIMachineControl* r
     machineUi->gameObject()->SetActive(false);
     hud->Machine_UI = machineUi->gameObject();
 
-    eng::Image* area = placeholder::Panel(canvas, "Joystick", {150, 150}, {0, 0}, {1, 1, 1, 0.25f});
-    Anchor(area->gameObject(), {1.0f, 0.0f}, {-110, 260});
-    eng::Image* knob = placeholder::Panel(area->gameObject(), "Knob", {60, 60}, {0, 0}, {1, 1, 1, 0.8f});
-    auto* variable = area->gameObject()->AddComponent<ScrollCircleVariable>();
-    variable->JoyStickId = 0;
-    variable->MachineUISet = router;
-    auto* circle = area->gameObject()->AddComponent<ScrollCircle>();
-    circle->content = eng::RectTransform::Of(knob->gameObject());
-    circle->VariableSet = variable;
-    area->gameObject()->SetActive(false);
-    hud->JoySticks.emplace_back(area->gameObject());
+    // Stick 0, the one-axis lever, stick 2; a machine names those it shows.
+    const char* names[] = {"Joystick", "Lever", "Joystick2"};
+    const char* captions[] = {"", "Lever", "Stick 2"};
+    for (int id = 0; id < 3; ++id) {
+        eng::Image* area = placeholder::Panel(canvas, names[id], {150, 150}, {0, 0}, {1, 1, 1, 0.25f});
+        Anchor(area->gameObject(), {1.0f, 0.0f}, {-110.0f - 180.0f * static_cast<float>(id), 260});
+        if (*captions[id]) placeholder::Caption(area->gameObject(), captions[id], 16);
+        eng::Image* knob = placeholder::Panel(area->gameObject(), "Knob", {60, 60}, {0, 0}, {1, 1, 1, 0.8f});
+        auto* variable = area->gameObject()->AddComponent<ScrollCircleVariable>();
+        variable->JoyStickId = id;
+        variable->MachineUISet = router;
+        auto* circle = area->gameObject()->AddComponent<ScrollCircle>();
+        circle->content = eng::RectTransform::Of(knob->gameObject());
+        circle->VariableSet = variable;
+        area->gameObject()->SetActive(false);
+        hud->JoySticks.emplace_back(area->gameObject());
+    }
 
     hud->EnterActionButton =
         HudButton(canvas, "EnterActionButton", "Work", {1, 0.5f}, {-75, 180}, hud, nullptr);
