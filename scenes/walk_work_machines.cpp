@@ -15,6 +15,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/rig/navigation_markers.h"
 #include "game/walk/machines/excavator_controller.h"
+#include "game/walk/machines/helicopter.h"
 #include "game/walk/machines/parameter_pose.h"
 #include "game/walk/machines/work_cars.h"
 #include "game/walk/vehicle/vehicle_controller.h"
@@ -282,9 +283,109 @@ void BuildExcavator() {
     reach->AddComponent<ExcavatorReach>()->Excavator = digger;
 }
 
+HeliRotorController* Rotor(Transform* parent, const char* name, glm::vec3 at, glm::vec3 size,
+                          HeliRotorController::Axis axis) {
+    GameObject* hub = Pivot(parent, name, at);
+    Shape(hub->transform(), PrimitiveType::Cube, "Blade", {0, 0, 0}, size, kDark);
+    Shape(hub->transform(), PrimitiveType::Cube, "Blade", {0, 0, 0}, {size.z, size.y, size.x}, kDark);
+    auto* rotor = hub->AddComponent<HeliRotorController>();
+    rotor->RotateAxis = axis;
+    return rotor;
+}
+
+void BuildHelicopter() {
+    WheeledSpec spec;
+    spec.at = {46, 0, 2};
+    spec.size = {2.2f, 1.8f, 4.5f};
+    spec.label = "Helicopter";
+    spec.wheelRadius = 0.0f;
+    // The body's origin is at its skids, so its ground probe reads about zero when it stands.
+    GameObject* heli = GameObject::Create("Helicopter");
+    heli->tag = "Car";
+    heli->transform()->SetPosition({spec.at.x, 0.1f, spec.at.z});
+    auto* box = heli->AddComponent<eng::BoxCollider>();
+    box->size = spec.size;
+    box->center = {0, spec.size.y / 2 - 0.05f, 0};
+    auto* body = heli->AddComponent<eng::Rigidbody>();
+    body->mass = 1000.0f;
+    body->drag = 0.6f;
+    body->angularDrag = 3.0f;
+    heli->AddComponent<eng::NavigationTarget>()->label = spec.label;
+    Transform* t = heli->transform();
+    const float mid = spec.size.y / 2;
+    Shape(t, PrimitiveType::Sphere, "Cabin", {0, mid + 0.1f, 0.5f}, {2.2f, 1.7f, 3.0f}, Color(0.15f, 0.5f, 0.3f));
+    Shape(t, PrimitiveType::Cube, "TailBoom", {0, mid + 0.3f, -2.4f}, {0.35f, 0.35f, 3.0f}, Color(0.15f, 0.5f, 0.3f));
+    for (float side : {-0.9f, 0.9f})
+        Shape(t, PrimitiveType::Cube, "Skid", {side, 0.08f, 0.3f}, {0.12f, 0.12f, 3.2f}, kDark);
+    Label(t, spec.label, {0, spec.size.y + 1.6f, 0});
+
+    auto* heliControl = heli->AddComponent<HeliControl>();
+    heliControl->HaveSpecialAction = true;
+    auto* flight = heli->AddComponent<HelicopterController>();
+    flight->inputType = HelicopterController::InputType::Mobile;
+    flight->Control = heliControl;
+    flight->HelicopterModel = body;
+    heliControl->MainController = flight;
+    flight->MainRotorController =
+        Rotor(t, "MainRotor", {0, spec.size.y + 0.25f, 0.3f}, {7.0f, 0.05f, 0.3f}, HeliRotorController::Axis::Y);
+    flight->SubRotorController =
+        Rotor(t, "TailRotor", {0.25f, mid + 0.4f, -3.8f}, {0.05f, 1.4f, 0.2f}, HeliRotorController::Axis::X);
+    flight->HelicopterSound = Sound(heli, "helicopter", true);
+    flight->HelicopterSound->SetPlayOnAwake(true);
+
+    GameObject* dust = Pivot(t, "Dust", {0, 0, 0.3f});
+    auto* puff = dust->AddComponent<eng::ParticleSystem>();
+    puff->startColor = Color(0.75f, 0.7f, 0.55f, 0.7f);
+    puff->startSize = 0.6f;
+    puff->startSpeed = 3.0f;
+    puff->emissionRate = 40.0f;
+    puff->maxParticles = 0;
+    puff->startLifetime = 0.0f;
+    puff->simulationSpace = eng::ParticleSystemSimulationSpace::World;
+    flight->Dust = puff;
+    flight->Lifetime = 1.2f;
+
+    GameObject* water = Pivot(t, "WaterDrop", {0, 0, 0.3f});
+    water->transform()->SetLocalEulerAngles({90, 0, 0});
+    auto* drop = water->AddComponent<eng::ParticleSystem>();
+    drop->startColor = Color(0.45f, 0.7f, 1.0f, 0.9f);
+    drop->startSize = 0.3f;
+    drop->startSpeed = 6.0f;
+    drop->emissionRate = 60.0f;
+    drop->gravityModifier = 1.0f;
+    drop->playOnAwake = false;
+    drop->simulationSpace = eng::ParticleSystemSimulationSpace::World;
+    heliControl->WaterParticle = drop;
+
+    // A crate on a hook under the tail boom, clear of the ground while parked.
+    GameObject* hook = Pivot(t, "CargoHook", {0, 1.3f, -2.9f});
+    flight->TriggerCargo = hook;
+    flight->Player = heli;
+    GameObject* crate = Shape(nullptr, PrimitiveType::Cube, "HeliCargo", hook->transform()->position() - glm::vec3(0, 1, 0),
+                              glm::vec3(0.6f), Color(0.6f, 0.4f, 0.2f));
+    auto* crateBox = crate->AddComponent<eng::BoxCollider>();
+    crateBox->isTrigger = true;  // hung at the first boarding
+    flight->Cargo = crate;
+
+    auto* lights = heli->AddComponent<HeliLights>();
+    for (float side : {-1.0f, 1.0f}) {
+        lights->RedLights.emplace_back(Shape(t, PrimitiveType::Sphere, "RedLight", {side * 1.15f, mid, 0.5f},
+                                             glm::vec3(0.25f), Color(1.0f, 0.1f, 0.1f)));
+        lights->BlueLights.emplace_back(Shape(t, PrimitiveType::Sphere, "BlueLight", {side * 1.15f, mid, -0.5f},
+                                              glm::vec3(0.25f), Color(0.2f, 0.4f, 1.0f)));
+    }
+    flight->SetEnabled(false);  // parked until boarded
+    Seat(heli, heliControl, spec);
+    heliControl->SeatPoint->SetLocalPosition({0, 0.9f, 0.8f});
+    heliControl->ExitPoint->SetLocalPosition({-spec.size.x / 2 - 1.0f, 0.1f, 0});
+    heliControl->CamFollowOffset = {0, 6, -14};
+    heliControl->CamTrackedOffset = {0, 1, 0};
+}
+
 }  // namespace
 
 void BuildWorkMachines() {
+    BuildHelicopter();
     BuildExcavator();
     BuildForklift();
     BuildWheelLoader();
