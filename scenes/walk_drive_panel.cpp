@@ -11,7 +11,9 @@
 #include "game/walk/machines/drive_button.h"
 #include "game/walk/machines/input_system.h"
 #include "game/walk/machines/steering_wheel.h"
+#include "game/walk/flow/ui_machine_control.h"
 #include "scenes/placeholder_widgets.h"
+#include "scenes/walk_hud.h"
 
 namespace {
 
@@ -119,6 +121,12 @@ void BuildDrivePanel(InputSystem* input, UIWalkScene* hud) {
 
     GameObject* heliPanel = Layer(canvas, "HelicopterPanel");
     input->HelicopterPanel = heliPanel;
+    UIMachineControl* router = hud->GetComponent<UIMachineControl>();
+    BuildWorkStick(heliPanel, "HeliStick", "Fly", 0, router, -110);
+    BuildWorkStick(heliPanel, "HeliLift", "Lift", 1, router, -290);
+    eng::Button* water = placeholder::CanvasButton(heliPanel, "Water", "Water", {110, 48}, {0, 0}, kPedal,
+                                                   [in] { if (in) in->EnterSpecialAction(0); });
+    Anchor(water->gameObject(), {1, 0}, {-110, 380});
     heliPanel->SetActive(false);
 
     // The HUD's work-mode and action buttons drive the input's modes.

@@ -156,17 +156,14 @@ void BuildWorkControls(GameObject* canvas, UIWalkScene* hud, UIMachineControl* r
     machineUi->gameObject()->SetActive(false);
     hud->Machine_UI = machineUi->gameObject();
 
-    eng::Image* area = placeholder::Panel(canvas, "Joystick", {150, 150}, {0, 0}, {1, 1, 1, 0.25f});
-    Anchor(area->gameObject(), {1.0f, 0.0f}, {-110, 260});
-    eng::Image* knob = placeholder::Panel(area->gameObject(), "Knob", {60, 60}, {0, 0}, {1, 1, 1, 0.8f});
-    auto* variable = area->gameObject()->AddComponent<ScrollCircleVariable>();
-    variable->JoyStickId = 0;
-    variable->MachineUISet = router;
-    auto* circle = area->gameObject()->AddComponent<ScrollCircle>();
-    circle->content = eng::RectTransform::Of(knob->gameObject());
-    circle->VariableSet = variable;
-    area->gameObject()->SetActive(false);
-    hud->JoySticks.emplace_back(area->gameObject());
+    // Stick 0, the one-axis lever, stick 2; a machine names those it shows.
+    const char* names[] = {"Joystick", "Lever", "Joystick2"};
+    const char* captions[] = {"", "Lever", "Stick 2"};
+    for (int id = 0; id < 3; ++id) {
+        GameObject* stick = BuildWorkStick(canvas, names[id], captions[id], id, router, -110.0f - 180.0f * float(id));
+        stick->SetActive(false);
+        hud->JoySticks.emplace_back(stick);
+    }
 
     hud->EnterActionButton =
         HudButton(canvas, "EnterActionButton", "Work", {1, 0.5f}, {-75, 180}, hud, nullptr);
@@ -177,6 +174,21 @@ void BuildWorkControls(GameObject* canvas, UIWalkScene* hud, UIMachineControl* r
 }
 
 }  // namespace
+
+GameObject* BuildWorkStick(GameObject* parent, const char* name, const char* caption, int id,
+                           UIMachineControl* router, float x) {
+    eng::Image* area = placeholder::Panel(parent, name, {150, 150}, {0, 0}, {1, 1, 1, 0.25f});
+    Anchor(area->gameObject(), {1.0f, 0.0f}, {x, 260});
+    if (*caption) placeholder::Caption(area->gameObject(), caption, 16);
+    eng::Image* knob = placeholder::Panel(area->gameObject(), "Knob", {60, 60}, {0, 0}, {1, 1, 1, 0.8f});
+    auto* variable = area->gameObject()->AddComponent<ScrollCircleVariable>();
+    variable->JoyStickId = id;
+    variable->MachineUISet = router;
+    auto* circle = area->gameObject()->AddComponent<ScrollCircle>();
+    circle->content = eng::RectTransform::Of(knob->gameObject());
+    circle->VariableSet = variable;
+    return area->gameObject();
+}
 
 WalkHud BuildWalkHud(eng::FollowCamera* camera, eng::NavigationMarkers* markers) {
     BuildSounds();

@@ -6,11 +6,13 @@
 
 namespace eng {
 class FollowCamera;
+class GameObject;
 class NavigationMarkers;
 }
 
 class UIWalkScene;
 class UIScreenOrientation;
+class UIMachineControl;
 
 struct WalkHud {
     UIWalkScene* hud = nullptr;
@@ -19,3 +21,7 @@ struct WalkHud {
 
 // The markers are kept from drawing over the HUD's panels.
 WalkHud BuildWalkHud(eng::FollowCamera* camera, eng::NavigationMarkers* markers);
+
+// A work stick at x from the right edge: it sends its drags to the router as stick `id`.
+eng::GameObject* BuildWorkStick(eng::GameObject* parent, const char* name, const char* caption, int id,
+                                UIMachineControl* router, float x);

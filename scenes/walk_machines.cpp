@@ -20,6 +20,7 @@
 #include "game/walk/vehicle/vehicle_controller.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/walk_machines_parts.h"
+#include "scenes/walk_work_machines.h"
 
 namespace walk_parts {
 
@@ -145,7 +146,7 @@ walk::VehicleController* Drive(GameObject* car, const WheeledSpec& spec) {
     return drive;
 }
 
-void Seat(GameObject* car, MachineControl* machine, const WheeledSpec& spec) {
+GameObject* Seat(GameObject* car, MachineControl* machine, const WheeledSpec& spec, bool offerSeat) {
     GameObject* seat = GameObject::Create(car->name + "Seat", car->transform());
     seat->transform()->SetLocalPosition({0, spec.size.y / 2 - 0.2f, spec.size.z * 0.1f});
     machine->SeatPoint = seat->transform();
@@ -163,7 +164,8 @@ void Seat(GameObject* car, MachineControl* machine, const WheeledSpec& spec) {
     auto* box = reach->AddComponent<eng::BoxCollider>();
     box->isTrigger = true;
     box->size = {spec.size.x + 3, 3, spec.size.z + 3};
-    reach->AddComponent<MachineEnterVolume>()->Machine = machine;
+    if (offerSeat) reach->AddComponent<MachineEnterVolume>()->Machine = machine;
+    return reach;
 }
 
 }  // namespace walk_parts
@@ -264,4 +266,5 @@ void BuildWalkMachines() {
     BuildCar();
     BuildFires();
     BuildFireTruck();
+    BuildWorkMachines();
 }

@@ -39,6 +39,8 @@ eng::Light* Lamp(eng::Transform* parent, const std::string& name, glm::vec3 pos,
 // The body at its place: a rigid box tagged "Car" with its hull and label.
 eng::GameObject* Body(const std::string& name, const WheeledSpec& spec);
 walk::VehicleController* Drive(eng::GameObject* car, const WheeledSpec& spec);
-void Seat(eng::GameObject* car, MachineControl* machine, const WheeledSpec& spec);
+// Sets the seat, the exit and the camera offsets; returns the trigger around
+// the machine, which offers the seat unless the machine offers it itself.
+eng::GameObject* Seat(eng::GameObject* car, MachineControl* machine, const WheeledSpec& spec, bool offerSeat = true);
 
 }  // namespace walk_parts

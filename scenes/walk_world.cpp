@@ -365,11 +365,6 @@ ParkedMachine* BuildMachine(const std::string& name, glm::vec3 at, glm::vec3 siz
 
 void BuildParking() {
     Sign(nullptr, "Parking", {14, 3, -2.5f}, 0.6f);
-    ParkedMachine* digger = BuildMachine("Excavator", {20, 0, 2}, {2.6f, 1.6f, 4}, Color(0.95f, 0.75f, 0.1f),
-                                         "Excavator");
-    digger->CurrentType = MachineControl::MachineType::SpecialCar;
-    digger->CurrentGetType = MachineControl::MachineGetType::Video;
-    digger->SaveName = "Excavator";
     ParkedMachine* burnt = BuildMachine("BurntCar", {28, 0, 2}, {2, 1, 4}, Color(0.25f, 0.25f, 0.27f), "Burnt car");
     burnt->hasDamage = true;
     burnt->onFire = true;

@@ -147,6 +147,9 @@ void UIWalkScene::GetOffCar() {
         }
     }
     if (UIMachineSet) UIMachineSet->machineControl = nullptr;
+    // The machine's own buttons leave with it.
+    if (SirenButton) SirenButton->gameObject()->SetActive(false);
+    if (MachineButton) MachineButton->gameObject()->SetActive(false);
     m->ExitCar();
     machineTemp = nullptr;
 }

@@ -7,6 +7,7 @@
 #include "engine/physics3d/physics.h"
 #include "engine/time/time.h"
 #include "game/walk/machines/fire_control.h"
+#include "game/walk/machines/work_value.h"
 #include "game/walk/tasks/spawn_manager.h"
 
 namespace {
@@ -30,9 +31,7 @@ void FireTruck::TwistChanged(float value) {
 }
 
 void FireTruck::ActionChanged(float value, float& current, int speed, const std::string& parameter) {
-    const float step = ActionSpeed[speed] * value;
-    if (value >= 0.2f && current < 1.0f) current = std::min(current + step, 1.0f);
-    else if (value <= -0.2f && current >= 0.0f) current = std::max(current + step, 0.0f);
+    current = StepWorkValue(value, current, ActionSpeed[speed]);
     if (AniSet) AniSet->SetFloat(parameter, current);
     ShowArms();
 }

@@ -43,6 +43,9 @@ protected:
     }
     static UIWalkScene* Hud() { return UIWalkScene::Instance.get(); }
     static PlayerMove* Walker() { return Hud()->PlayerSet.get(); }
+    static MachineControl* Machine(const char* name) {
+        return GameObject::Find(name)->GetComponent<MachineControl>();
+    }
     static ParkedMachine* Parked(const char* name) {
         return GameObject::Find(name)->GetComponent<ParkedMachine>();
     }
@@ -121,7 +124,7 @@ TEST_F(WalkHudTest, LeavingFromThePausedLandscapeSceneReturnsHomeInPortraitAfter
 
 TEST_F(WalkHudTest, AVideoMachineAsksForAnAdUntilOneIsWatchedToTheEnd) {
     StartWalk(true);
-    ParkedMachine* digger = Parked("Excavator");
+    MachineControl* digger = Machine("Excavator");
     Configure([](auto& cfg) { cfg.rewardedShow = eng::RewardedShowOutcome::ClosedWithoutReward; });
     Hud()->ShowEnterButton(digger);
     Hud()->EnterCar();
@@ -154,7 +157,7 @@ TEST_F(WalkHudTest, AVideoMachineAsksForAnAdUntilOneIsWatchedToTheEnd) {
 
 TEST_F(WalkHudTest, ALockedMachineShowsThePanelEvenWithNoAdAndEntryRunsTheHookOnce) {
     StartWalk(false);
-    Hud()->ShowEnterButton(Parked("Excavator"));
+    Hud()->ShowEnterButton(Machine("Excavator"));
     Hud()->EnterCar();
     EXPECT_TRUE(Shown(Hud()->AdsPanel));
     Hud()->WatchAds();  // no ads service: nothing
@@ -265,7 +268,7 @@ TEST_F(WalkHudTest, AMachinesReachShowsTheGetInButtonWhileThePetIsInIt) {
     Walker()->transform()->SetPosition({17.5f, 0.05f, 2});  // beside the excavator
     engine->RunFrames(5);
     EXPECT_TRUE(Shown(Hud()->CarButton));
-    EXPECT_EQ(Hud()->machineTemp.get(), Parked("Excavator"));
+    EXPECT_EQ(Hud()->machineTemp.get(), Machine("Excavator"));
     Walker()->transform()->SetPosition({0, 0.05f, -20});
     engine->RunFrames(5);
     EXPECT_FALSE(Shown(Hud()->CarButton));

@@ -11,6 +11,7 @@
 #include "engine/physics3d/rigidbody.h"
 #include "engine/physics3d/vehicle.h"
 #include "engine/rig/follow_camera.h"
+#include "engine/ui/graphic.h"
 #include "game/walk/flow/ui_walk_scene.h"
 #include "game/walk/machines/common_control.h"
 #include "game/walk/machines/fire_control.h"
@@ -288,6 +289,8 @@ TEST_F(FireTruckInTheWalk, TheHoseWearsTheFireAheadAndGettingOutEndsItAndHidesTh
     EXPECT_FALSE(truck->InMachineMode);
     EXPECT_FALSE(ahead->gameObject()->activeSelf());
     EXPECT_FALSE(hud->Machine_UI->activeSelf());
+    EXPECT_FALSE(hud->SirenButton->gameObject()->activeSelf()) << "the siren leaves with the truck";
+    EXPECT_FALSE(hud->MachineButton->gameObject()->activeSelf()) << "so does its work mode";
 }
 
 }  // namespace

@@ -1,0 +1,393 @@
+#include "scenes/walk_work_machines.h"
+
+#include <initializer_list>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/physics3d/collider.h"
+#include "engine/physics3d/joint.h"
+#include "engine/physics3d/rigidbody.h"
+#include "engine/physics3d/vehicle.h"
+#include "engine/render/particle_system.h"
+#include "engine/rig/navigation_markers.h"
+#include "game/walk/machines/excavator_controller.h"
+#include "game/walk/machines/helicopter.h"
+#include "game/walk/machines/parameter_pose.h"
+#include "game/walk/machines/work_cars.h"
+#include "game/walk/vehicle/vehicle_controller.h"
+#include "scenes/placeholder_shapes.h"
+#include "scenes/walk_machines_parts.h"
+
+namespace {
+
+using eng::Color;
+using eng::GameObject;
+using eng::PrimitiveType;
+using eng::Transform;
+using placeholder::Shape;
+using namespace walk_parts;
+
+const Color kSteel(0.55f, 0.55f, 0.6f);
+const Color kDark(0.2f, 0.2f, 0.22f);
+
+// An animator holding only the given floats: the poses read them.
+eng::Animator* WorkAnimator(GameObject* machine, std::initializer_list<const char*> floats) {
+    nlohmann::json g;
+    g["parameters"] = nlohmann::json::array();
+    for (const char* f : floats) g["parameters"].push_back({{"name", f}, {"type", "float"}});
+    g["layers"] = {{{"name", "Base Layer"},
+                    {"defaultState", "Work"},
+                    {"states", {{{"name", "Work"}, {"length", 1.0}, {"loop", true}}}}}};
+    auto* a = machine->AddComponent<eng::Animator>();
+    a->SetControllerFromText(g.dump(), machine->name + " work poses");
+    return a;
+}
+
+GameObject* Pivot(Transform* parent, const std::string& name, glm::vec3 at) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+// The part turns (and moves) from its rest pose to its work pose as the float goes 0 to 1.
+ParameterPose* Pose(eng::Animator* a, const char* parameter, Transform* part, glm::vec3 restEuler,
+                    glm::vec3 workEuler) {
+    auto* pose = part->gameObject()->AddComponent<ParameterPose>();
+    pose->animator = a;
+    pose->parameter = parameter;
+    pose->part = part;
+    pose->restPosition = pose->workPosition = part->localPosition();
+    pose->restEuler = restEuler;
+    pose->workEuler = workEuler;
+    return pose;
+}
+
+template <class Control>
+Control* WorkCar(const std::string& name, const WheeledSpec& spec) {
+    GameObject* car = Body(name, spec);
+    walk::VehicleController* drive = Drive(car, spec);
+    auto* control = car->AddComponent<Control>();
+    control->mainControl = drive;
+    control->HaveMachineMode = true;
+    Seat(car, control, spec);
+    return control;
+}
+
+void Cabin(Transform* car, glm::vec3 at, glm::vec3 size) {
+    Shape(car, PrimitiveType::Cube, "Cabin", at, size, Color(0.7f, 0.85f, 0.95f));
+}
+
+void BuildForklift() {
+    WheeledSpec spec;
+    spec.at = {14, 0, -14};
+    spec.size = {1.5f, 0.8f, 2.6f};
+    spec.color = Color(0.95f, 0.6f, 0.1f);
+    spec.label = "Forklift";
+    spec.mass = 1500.0f;
+    spec.wheelRadius = 0.35f;
+    spec.enginePower = 1500.0f;
+    spec.maxSpeed = 25.0f;
+    auto* lift = WorkCar<ForkliftControl>("Forklift", spec);
+    Transform* t = lift->transform();
+    Cabin(t, {0, 0.8f, -0.3f}, {1.3f, 0.8f, 1.2f});
+    lift->JoyStickNames = {"Joystick", "Joystick2"};
+    lift->AniSet = WorkAnimator(lift->gameObject(), {"Action_1", "Action_2"});
+    // The mast tilts back (Action_2); the fork rides up it (Action_1).
+    GameObject* mast = Pivot(t, "Mast", {0, -0.3f, 1.4f});
+    for (float side : {-0.5f, 0.5f})
+        Shape(mast->transform(), PrimitiveType::Cube, "MastPost", {side, 1.3f, 0}, {0.12f, 2.6f, 0.12f}, kDark);
+    Pose(lift->AniSet.get(), "Action_2", mast->transform(), {0, 0, 0}, {-12, 0, 0});
+    GameObject* fork = Pivot(mast->transform(), "Fork", {0, 0.1f, 0.1f});
+    for (float side : {-0.3f, 0.3f})
+        Shape(fork->transform(), PrimitiveType::Cube, "Tine", {side, 0, 0.55f}, {0.12f, 0.06f, 1.1f}, kSteel);
+    Shape(fork->transform(), PrimitiveType::Cube, "Carriage", {0, 0.3f, 0.05f}, {1.0f, 0.6f, 0.08f}, kSteel);
+    Pose(lift->AniSet.get(), "Action_1", fork->transform(), {0, 0, 0}, {0, 0, 0})->workPosition = {0, 2.2f, 0.1f};
+}
+
+void BuildWheelLoader() {
+    WheeledSpec spec;
+    spec.at = {22, 0, -14};
+    spec.size = {2.2f, 1.0f, 3.6f};
+    spec.color = Color(0.9f, 0.8f, 0.1f);
+    spec.label = "Wheel loader";
+    spec.mass = 2500.0f;
+    spec.wheelRadius = 0.6f;
+    spec.maxSpeed = 30.0f;
+    auto* loader = WorkCar<WheelLoaderControl>("WheelLoader", spec);
+    Transform* t = loader->transform();
+    Cabin(t, {0, 1.0f, -0.6f}, {1.4f, 1.1f, 1.4f});
+    loader->JoyStickNames = {"Joystick", "Joystick2"};
+    loader->AniSet = WorkAnimator(loader->gameObject(), {"Action_1", "Action_2"});
+    // The arms lift (Action_1); the bucket at their end tips (Action_2).
+    GameObject* arms = Pivot(t, "LoaderArms", {0, 0.3f, 0.8f});
+    for (float side : {-0.8f, 0.8f})
+        Shape(arms->transform(), PrimitiveType::Cube, "Arm", {side, 0, 1.1f}, {0.18f, 0.25f, 2.2f}, kDark);
+    Pose(loader->AniSet.get(), "Action_1", arms->transform(), {10, 0, 0}, {-40, 0, 0});
+    GameObject* bucket = Pivot(arms->transform(), "LoaderBucket", {0, 0, 2.2f});
+    Shape(bucket->transform(), PrimitiveType::Cube, "Bucket", {0, 0.1f, 0.3f}, {2.3f, 0.8f, 0.7f}, kSteel);
+    Pose(loader->AniSet.get(), "Action_2", bucket->transform(), {-20, 0, 0}, {60, 0, 0});
+}
+
+void BuildDumpTruck() {
+    WheeledSpec spec;
+    spec.at = {30, 0, -14};
+    spec.size = {2.4f, 1.0f, 5.6f};
+    spec.color = Color(0.2f, 0.45f, 0.75f);
+    spec.label = "Dump truck";
+    spec.mass = 3000.0f;
+    spec.wheelRadius = 0.55f;
+    spec.airBrake = true;
+    auto* truck = WorkCar<TruckControl>("DumpTruck", spec);
+    Transform* t = truck->transform();
+    const float top = spec.size.y / 2;
+    Cabin(t, {0, top + 0.5f, 2.1f}, {2.2f, 1.0f, 1.3f});
+    truck->JoyStickNames = {"Lever"};
+    truck->AniSet = WorkAnimator(truck->gameObject(), {"Action_1"});
+    // The bed tips up about its back edge (Action_1). It is a kinematic body
+    // so the tailgate can hang on it.
+    const float bedLength = 3.8f, bedBack = -spec.size.z / 2 + 0.1f;
+    GameObject* bed = Pivot(t, "TruckBed", {0, top + 0.1f, bedBack});
+    auto* bedBody = bed->AddComponent<eng::Rigidbody>();
+    bedBody->isKinematic = true;
+    bed->AddComponent<eng::BoxCollider>()->size = {2.3f, 0.1f, bedLength};
+    bed->GetComponent<eng::BoxCollider>()->center = {0, 0.05f, bedLength / 2};
+    Shape(bed->transform(), PrimitiveType::Cube, "BedFloor", {0, 0.05f, bedLength / 2}, {2.3f, 0.1f, bedLength},
+          kSteel);
+    for (float side : {-1.1f, 1.1f})
+        Shape(bed->transform(), PrimitiveType::Cube, "BedSide", {side, 0.4f, bedLength / 2}, {0.1f, 0.7f, bedLength},
+              kSteel);
+    Shape(bed->transform(), PrimitiveType::Cube, "Stones", {0, 0.3f, bedLength / 2}, {1.8f, 0.4f, 2.6f},
+          Color(0.5f, 0.45f, 0.4f));
+    Pose(truck->AniSet.get(), "Action_1", bed->transform(), {0, 0, 0}, {-50, 0, 0});
+
+    // The tailgate hangs from the bed's back top edge.
+    const glm::vec3 hingeAt = bed->transform()->TransformPoint({0, 0.75f, -0.05f});
+    GameObject* gate = GameObject::Create("TruckTailgate");
+    gate->transform()->SetPosition(hingeAt + glm::vec3(0, -0.35f, 0));
+    gate->AddComponent<eng::BoxCollider>()->size = {2.2f, 0.7f, 0.08f};
+    gate->AddComponent<eng::Rigidbody>()->mass = 40.0f;
+    Shape(gate->transform(), PrimitiveType::Cube, "Tailgate", {0, 0, 0}, {2.2f, 0.7f, 0.08f},
+          Color(0.3f, 0.55f, 0.85f));
+    GameObject* anchor = Pivot(gate->transform(), "TailgateAnchor", {0, 0.35f, 0});
+    auto* hinge = gate->AddComponent<eng::HingeJoint>();
+    hinge->connectedBody = bedBody;
+    hinge->anchor = {0, 0.35f, 0};
+    hinge->axis = {1, 0, 0};
+    hinge->useLimits = true;
+    auto* parts = truck->gameObject()->AddComponent<TruckParts>();
+    parts->Ani = truck->AniSet;
+    parts->tailgateJoint = hinge;
+    parts->tailgateAnchor = anchor->transform();
+}
+
+// One probe point: a short segment along its forward direction.
+eng::Ptr<Transform> Probe(Transform* parent, const char* name, glm::vec3 at, glm::vec3 euler) {
+    GameObject* p = Pivot(parent, name, at);
+    p->transform()->SetLocalEulerAngles(euler);
+    return p->transform();
+}
+
+void BuildExcavator() {
+    WheeledSpec spec;
+    spec.at = {20, 0, 2};
+    spec.size = {2.6f, 0.9f, 3.6f};
+    spec.color = Color(0.95f, 0.75f, 0.1f);
+    spec.label = "Excavator";
+    spec.mass = 3000.0f;
+    GameObject* body = Body("Excavator", spec);
+    auto* rb = body->GetComponent<eng::Rigidbody>();
+    rb->isKinematic = true;  // parked until the pet comes near
+    auto* vehicle = body->AddComponent<eng::Vehicle>();
+    vehicle->maxMotorTorque = 2500.0f;
+    vehicle->maxSteerAngle = 25.0f;
+    vehicle->horn = Sound(body, "horn", true);
+    const float x = spec.size.x / 2 - 0.1f, z = spec.size.z * 0.35f, y = -spec.size.y / 2 - 0.05f;
+    const glm::vec3 mounts[4] = {{-x, y, z}, {x, y, z}, {-x, y, -z}, {x, y, -z}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* w = Pivot(body->transform(), "ExcavatorWheel" + std::to_string(i), mounts[i]);
+        auto* wc = w->AddComponent<eng::WheelCollider>();
+        wc->radius = spec.wheelRadius;
+        wc->suspensionDistance = 0.3f;
+        auto* vw = w->AddComponent<eng::VehicleWheel>();
+        vw->steer = i < 2;
+        GameObject* tyre = Pivot(body->transform(), "ExcavatorTyre" + std::to_string(i), mounts[i]);
+        GameObject* look = Shape(tyre->transform(), PrimitiveType::Cylinder, "Tyre", {0, 0, 0},
+                                 {spec.wheelRadius * 2, 0.3f, spec.wheelRadius * 2}, kDark);
+        look->transform()->SetLocalEulerAngles({0, 0, 90});
+        vw->visual = tyre->transform();
+        vw->SetEnabled(false);
+    }
+    auto* digger = body->AddComponent<ExcavatorController>();
+    digger->CurrentType = MachineControl::MachineType::SpecialCar;
+    digger->CurrentGetType = MachineControl::MachineGetType::Video;
+    digger->SaveName = "Excavator";
+    digger->HaveMachineMode = true;
+    digger->JoyStickNames = {"Joystick", "Lever"};
+    digger->rb = rb;
+    digger->Vehic = vehicle;
+    digger->AniSet = WorkAnimator(body, {"StickBucket", "DirtFill", "Boom"});
+    eng::Animator* a = digger->AniSet.get();
+
+    // The turntable: its own frame is turned -90 about z, its upper part turns it back.
+    GameObject* twist = Pivot(body->transform(), "Turntable", {0, spec.size.y / 2 + 0.05f, 0});
+    twist->transform()->SetLocalEulerAngles({0, 0, -90});
+    digger->Twist = twist->transform();
+    GameObject* upper = Pivot(twist->transform(), "Upper", {0, 0, 0});
+    upper->transform()->SetLocalEulerAngles({0, 0, 90});
+    Transform* u = upper->transform();
+    Shape(u, PrimitiveType::Cube, "Deck", {0, 0.15f, -0.3f}, {2.2f, 0.3f, 2.4f}, Color(0.9f, 0.7f, 0.1f));
+    Shape(u, PrimitiveType::Cube, "Cab", {-0.5f, 0.85f, 0.2f}, {1.0f, 1.1f, 1.1f}, Color(0.7f, 0.85f, 0.95f));
+    for (int i = 0; i < 3; ++i) {
+        const float along = -1.2f + 1.1f * static_cast<float>(i);
+        digger->RotateRayTrans.push_back(Probe(u, "TurnProbeRight", {1.2f, 0.15f, along}, {0, 90, 0}));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const float along = -1.2f + 1.1f * static_cast<float>(i);
+        digger->RotateRayTrans.push_back(Probe(u, "TurnProbeLeft", {-1.2f, 0.15f, along}, {0, -90, 0}));
+    }
+    // Boom (the lever), stick and bucket (stick 0 up and down).
+    GameObject* boom = Pivot(u, "BoomPivot", {0.4f, 0.4f, 0.8f});
+    Shape(boom->transform(), PrimitiveType::Cube, "Boom", {0, 0, 1.5f}, {0.3f, 0.35f, 3.0f}, Color(0.95f, 0.75f, 0.1f));
+    Pose(a, "Boom", boom->transform(), {-35, 0, 0}, {25, 0, 0});
+    GameObject* stick = Pivot(boom->transform(), "StickPivot", {0, 0, 3.0f});
+    Shape(stick->transform(), PrimitiveType::Cube, "Stick", {0, 0, 1.0f}, {0.25f, 0.25f, 2.0f}, kDark);
+    Pose(a, "StickBucket", stick->transform(), {80, 0, 0}, {20, 0, 0});
+    GameObject* bucket = Pivot(stick->transform(), "BucketPivot", {0, 0, 2.0f});
+    Shape(bucket->transform(), PrimitiveType::Cube, "Bucket", {0, -0.2f, 0.25f}, {0.9f, 0.5f, 0.5f}, kSteel);
+    Pose(a, "StickBucket", bucket->transform(), {-70, 0, 0}, {70, 0, 0});
+    GameObject* dirt = Shape(bucket->transform(), PrimitiveType::Cube, "DirtInBucket", {0, 0.05f, 0.25f},
+                             {0.8f, 0.2f, 0.4f}, Color(0.45f, 0.3f, 0.15f));
+    Pose(a, "DirtFill", dirt->transform(), {0, 0, 0}, {0, 0, 0})->restScale = glm::vec3(0.01f);
+    const float edge[6] = {0.45f, -0.45f, 0.2f, -0.2f, 0.0f, 0.0f};
+    for (int i = 0; i < 6; ++i)
+        digger->RayTrans.push_back(
+            Probe(bucket->transform(), "ArmProbe", {edge[i], -0.5f, i < 5 ? 0.5f : 0.1f}, {90, 0, 0}));
+    for (float side : {-0.3f, -0.1f, 0.1f, 0.3f})
+        digger->DirtRayTrans.push_back(Probe(bucket->transform(), "MouthProbe", {side, 0.0f, 0.55f}, {0, 0, 0}));
+    auto* fall = bucket->AddComponent<eng::ParticleSystem>();
+    fall->startColor = Color(0.45f, 0.3f, 0.15f);
+    fall->startSize = 0.2f;
+    fall->startSpeed = 0.5f;
+    fall->startLifetime = 1.0f;
+    fall->emissionRate = 30.0f;
+    fall->gravityModifier = 1.0f;
+    fall->playOnAwake = false;
+    fall->simulationSpace = eng::ParticleSystemSimulationSpace::World;
+    digger->DirtSystem = fall;
+
+    GameObject* reach = Seat(body, digger, spec, false);
+    reach->AddComponent<ExcavatorReach>()->Excavator = digger;
+}
+
+HeliRotorController* Rotor(Transform* parent, const char* name, glm::vec3 at, glm::vec3 size,
+                          HeliRotorController::Axis axis) {
+    GameObject* hub = Pivot(parent, name, at);
+    Shape(hub->transform(), PrimitiveType::Cube, "Blade", {0, 0, 0}, size, kDark);
+    Shape(hub->transform(), PrimitiveType::Cube, "Blade", {0, 0, 0}, {size.z, size.y, size.x}, kDark);
+    auto* rotor = hub->AddComponent<HeliRotorController>();
+    rotor->RotateAxis = axis;
+    return rotor;
+}
+
+void BuildHelicopter() {
+    WheeledSpec spec;
+    spec.at = {46, 0, 2};
+    spec.size = {2.2f, 1.8f, 4.5f};
+    spec.label = "Helicopter";
+    spec.wheelRadius = 0.0f;
+    // The body's origin is at its skids, so its ground probe reads about zero when it stands.
+    GameObject* heli = GameObject::Create("Helicopter");
+    heli->tag = "Car";
+    heli->transform()->SetPosition({spec.at.x, 0.1f, spec.at.z});
+    auto* box = heli->AddComponent<eng::BoxCollider>();
+    box->size = spec.size;
+    box->center = {0, spec.size.y / 2 - 0.05f, 0};
+    auto* body = heli->AddComponent<eng::Rigidbody>();
+    body->mass = 1000.0f;
+    body->drag = 0.6f;
+    body->angularDrag = 3.0f;
+    heli->AddComponent<eng::NavigationTarget>()->label = spec.label;
+    Transform* t = heli->transform();
+    const float mid = spec.size.y / 2;
+    Shape(t, PrimitiveType::Sphere, "Cabin", {0, mid + 0.1f, 0.5f}, {2.2f, 1.7f, 3.0f}, Color(0.15f, 0.5f, 0.3f));
+    Shape(t, PrimitiveType::Cube, "TailBoom", {0, mid + 0.3f, -2.4f}, {0.35f, 0.35f, 3.0f}, Color(0.15f, 0.5f, 0.3f));
+    for (float side : {-0.9f, 0.9f})
+        Shape(t, PrimitiveType::Cube, "Skid", {side, 0.08f, 0.3f}, {0.12f, 0.12f, 3.2f}, kDark);
+    Label(t, spec.label, {0, spec.size.y + 1.6f, 0});
+
+    auto* heliControl = heli->AddComponent<HeliControl>();
+    heliControl->HaveSpecialAction = true;
+    auto* flight = heli->AddComponent<HelicopterController>();
+    flight->inputType = HelicopterController::InputType::Mobile;
+    flight->Control = heliControl;
+    flight->HelicopterModel = body;
+    heliControl->MainController = flight;
+    flight->MainRotorController =
+        Rotor(t, "MainRotor", {0, spec.size.y + 0.25f, 0.3f}, {7.0f, 0.05f, 0.3f}, HeliRotorController::Axis::Y);
+    flight->SubRotorController =
+        Rotor(t, "TailRotor", {0.25f, mid + 0.4f, -3.8f}, {0.05f, 1.4f, 0.2f}, HeliRotorController::Axis::X);
+    flight->HelicopterSound = Sound(heli, "helicopter", true);
+    flight->HelicopterSound->SetPlayOnAwake(true);
+
+    GameObject* dust = Pivot(t, "Dust", {0, 0, 0.3f});
+    auto* puff = dust->AddComponent<eng::ParticleSystem>();
+    puff->startColor = Color(0.75f, 0.7f, 0.55f, 0.7f);
+    puff->startSize = 0.6f;
+    puff->startSpeed = 3.0f;
+    puff->emissionRate = 40.0f;
+    puff->maxParticles = 0;
+    puff->startLifetime = 0.0f;
+    puff->simulationSpace = eng::ParticleSystemSimulationSpace::World;
+    flight->Dust = puff;
+    flight->Lifetime = 1.2f;
+
+    GameObject* water = Pivot(t, "WaterDrop", {0, 0, 0.3f});
+    water->transform()->SetLocalEulerAngles({90, 0, 0});
+    auto* drop = water->AddComponent<eng::ParticleSystem>();
+    drop->startColor = Color(0.45f, 0.7f, 1.0f, 0.9f);
+    drop->startSize = 0.3f;
+    drop->startSpeed = 6.0f;
+    drop->emissionRate = 60.0f;
+    drop->gravityModifier = 1.0f;
+    drop->playOnAwake = false;
+    drop->simulationSpace = eng::ParticleSystemSimulationSpace::World;
+    heliControl->WaterParticle = drop;
+
+    // A crate on a hook under the tail boom, clear of the ground while parked.
+    GameObject* hook = Pivot(t, "CargoHook", {0, 1.3f, -2.9f});
+    flight->TriggerCargo = hook;
+    flight->Player = heli;
+    GameObject* crate = Shape(nullptr, PrimitiveType::Cube, "HeliCargo", hook->transform()->position() - glm::vec3(0, 1, 0),
+                              glm::vec3(0.6f), Color(0.6f, 0.4f, 0.2f));
+    auto* crateBox = crate->AddComponent<eng::BoxCollider>();
+    crateBox->isTrigger = true;  // hung at the first boarding
+    flight->Cargo = crate;
+
+    auto* lights = heli->AddComponent<HeliLights>();
+    for (float side : {-1.0f, 1.0f}) {
+        lights->RedLights.emplace_back(Shape(t, PrimitiveType::Sphere, "RedLight", {side * 1.15f, mid, 0.5f},
+                                             glm::vec3(0.25f), Color(1.0f, 0.1f, 0.1f)));
+        lights->BlueLights.emplace_back(Shape(t, PrimitiveType::Sphere, "BlueLight", {side * 1.15f, mid, -0.5f},
+                                              glm::vec3(0.25f), Color(0.2f, 0.4f, 1.0f)));
+    }
+    flight->SetEnabled(false);  // parked until boarded
+    Seat(heli, heliControl, spec);
+    heliControl->SeatPoint->SetLocalPosition({0, 0.9f, 0.8f});
+    heliControl->ExitPoint->SetLocalPosition({-spec.size.x / 2 - 1.0f, 0.1f, 0});
+    heliControl->CamFollowOffset = {0, 6, -14};
+    heliControl->CamTrackedOffset = {0, 1, 0};
+}
+
+}  // namespace
+
+void BuildWorkMachines() {
+    BuildHelicopter();
+    BuildExcavator();
+    BuildForklift();
+    BuildWheelLoader();
+    BuildDumpTruck();
+}
