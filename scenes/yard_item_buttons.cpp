@@ -272,6 +272,7 @@ void BuildYardChristmas(eng::Transform* yard) {
     set->SnowBox = Decoration(it, "SnowBox", PrimitiveType::Cube, {2, 0, 6}, {0.8f, 0.8f, 0.8f},
                               Color(0.9f, 0.2f, 0.25f))->transform();
     items->SetActive(false);
+    set->ChrisItems = items;
     GameObject* sky = GameObject::Create("FirePos", yard);
     sky->transform()->SetLocalPosition({0, 7, 12});
     set->FirePos = sky->transform();
