@@ -16,6 +16,8 @@
 #include "game/home/yard/can_show_reaction.h"
 #include "game/home/yard/christmas_set.h"
 #include "game/home/yard/drag_player_ani.h"
+#include "game/home/yard/pet_kind_skills.h"
+#include "game/build_settings.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/placeholder_widgets.h"
 
@@ -231,6 +233,55 @@ CanShowReaction* HitBallButtons(GameObject* common, const CanDragPlayer& drag, c
     return hit;
 }
 
+// The dragon's tornado or the parrot's cracked ground, on a button of their own.
+void SkillButton(GameObject* common, UIOutDoor* panel, GameObject* yardRoom) {
+    const PlayerType kind = BuildSettings::Current().BuildPetKind;
+    PlayerAniController* pet = panel->playerSet.get();
+    if ((kind != PlayerType::Dragon && kind != PlayerType::Parrot) || !pet || !yardRoom) return;
+    YardSkill* skill = nullptr;
+    const glm::vec3 at = yardRoom->transform()->InverseTransformPoint(pet->transform()->position());
+    if (kind == PlayerType::Dragon) {
+        auto* tornado = common->AddComponent<DragonTornado>();
+        GameObject* wind = GameObject::Create("Tornado", yardRoom->transform());
+        wind->transform()->SetLocalEulerAngles({-90, 0, 0});
+        auto* ps = wind->AddComponent<eng::ParticleSystem>();
+        ps->startColor = Color(0.8f, 0.8f, 0.85f, 0.8f);
+        ps->startSize = 0.4f;
+        ps->startSpeed = 3;
+        ps->startLifetime = 2;
+        ps->duration = 8;
+        ps->loop = false;
+        ps->playOnAwake = false;
+        ps->emissionRate = 60;
+        ps->shapeAngle = 20;
+        tornado->TornadoTra = wind->transform();
+        tornado->TornadoPar = ps;
+        skill = tornado;
+    } else {
+        auto* cracked = common->AddComponent<ParrotEffect>();
+        GameObject* ground = Shape(yardRoom->transform(), PrimitiveType::Cylinder, "CrackedGround",
+                                   at + glm::vec3(0, 0.02f, 0), {3, 0.01f, 3}, Color(0.35f, 0.25f, 0.15f));
+        Shape(ground->transform(), PrimitiveType::Cube, "Crack", {0, 1, 0}, {0.9f, 1, 0.05f}, Color(0.1f, 0.05f, 0));
+        ground->SetActive(false);
+        cracked->TornadoTra = ground;
+        cracked->HitAudio = eng::AudioClips::Load("yard/ground_hit");
+        cracked->ExplosionAudio = eng::AudioClips::Load("yard/ground_explosion");
+        cracked->GasAudio = eng::AudioClips::Load("yard/ground_gas");
+        skill = cracked;
+    }
+    skill->playerControl = pet;
+    GameObject* button = RetainedButton(common, "ButtonSkill", kind == PlayerType::Dragon ? "Tornado" : "Crack\nground",
+                                        {90, 56}, {125, 190}, Color(0.75f, 0.45f, 0.2f), EventDelegate(skill, "ClickButton"), 2)
+                             ->gameObject();
+    skill->Button = button;
+    skill->ButtonPoint = Badge(button, "ad", kVideo);
+    skill->UpgradeLight = Glow(button);
+    GameObject* unlock = Dialog("SkillUnlockPanel", "Watch an ad to unlock\nyour pet's skill for good?");
+    RetainedButton(unlock, "ButtonWatch", "Watch", {140, 56}, {-85, -40}, kYes, EventDelegate(skill, "WatchVideoAds"), 2);
+    RetainedButton(unlock, "ButtonClose", "Close", {140, 56}, {85, -40}, kNo, EventDelegate(skill, "Cancel"), 2);
+    skill->UnLockPanel = unlock;
+}
+
 }  // namespace
 
 void BuildYardChristmas(eng::Transform* yard) {
@@ -284,4 +335,5 @@ void BuildYardItemButtons(UIOutDoor* panel, GameObject* common, GameObject* yard
     CanDragPlayer* drag = DragButton(common, panel, yardRoom);
     CanShowButton* ball = BallButtons(common, yardRoom);
     HitBallButtons(common, *drag, *ball);
+    SkillButton(common, panel, yardRoom);
 }
