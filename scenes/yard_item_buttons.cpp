@@ -4,7 +4,9 @@
 #include <tuple>
 
 #include "engine/audio/audio_clips.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/physics3d/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scenes/scenes.h"
@@ -15,7 +17,9 @@
 #include "game/home/yard/can_show_button.h"
 #include "game/home/yard/can_show_reaction.h"
 #include "game/home/yard/christmas_set.h"
+#include "game/home/yard/click_item.h"
 #include "game/home/yard/drag_player_ani.h"
+#include "game/home/yard/particle_system_sound.h"
 #include "game/home/yard/pet_kind_skills.h"
 #include "game/build_settings.h"
 #include "scenes/placeholder_shapes.h"
@@ -62,6 +66,14 @@ GameObject* FireworkEffect(int n) {
     ps->emissionRate = 240;
     ps->shapeAngle = 180;
     ps->gravityModifier = 0.3f;
+    auto* voice = burst->AddComponent<eng::AudioSource>();
+    voice->SetPlayOnAwake(false);
+    auto* sound = burst->AddComponent<ParticleSystemSound>();
+    sound->AudioSet = voice;
+    sound->_explosionSound = {eng::AudioClips::Load("yard/firework_bang")};
+    sound->_crackleSound = {eng::AudioClips::Load("yard/firework_crackle")};
+    // One shoot for the burst, not one per spark.
+    root->AddComponent<eng::AudioSource>()->SetClip(eng::AudioClips::Load("yard/firework_shoot"));
     root->AddComponent<removal::destroyByTime>()->DeatroyTime = 3.0f;
     return root;
 }
@@ -324,6 +336,27 @@ void BuildYardChristmas(eng::Transform* yard) {
                               Color(0.9f, 0.2f, 0.25f))->transform();
     items->SetActive(false);
     set->ChrisItems = items;
+    // A flower bed that puffs petals with a chime when tapped.
+    GameObject* bed = Shape(yard, PrimitiveType::Sphere, "FlowerBed", {4.5f, 0.35f, 2}, {1.4f, 0.7f, 1.0f},
+                            Color(0.95f, 0.45f, 0.6f));
+    bed->AddComponent<eng::BoxCollider>()->size = glm::vec3(1.0f);
+    auto* tap = bed->AddComponent<ClickItem>();
+    GameObject* petals = GameObject::Create("Petals", bed->transform());
+    petals->transform()->SetLocalEulerAngles({-90, 0, 0});
+    auto* puff = petals->AddComponent<eng::ParticleSystem>();
+    puff->startColor = Color(1, 0.7f, 0.85f);
+    puff->startSize = 0.15f;
+    puff->startSpeed = 2;
+    puff->startLifetime = 1;
+    puff->emissionRate = 40;
+    puff->shapeAngle = 60;
+    petals->SetActive(false);
+    tap->ItemPar = petals;
+    auto* chime = bed->AddComponent<eng::AudioSource>();
+    chime->SetPlayOnAwake(false);
+    chime->SetClip(eng::AudioClips::Load("yard/flower_chime"));
+    tap->AudioSet = chime;
+
     GameObject* sky = GameObject::Create("FirePos", yard);
     sky->transform()->SetLocalPosition({0, 7, 12});
     set->FirePos = sky->transform();
