@@ -7,10 +7,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
+#include "engine/physics3d/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scenes/scenes.h"
 #include "game/core/pet/player_ani_controller.h"
+#include "game/core/pet/player_sound_control.h"
 #include "game/core/util/removal.h"
 #include "game/home/panels/ui_out_door.h"
 #include "game/home/yard/can_drag_player.h"
@@ -19,6 +21,7 @@
 #include "game/home/yard/christmas_set.h"
 #include "game/home/yard/click_item.h"
 #include "game/home/yard/drag_player_ani.h"
+#include "game/home/yard/move_ball.h"
 #include "game/home/yard/particle_system_sound.h"
 #include "game/home/yard/pet_kind_skills.h"
 #include "game/build_settings.h"
@@ -165,6 +168,19 @@ CanDragPlayer* DragButton(GameObject* common, UIOutDoor* panel, GameObject* yard
     follower->SelectParticle = ring;
     drag->DragPlayerSet = follower;
     drag->Pet = pet;
+    // The pet's ball can be lifted and carried over the lawn.
+    if (GameObject* ball = pet->Ball.get()) {
+        auto* toy = ball->AddComponent<MoveBall>();
+        toy->BallRigid = ball->GetComponent<eng::Rigidbody>();
+        toy->playerAni = pet;
+        toy->SoundControl = pet->GetComponent<PlayerSoundControl>();
+        toy->DefaultHigh = ball->transform()->position().y;
+        toy->TargetHigh = toy->DefaultHigh + 1.2f;
+        GameObject* shadow = Shape(ball->transform()->parent(), PrimitiveType::Cylinder, "BallShadow",
+                                   {0, 0.02f, 0}, {0.5f, 0.01f, 0.5f}, Color(0.1f, 0.1f, 0.1f, 0.6f));
+        shadow->SetActive(false);
+        toy->Shadow = shadow->transform();
+    }
     (void)yardRoom;
     return drag;
 }
