@@ -353,7 +353,7 @@ void BuildYardChristmas(eng::Transform* yard) {
     items->SetActive(false);
     set->ChrisItems = items;
     // A flower bed that puffs petals with a chime when tapped.
-    GameObject* bed = Shape(yard, PrimitiveType::Sphere, "FlowerBed", {4.5f, 0.35f, 2}, {1.4f, 0.7f, 1.0f},
+    GameObject* bed = Shape(yard, PrimitiveType::Sphere, "FlowerBed", {-1.5f, 0.35f, 9}, {1.4f, 0.7f, 1.0f},
                             Color(0.95f, 0.45f, 0.6f));
     bed->AddComponent<eng::BoxCollider>()->size = glm::vec3(1.0f);
     auto* tap = bed->AddComponent<ClickItem>();
