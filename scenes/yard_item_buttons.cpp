@@ -13,6 +13,7 @@
 #include "engine/scenes/scenes.h"
 #include "game/core/pet/player_ani_controller.h"
 #include "game/core/pet/player_sound_control.h"
+#include "game/core/props/move_item_dog.h"
 #include "game/core/util/removal.h"
 #include "game/home/panels/ui_out_door.h"
 #include "game/home/yard/can_drag_player.h"
@@ -382,6 +383,9 @@ void BuildYardChristmas(eng::Transform* yard) {
 void BuildYardItemButtons(UIOutDoor* panel, GameObject* common, GameObject* yardRoom) {
     if (!panel || !common) return;
     CanDragPlayer* drag = DragButton(common, panel, yardRoom);
+    // The play items hide and show this row (it is not on yet when they look for one).
+    if (yardRoom)
+        if (auto* items = yardRoom->GetComponentInChildren<MoveItemDog>(true)) items->DragSet = drag;
     CanShowButton* ball = BallButtons(common, yardRoom);
     HitBallButtons(common, *drag, *ball);
     SkillButton(common, panel, yardRoom);

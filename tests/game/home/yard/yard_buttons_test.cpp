@@ -143,6 +143,23 @@ TEST_F(YardButtonsTest, PlayItemsHideAndShowTheActionRow) {
     EXPECT_FALSE(Shown(drag->Progress));
 }
 
+// In the dog's yard every play item hides the row and brings it back when it ends.
+TEST_F(YardButtonsTest, TheActionRowComesBackAfterEachPlayItem) {
+    BuildSettings::Select("dog");
+    CanDragPlayer* drag = OpenYard(eng::ShowResult::Finished, /*videos=*/false);
+    ASSERT_NE(drag, nullptr);
+    UIOutDoor* yard = UIOutDoor::instance.get();
+    for (const char* item : {"1", "2", "3", "4"}) {
+        yard->ClickPlayerAni(item);
+        Run(0.5);
+        EXPECT_FALSE(Shown(drag->ActionButtons[0])) << item;
+        for (int i = 0; i < 120 && !Shown(drag->ActionButtons[0]); ++i) Run(0.5);
+        EXPECT_TRUE(Shown(drag->ActionButtons[0])) << "back after item " << item;
+        EXPECT_FALSE(Shown(drag->Progress)) << item;
+        Run(1.0);
+    }
+}
+
 // The pet follows the pointer sideways and in depth, never in height, and
 // stays inside the lawn; disabling ends the drag even if the pet was held.
 TEST_F(YardButtonsTest, DragKeepsThePetsHeightAndStaysOnTheLawn) {
