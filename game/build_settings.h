@@ -19,6 +19,9 @@ struct AnalyticsKeyRow {
     std::string Key;
 };
 
+// Which extra placement the yard's Christmas decorations get.
+enum class ChristmasItemsLayout { Standard, Cat, Basset, PuppyAndChick, ParrotHusky };
+
 struct BuildSettings {
     // The build's app identifier (its store package name); per-build tables
     // are matched against it.
@@ -40,6 +43,8 @@ struct BuildSettings {
     bool HideEyeDress = false;
     // The dress room's hat button toggles the companion's hat (the husky edition).
     bool HatTogglesCompanionHat = false;
+    // The yard's Christmas decorations' placement.
+    ChristmasItemsLayout ChristmasItems = ChristmasItemsLayout::Standard;
     // Ad unit ids (banner, interstitial, rewarded) and the video ads game id,
     // copied into MobileAdsManager by the scene that creates it.
     AdsSettings Ads;

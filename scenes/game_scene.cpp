@@ -27,6 +27,7 @@
 #include "game/home/hud/ui_hud.h"
 #include "game/home/panels/breed_swap.h"
 #include "game/home/panels/ui_out_door.h"
+#include "game/home/yard/can_drag_player.h"
 #include "game/home/kitchen/aim_boxing.h"
 #include "game/home/kitchen/mouse_zoon.h"
 #include "game/build_settings.h"
@@ -41,6 +42,7 @@
 #include "scenes/pet_model.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/two_pet_dress.h"
+#include "scenes/yard_item_buttons.h"
 #include "scenes/yard_play_items.h"
 
 namespace {
@@ -156,6 +158,8 @@ GameObject* BuildYard() {
     // The yard panel's trick buttons start the play items through the pet.
     const PlayerType kind = BuildSettings::Current().BuildPetKind;
     if (YardHasPlayItems(kind)) BuildYardPlayItems(t, pet);
+    BuildYardHitBall(t, pet);
+    BuildYardChristmas(t);
     BuildGiftBox(t);
     BuildPetDrag(t, true);
     return room;
@@ -265,6 +269,7 @@ void BuildModelSwap(UIHUD* hud, UIOutDoor* yard) {
     });
     swap->OutDoorPos = PetAnchor(hud->outdoor_camera.get());
     swap->UIOut = yard;
+    swap->DragPlayer = yard->gameObject()->GetComponentInChildren<CanDragPlayer>(true);
     swap->LivingPos = PetAnchor(hud->livingroom_camera.get());
     swap->KitchenPos = PetAnchor(hud->kitchen_camera.get());
     swap->MouseSet = hud->kitchen_camera->GetComponentInChildren<MouseZoon>(true);

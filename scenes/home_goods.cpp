@@ -1,3 +1,4 @@
+#include "game/home/yard/christmas_set.h"
 #include "scenes/home_goods.h"
 
 #include <memory>
@@ -290,7 +291,8 @@ void BuildCategories(UIHUD* hud, UIFurnitureInfo* info, UIUpgrade* upgrade) {
         for (GameObject* r : rooms)
             if (r && r->name == c.roomObject) room = r;
         FindTargets(c, room, hud, *reaction);
-        if (c.yardThemes && room) {
+        if (c.yardThemes && room) reaction->christmas = room->GetComponentInChildren<ChristmasSet>(true);
+        if (c.yardThemes && room && !reaction->christmas) {
             GameObject* season = GameObject::Create("ChristmasSet", room->transform());
             for (float x : {-3.5f, 3.5f}) {
                 placeholder::Shape(season->transform(), eng::PrimitiveType::Cylinder, "TreeTrunk", {x, 0.4f, 6},

@@ -18,6 +18,7 @@
 #include "game/home/panels/ui_select.h"
 #include "game/services/promo/promo_descriptor.h"
 #include "scenes/placeholder_widgets.h"
+#include "scenes/yard_item_buttons.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ UIOutDoor* BuildYardPanel(UIHUD* hud) {
     RetainedButton(common, "ButtonMoreApp9", "Pony game", {110, 44}, {70, -220}, kLink,
                    EventDelegate(yard, "ClickMoreApp", std::string("9")), 2);
     ShakeButton(common, true, {100, 100});
+    BuildYardItemButtons(yard, common, hud->outdoor_camera.get());
 
     GameObject* rate = Dialog("RatePanel", "Do you like your pet?\nRate us or tell a friend!");
     RetainedButton(rate, "ButtonRate", "Rate", {110, 56}, {-125, -40}, kRate, EventDelegate(yard, "Rate"), 2);

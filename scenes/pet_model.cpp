@@ -39,6 +39,7 @@
 #include "game/home/furniture/ui_furniture_info.h"
 #include "game/core/voice/repeat_state_machine.h"
 #include "game/build_settings.h"
+#include "game/home/yard/fireball.h"
 #include "scenes/action_props.h"
 #include "scenes/bath_room.h"
 #include "scenes/placeholder_shapes.h"
@@ -785,12 +786,21 @@ PG_TEMPLATE("Pet/OutDoor", [] { return EditionPet(Room::OutDoor); });
 PG_TEMPLATE("Pet/DragonFireBall", [] {
     GameObject* ball = GameObject::Create("FireBall");
     Shape(ball->transform(), PrimitiveType::Sphere, "FireLook", glm::vec3(0), glm::vec3(0.3f), Color(1.0f, 0.45f, 0.1f));
-    ball->AddComponent<eng::SphereCollider>()->radius = 0.15f;
+    auto* hit = ball->AddComponent<eng::SphereCollider>();
+    hit->radius = 0.15f;
+    hit->isTrigger = true;
     auto* body = ball->AddComponent<eng::Rigidbody>();
     body->mass = 0.2f;
     body->useGravity = false;
+    ball->AddComponent<Fireball>()->explotion = "Pet/DragonFireBurst";
     eng::Destroy(ball, 2.0f);
     return ball;
+});
+// Where the fire ball hits: a flash of fire.
+PG_TEMPLATE("Pet/DragonFireBurst", [] {
+    GameObject* burst = GameObject::Create("FireBurst");
+    Shape(burst->transform(), PrimitiveType::Sphere, "BurstLook", glm::vec3(0), glm::vec3(0.9f), Color(1.0f, 0.6f, 0.1f));
+    return burst;
 });
 
 // The sleep eyes and the cat's skins, by the paths the sleep looks load.

@@ -1,5 +1,7 @@
 #include "scenes/yard_play_items.h"
 
+#include "game/core/props/move_item_rabbit_ball.h"
+
 #include <string>
 #include <vector>
 
@@ -18,9 +20,10 @@
 #include "game/core/props/move_item_dog.h"
 #include "game/core/props/move_item_fris_bee.h"
 #include "game/core/props/move_item_lighting.h"
+#include "game/core/props/move_item_rabbit_ball.h"
 #include "game/core/props/move_item_tornado.h"
 #include "game/core/util/removal.h"
-#include "game/home/yard/yard_button_row.h"
+#include "game/home/yard/can_drag_player.h"
 #include "scenes/pet_model.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/placeholder_widgets.h"
@@ -67,10 +70,11 @@ void BindPet(PlayItem& item, Transform* model, Transform* anchor) {
     item.PlayerPos = anchor;
 }
 
-MoveItemBall* BuildCourt(GameObject* host, Transform* yard, Transform* model, Transform* anchor) {
-    auto* ball = host->AddComponent<MoveItemBall>();
+template <class Game = MoveItemBall>
+Game* BuildCourt(GameObject* host, Transform* yard, Transform* model, Transform* anchor, const char* name = "Court") {
+    auto* ball = host->AddComponent<Game>();
     BindPet(*ball, model, anchor);
-    Transform* court = GameObject::Create("Court", yard)->transform();
+    Transform* court = GameObject::Create(name, yard)->transform();
     ball->BallPos = Marker("BallPos", court, {0, 1.0f, -72.5f})->transform();
     ball->BallEndPos = Marker("BallEndPos", court, {0, 1.5f, kPetZ - 0.6f})->transform();
     GameObject* b = Marker("Ball", court, {0, 1.0f, -72.5f});
@@ -256,13 +260,23 @@ void BuildYardPlayItems(Transform* yard, GameObject* petRoot) {
         dog->BallControl->DefaultCamera = cam;
 }
 
-void BuildYardButtonRow(Transform* petPlace, bool itemNames, GameObject* room) {
+MoveItemRabbitBall* BuildYardHitBall(Transform* yard, GameObject* petRoot) {
+    if (!yard || !petRoot) return nullptr;
+    auto* pet = petRoot->GetComponentInChildren<PlayerAniController>(true);
+    if (!pet) return nullptr;
+    GameObject* host = GameObject::Create("HitBall", yard);
+    auto* game = BuildCourt<MoveItemRabbitBall>(host, yard, pet->transform(), pet->PlayerPos.get(), "HitCourt");
+    if (eng::Camera* cam = yard->gameObject()->GetComponentInChildren<eng::Camera>(true);
+        cam && cam->gameObject() != game->TargetCamera->gameObject())
+        game->DefaultCamera = cam;
+    return game;
+}
+
+void BuildYardButtonRow(Transform* petPlace, bool itemNames) {
     static const char* kItems[] = {"Frisbee", "Bone", "Tornado", "Ball", "Lightning"};
-    auto* row = GameObject::Create("YardButtons")->AddComponent<YardButtonRow>();
+    auto* row = GameObject::Create("YardButtons")->AddComponent<CanDragPlayer>();
     GameObject* root = placeholder::RetainedRoot("Row", 5);
     root->transform()->SetParent(row->transform(), false);
-    row->Row = root;
-    row->Room = room;
     // The pet under its place at the press: the model swap may have rebuilt it.
     eng::Ptr<Transform> place(petPlace);
     for (int i = 0; i < 5; ++i) {
@@ -276,13 +290,13 @@ void BuildYardButtonRow(Transform* petPlace, bool itemNames, GameObject* room) {
                 if (auto* p = place->gameObject()->GetComponentInChildren<PlayerAniController>(true))
                     p->ClickAniButton(number);
             }));
-        row->Buttons.emplace_back(b->gameObject());
+        row->ActionButtons.emplace_back(b->gameObject());
     }
     GameObject* bar = placeholder::Sprite(root, "ItemTime", {300, 18}, {0, 300}, Color(0.15f, 0.15f, 0.2f, 0.8f))
                           ->gameObject();
     eng::UISprite* fill = placeholder::Sprite(bar, "Fill", {296, 14}, {0, 0}, Color(0.95f, 0.8f, 0.2f), 1);
     fill->type = eng::UISprite::Type::Filled;
     bar->SetActive(false);
-    row->ProgressBar = bar;
+    row->Progress = bar;
     row->ProgressFill = fill;
 }

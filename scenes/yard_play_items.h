@@ -36,7 +36,11 @@ bool YardHasPlayItems(PlayerType kind);
 // The items on one object under `yard`, for the pet built under `petRoot`.
 void BuildYardPlayItems(eng::Transform* yard, eng::GameObject* petRoot);
 
-// A placeholder row of the yard's five action buttons and the timed items'
-// progress bar, pressing the action buttons of the pet under `petPlace`;
-// shown while `room` is open (always without one).
-void BuildYardButtonRow(eng::Transform* petPlace, bool itemNames, eng::GameObject* room = nullptr);
+// The hit-ball game on a court of its own under `yard`, for the pet built
+// under `petRoot`; null without a pet.
+class MoveItemRabbitBall;
+MoveItemRabbitBall* BuildYardHitBall(eng::Transform* yard, eng::GameObject* petRoot);
+
+// The stand-alone yard's row of five action buttons and the timed items'
+// progress bar, pressing the action buttons of the pet under `petPlace`.
+void BuildYardButtonRow(eng::Transform* petPlace, bool itemNames);

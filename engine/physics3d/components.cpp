@@ -135,6 +135,20 @@ void Rigidbody::AddForceAtPosition(const glm::vec3& f, const glm::vec3& position
     }
 }
 
+void Rigidbody::AddExplosionForce(float force, const glm::vec3& explosionPosition, float radius,
+                                  float upwardsModifier, ForceMode mode) {
+    const glm::vec3 centre = worldCenterOfMass();
+    const glm::vec3 from = explosionPosition - glm::vec3(0, upwardsModifier, 0);
+    const float distance = glm::length(centre - explosionPosition);
+    if (radius > 0 && distance > radius) return;
+    const float falloff = radius > 0 ? 1.0f - distance / radius : 1.0f;
+    glm::vec3 away = centre - from;
+    const float len = glm::length(away);
+    // A body at the very centre is thrown straight up.
+    away = len > 1e-5f ? away / len : glm::vec3(0, 1, 0);
+    AddForce(away * (force * falloff), mode);
+}
+
 glm::vec3 Rigidbody::worldCenterOfMass() const { return position() + rotation() * centerOfMass; }
 
 void Rigidbody::MovePosition(const glm::vec3& p) {

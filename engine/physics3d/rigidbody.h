@@ -64,6 +64,12 @@ public:
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
     // A force at a world point: it pushes and, off the centre of mass, turns.
     void AddForceAtPosition(const glm::vec3& force, const glm::vec3& position, ForceMode mode = ForceMode::Force);
+    // A blast at a world point: pushes the body away from it, the force
+    // falling linearly from `force` at the centre to nothing at `radius`
+    // (no falloff with radius 0). `upwardsModifier` lowers the blast's centre
+    // by that much along -y, so bodies are thrown up as well as away.
+    void AddExplosionForce(float force, const glm::vec3& explosionPosition, float radius, float upwardsModifier = 0.0f,
+                           ForceMode mode = ForceMode::Force);
     // Moves the body at the next physics step (a kinematic body pushes what it meets).
     void MovePosition(const glm::vec3& p);
     void MoveRotation(const glm::quat& q);

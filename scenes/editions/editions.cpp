@@ -35,9 +35,15 @@ Edition With(Edition e) {
     return e;
 }
 
+Edition Decorations(ChristmasItemsLayout layout, Edition e) {
+    e.settings.ChristmasItems = layout;
+    return e;
+}
+
 // Editions without a HUD word of their own use "Dog".
 std::vector<Edition> Editions() {
     using P = PlayerType;
+    using C = ChristmasItemsLayout;
     return {
         Make("monkey", P::Monkey, "Monkey"),
         SecondBedroomCamera(Make("puppy", P::Puppy, "Dog")),
@@ -51,14 +57,15 @@ std::vector<Edition> Editions() {
         Make("pony", P::Pony, "Pony"),
         Make("calf", P::Calf, "Calf"),
         Make("tiger", P::Tiger, "Tiger"),
-        With<&BuildSettings::HideEyeDress>(Make("cat", P::Cat, "Mouse")),
-        SecondBedroomCamera(Make("puppyandchick", P::PuppyAndChick, "Dog")),
-        With<&BuildSettings::HatTogglesCompanionHat>(SecondBedroomCamera(Make("huskydog", P::HuskyDog, "Dog"))),
+        Decorations(C::Cat, With<&BuildSettings::HideEyeDress>(Make("cat", P::Cat, "Mouse"))),
+        Decorations(C::PuppyAndChick, SecondBedroomCamera(Make("puppyandchick", P::PuppyAndChick, "Dog"))),
+        Decorations(C::ParrotHusky,
+                    With<&BuildSettings::HatTogglesCompanionHat>(SecondBedroomCamera(Make("huskydog", P::HuskyDog, "Dog")))),
         Make("dinosaur", P::Dinosaur, "Dog"),
         Make("bird", P::Bird, "Dog", /*roomAdsExtraStep=*/true),
-        Make("parrot", P::Parrot, "Dog"),
+        Decorations(C::ParrotHusky, Make("parrot", P::Parrot, "Dog")),
         With<&BuildSettings::SkinItemsAreBreeds>(Make("dog", P::Dog, "Dog")),
-        Make("basset", P::Basset, "Dog"),
+        Decorations(C::Basset, Make("basset", P::Basset, "Dog")),
         PacedMiniGameAds(Make("unicorn", P::Unicorn, "Dog")),
     };
 }

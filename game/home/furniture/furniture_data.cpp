@@ -1,4 +1,5 @@
 #include "game/home/furniture/furniture_data.h"
+#include "game/home/yard/christmas_set.h"
 
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
@@ -158,6 +159,7 @@ void ReplacFurnitureReaction::ShowCurrentTagObj(int t) {
         paint(item, 0);
         paint(Item(t + kYardThemes), 1);
         if (seasonalDecoration) seasonalDecoration->SetActive(t == kSeasonalTheme);
+        if (christmas) christmas->ChangeState(t == kSeasonalTheme);
         return;
     }
     const bool dress = room == Room::DressRoom;

@@ -88,6 +88,8 @@ public:
 
 using FurnitureDataPtr = std::shared_ptr<FurnitureData>;
 
+class ChristmasSet;
+
 class ReplacFurnitureReaction : public Reaction {
 public:
     using Room = PlayerStateManager::Room;
@@ -102,6 +104,8 @@ public:
     bool is_outdoor = false;
     // The yard's seasonal decoration, switched on by theme 4 (may be empty).
     eng::Ptr<eng::GameObject> seasonalDecoration;
+    // The yard's Christmas dressing, on with theme 4 and off with any other (may be empty).
+    eng::Ptr<ChristmasSet> christmas;
 
     static constexpr int kYardThemes = 5;
     static constexpr int kSeasonalTheme = 4;

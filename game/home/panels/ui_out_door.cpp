@@ -67,6 +67,8 @@ void UIOutDoor::OnDestroy() {
 
 void UIOutDoor::OnStart() {
     eng::Time::SetTimeScale(1);
+    // A show cut off by a kill must not keep the pet from listening.
+    PlayerPrefsKey::SetIsPlayFire(false);
     if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) ads->ShowBannerAds(eng::ScreenAnchor::UpperCenter);
     // The badge shows only while the action is still locked.
     if (eng::Prefs::GetInt(ActionKey(kLockedAction), 0) == 1) SetShown(AdsIcon, false);

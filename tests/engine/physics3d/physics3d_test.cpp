@@ -319,4 +319,33 @@ TEST_F(ForceAtPositionTest, AnOffCentreForceAlsoTurnsTheBody) {
     EXPECT_GT(offset->angularVelocity().z, 0.1f);
 }
 
+// A blast pushes away from its centre, weaker with distance, nothing past
+// its radius; the upward modifier lifts what it pushes sideways.
+TEST_F(ForceAtPositionTest, ExplosionPushesAwayFallsOffAndLifts) {
+    Physics::SetGravity(glm::vec3(0.0f));
+    auto make = [](const char* name, glm::vec3 at) {
+        GameObject* g = GameObject::Create(name);
+        g->transform()->SetPosition(at);
+        g->AddComponent<SphereCollider>();
+        return g->AddComponent<Rigidbody>();
+    };
+    Rigidbody* near = make("Near", {2, 0, 0});
+    Rigidbody* far = make("Far", {-6, 0, 0});
+    Rigidbody* outside = make("Outside", {0, 0, 20});
+    Rigidbody* lifted = make("Lifted", {0, 0, -2});
+    engine->Step();
+    const glm::vec3 blast{0, 0, 0};
+    near->AddExplosionForce(100, blast, 10, 0, ForceMode::Impulse);
+    far->AddExplosionForce(100, blast, 10, 0, ForceMode::Impulse);
+    outside->AddExplosionForce(100, blast, 10, 0, ForceMode::Impulse);
+    lifted->AddExplosionForce(100, blast, 10, 2, ForceMode::Impulse);
+    engine->Step();
+    EXPECT_NEAR(near->velocity().x, 80.0f, 1.0f);
+    EXPECT_NEAR(near->velocity().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(far->velocity().x, -40.0f, 1.0f);
+    EXPECT_NEAR(glm::length(outside->velocity()), 0.0f, 1e-4f);
+    EXPECT_LT(lifted->velocity().z, -10.0f);
+    EXPECT_NEAR(lifted->velocity().y, -lifted->velocity().z, 1.0f);  // 45 degrees up
+}
+
 }  // namespace
