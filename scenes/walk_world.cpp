@@ -171,6 +171,9 @@ BallControl* Ball(const std::string& name, glm::vec3 at, Color color, float mass
     control->CurrentBallType = type;
     control->Rigid = body;
     control->Col = col;
+    // The basketball's pick-up volume is off while held and in flight, so it
+    // never reaches the hoop ahead of the ball.
+    if (type == BallControl::BallType::Basket) control->BoxCol = ball->GetComponent<eng::BoxCollider>();
     control->ThrowClip = Tone("BallThrow");
     control->EffectClip = Tone("BallFound");
     if (marker) control->Effect = Marker(nullptr, at + glm::vec3(0, 1.4f, 0));
@@ -208,7 +211,7 @@ void BuildCourt() {
 
     BallControl* ball = Ball("BasketBall", {-34, 0.35f, -27}, Color(0.95f, 0.45f, 0.1f), 0.6f,
                              BallControl::BallType::Basket, true);
-    // A throw from about four metres in front of the hoop reaches the ring.
+    // A throw from about nine metres in front of the hoop drops through the ring.
     ball->FowardSpeed = 175.0f;
     ball->UpSpeed = 225.0f;
     ball->ImpactRingClip = Tone("ImpactRing");

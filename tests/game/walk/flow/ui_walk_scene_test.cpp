@@ -13,6 +13,7 @@
 #include "game/walk/machines/parked_machine.h"
 #include "game/walk/pet/player_move.h"
 #include "game/walk/rides/ride_hooks.h"
+#include "engine/physics3d/rigidbody.h"
 #include "tests/support/simulated_ads_fixture.h"
 
 namespace {
@@ -270,6 +271,58 @@ TEST_F(WalkHudTest, AMachinesReachShowsTheGetInButtonWhileThePetIsInIt) {
     engine->RunFrames(5);
     EXPECT_FALSE(Shown(Hud()->CarButton));
     EXPECT_FALSE(Hud()->machineTemp);
+}
+
+TEST_F(WalkHudTest, WalkingUpToABallShowsThePickButton) {
+    StartWalk(false);
+    GameObject* ball = GameObject::Find("BasketBall");
+    engine->RunSeconds(3.0);  // the ball rests and sleeps
+    const glm::vec3 at = ball->transform()->position();
+    Walker()->transform()->SetPosition({at.x + 6.0f, 0.05f, at.z});
+    Walker()->transform()->LookAt(glm::vec3(at.x, 0.05f, at.z));
+    engine->RunFrames(5);
+    eng::ScriptedInput::KeyDown("w");
+    for (int i = 0; i < 200 && !Shown(Hud()->PickButton); ++i) engine->Step();
+    eng::ScriptedInput::KeyUp("w");
+    EXPECT_TRUE(Shown(Hud()->PickButton));
+    EXPECT_EQ(Hud()->BallSet.get(), ball->GetComponent<BallControl>());
+    Walker()->transform()->SetPosition({at.x + 8.0f, 0.05f, at.z});
+    engine->RunFrames(5);
+    EXPECT_FALSE(Shown(Hud()->PickButton));
+}
+
+// Only the ball itself scores: its pick-up volume is off in flight and never
+// reaches the hoop ahead of it.
+TEST_F(WalkHudTest, TheHoopCelebratesOnlyABallDroppingThroughTheRing) {
+    StartWalk(false);
+    auto* ball = GameObject::Find("BasketBall")->GetComponent<BallControl>();
+    GameObject* hoopObject = GameObject::Find("Hoop");
+    auto* hoop = hoopObject->GetComponent<BallEnterEffect>();
+    const glm::vec3 ring = hoopObject->transform()->position();
+    struct Case {
+        float distance;
+        int celebrations;
+    };
+    for (const Case& c : {Case{4.0f, 0}, Case{9.0f, 1}}) {
+        SCOPED_TRACE(c.distance);
+        Walker()->transform()->SetPosition({ring.x, 0.05f, ring.z - c.distance});
+        Walker()->transform()->LookAt(glm::vec3(ring.x, 0.05f, ring.z));
+        engine->RunFrames(3);
+        Hud()->ShowPickBall(ball);
+        Hud()->PickBall();
+        engine->RunFrames(3);
+        const int before = hoop->celebrations;
+        Hud()->ThrowBall();
+        for (int i = 0; i < 150; ++i) {
+            const int seen = hoop->celebrations;
+            engine->Step();
+            if (hoop->celebrations == seen) continue;
+            const glm::vec3 at = ball->transform()->position();
+            EXPECT_LT(at.y, ring.y + 0.6f);
+            EXPECT_LT(glm::length(glm::vec2(at.x - ring.x, at.z - ring.z)), 0.6f);
+        }
+        EXPECT_EQ(hoop->celebrations - before, c.celebrations);
+    }
 }
 
 TEST(WalkStickRouter, SendsEachStickToItsHook) {
