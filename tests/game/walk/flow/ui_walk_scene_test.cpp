@@ -14,6 +14,8 @@
 #include "game/walk/pet/player_move.h"
 #include "game/walk/rides/ride_hooks.h"
 #include "engine/physics3d/rigidbody.h"
+#include "game/walk/damage/mesh_deformer.h"
+#include "game/walk/damage/vehicle_damage_effect.h"
 #include "tests/support/simulated_ads_fixture.h"
 
 namespace {
@@ -323,6 +325,46 @@ TEST_F(WalkHudTest, TheHoopCelebratesOnlyABallDroppingThroughTheRing) {
         }
         EXPECT_EQ(hoop->celebrations - before, c.celebrations);
     }
+}
+
+// The drivable car driven into the fence again and again: dents, smoke,
+// fire with the pet thrown out, and the repair.
+TEST_F(WalkHudTest, CrashingTheCarIntoAWallDentsItUntilItBurns) {
+    StartWalk(true);
+    GameObject* car = GameObject::Find("Car");
+    auto* machine = car->GetComponent<MachineControl>();
+    auto* dents = car->GetComponent<MeshDeformer>();
+    auto* effect = car->GetComponent<VehicleDamageEffect>();
+    ASSERT_TRUE(dents && effect);
+    Hud()->ShowEnterButton(machine);
+    Hud()->EnterCar();
+    engine->RunSeconds(0.5);
+    ASSERT_TRUE(Walker()->IsInCar);
+    auto* body = car->GetComponent<eng::Rigidbody>();
+    auto crash = [&] {
+        const glm::vec3 at = body->position();
+        body->transform()->SetPosition({at.x, at.y, 70.0f});  // facing the fence 8 m ahead
+        body->transform()->SetRotation(glm::quat(1, 0, 0, 0));
+        engine->Step();
+        body->SetVelocity({0, 0, 12.0f});
+        engine->RunSeconds(1.0);
+    };
+    crash();
+    EXPECT_GT(dents->changedValue(), 0.0f);
+    EXPECT_TRUE(effect->smoke);
+    EXPECT_FALSE(effect->onFire);
+    EXPECT_TRUE(Walker()->IsInCar);
+    crash();
+    EXPECT_TRUE(effect->onFire);
+    EXPECT_FALSE(Walker()->IsInCar);
+
+    Hud()->ShowEnterButton(machine);
+    Hud()->EnterCar();
+    EXPECT_TRUE(Shown(Hud()->RepairPanel));
+    Hud()->RepairCar();
+    ASSERT_TRUE(Until([&] { return !effect->onFire; }));
+    EXPECT_EQ(dents->changedValue(), 0.0f);
+    EXPECT_EQ(dents->currentVertices(), dents->baseMesh()->vertices());
 }
 
 TEST(WalkStickRouter, SendsEachStickToItsHook) {
