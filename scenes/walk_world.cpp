@@ -133,7 +133,13 @@ void BuildLake() {
     box->isTrigger = true;
     box->center = {0, -kDepth / 2, 0};
     box->size = {14, kDepth, 14};
+    // The surface: a flat quad showing the mirrored world through the water's tint.
+    GameObject* surface = Shape(lake->transform(), PrimitiveType::Quad, "WaterSurface", {0, 0.01f, 0}, {14, 14, 1},
+                                Color(0.55f, 0.75f, 1.0f, 0.6f));
+    surface->transform()->SetLocalEulerAngles({90, 0, 0});
+    surface->SetLayer(kWaterLayer);
     auto* pool = lake->AddComponent<JPWater>();
+    pool->WaterMaterial = surface->GetComponent<eng::MeshRenderer>()->sharedMaterial();
     pool->splash = "Walk/Splash";
     pool->ripples = "Walk/Ripple";
     pool->Largesplash = Tone("Splash");
