@@ -133,10 +133,9 @@ void BuildLake() {
     box->isTrigger = true;
     box->center = {0, -kDepth / 2, 0};
     box->size = {14, kDepth, 14};
-    // The surface: a flat quad showing the mirrored world through the water's tint.
-    GameObject* surface = Shape(lake->transform(), PrimitiveType::Quad, "WaterSurface", {0, 0.01f, 0}, {14, 14, 1},
-                                Color(0.55f, 0.75f, 1.0f, 0.6f));
-    surface->transform()->SetLocalEulerAngles({90, 0, 0});
+    // The surface: an opaque grid showing the mirrored world in the water's tint.
+    GameObject* surface = Shape(lake->transform(), PrimitiveType::Plane, "WaterSurface", {0, 0.01f, 0},
+                                {1.4f, 1, 1.4f}, Color(0.55f, 0.75f, 1.0f));
     surface->SetLayer(kWaterLayer);
     auto* pool = lake->AddComponent<JPWater>();
     pool->WaterMaterial = surface->GetComponent<eng::MeshRenderer>()->sharedMaterial();

@@ -71,17 +71,15 @@ void RenderPlanarReflection(const Camera& viewer, Camera& reflection, const Plan
 
 ScreenRegion ViewportRegionOf(const Camera& viewer, const Bounds& box) {
     glm::vec2 lo(1e9f), hi(-1e9f);
-    bool inFront = true;
     for (int i = 0; i < 8; ++i) {
         const glm::vec3 corner = box.center + box.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
         const glm::vec3 v = viewer.WorldToViewportPoint(corner);
-        inFront = inFront && v.z >= viewer.nearClipPlane;
         lo = glm::min(lo, glm::vec2(v));
         hi = glm::max(hi, glm::vec2(v));
     }
     ScreenRegion r;
     if (!(hi.x > lo.x && hi.y > lo.y)) return r;
-    r.inView = inFront && lo.x >= 0.0f && lo.y >= 0.0f && hi.x <= 1.0f && hi.y <= 1.0f;
+
     r.offset = lo;
     r.scale = hi - lo;
     r.valid = true;

@@ -48,7 +48,6 @@ struct ScreenRegion {
     glm::vec2 offset{0.0f};
     glm::vec2 scale{1.0f};
     bool valid = false;  // false when the box covers no area on screen
-    bool inView = false;  // the whole box lies in front of the viewer and on screen
 };
 ScreenRegion ViewportRegionOf(const Camera& viewer, const Bounds& box);
 

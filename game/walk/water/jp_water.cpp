@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/planar_reflection.h"
 #include "engine/render/renderer.h"
 #include "engine/rig/object_pool.h"
@@ -101,14 +102,19 @@ void JPWater::RenderReflection(eng::Camera* viewer) {
                                  .cullingMask = ReflectLayers & ~(1 << kWaterLayer)});
     const eng::TexturePtr& picture = m_ReflectionTexture->texture();
     WaterMaterial->SetTexture("_ReflectionTex", picture);
-    // The renderer draws a textured quad flat on screen: only a surface wholly
-    // in view shows the picture, else its plain tint.
-    const eng::ScreenRegion region =
-        surface_ ? eng::ViewportRegionOf(*viewer, surface_->bounds()) : eng::ScreenRegion{};
-    WaterMaterial->SetTexture("_MainTex", region.inView ? picture : nullptr);
-    if (region.inView) {
-        WaterMaterial->mainTextureOffset = region.offset;
-        WaterMaterial->mainTextureScale = region.scale;
+    // The surface is a grid: each of its points takes the reflection's colour
+    // where it lies on the viewer's screen.
+    WaterMaterial->SetTexture("_MainTex", picture);
+    WaterMaterial->mainTextureOffset = glm::vec2(0.0f);
+    WaterMaterial->mainTextureScale = glm::vec2(1.0f);
+    if (auto* filter = surface_ ? surface_->GetComponent<eng::MeshFilter>() : nullptr) {
+        const eng::MeshPtr& mesh = filter->mesh();
+        const glm::mat4& toWorld = surface_->transform()->localToWorldMatrix();
+        std::vector<glm::vec2> uv;
+        uv.reserve(mesh->vertices().size());
+        for (const glm::vec3& v : mesh->vertices())
+            uv.push_back(glm::vec2(viewer->WorldToViewportPoint(glm::vec3(toWorld * glm::vec4(v, 1.0f)))));
+        mesh->SetUVs(std::move(uv));
     }
     s_InsideWater = false;
 }
