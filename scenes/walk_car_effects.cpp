@@ -46,7 +46,7 @@ eng::GameObject* BuildFire() {
 
 }  // namespace
 
-void AddCarDamage(eng::GameObject* body, float effectHeight) {
+void AddCarDamage(eng::GameObject* body, float effectHeight, eng::MeshFilter* mesh) {
     eng::GameObject* pos = eng::GameObject::Create("EffectPos", body->transform());
     pos->transform()->SetLocalPosition({0, effectHeight, 0.25f});
     auto* effect = body->AddComponent<VehicleDamageEffect>();
@@ -54,7 +54,9 @@ void AddCarDamage(eng::GameObject* body, float effectHeight) {
     effect->fireAudio->SetClip(eng::MissingClipTone("CarFire"));
     effect->fireAudio->SetLoop(true);
     effect->fireAudio->SetPlayOnAwake(false);
-    body->AddComponent<MeshDeformer>()->SetEnabled(false);  // on while the pet drives
+    auto* deformer = body->AddComponent<MeshDeformer>();
+    deformer->overrideMeshFilter = mesh;
+    deformer->SetEnabled(false);  // on while the pet drives
 }
 
 PG_TEMPLATE(VehicleDamageEffect::kSmokeTemplate, BuildSmoke);

@@ -4,8 +4,10 @@
 namespace eng {
 class AudioSource;
 class GameObject;
+class MeshFilter;
 }  // namespace eng
 
 // Adds the deformer, the damage effect, its "EffectPos" over the bonnet and a
-// looping fire sound to the body (which carries the body's mesh holder).
-void AddCarDamage(eng::GameObject* body, float effectHeight);
+// looping fire sound to the body. The dents go into `mesh`, or into the
+// body's own mesh holder when none is given.
+void AddCarDamage(eng::GameObject* body, float effectHeight, eng::MeshFilter* mesh = nullptr);

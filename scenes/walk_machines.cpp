@@ -11,6 +11,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/text_mesh.h"
 #include "engine/rig/navigation_markers.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/walk/damage/mesh_deformer.h"
 #include "game/walk/machines/common_control.h"
 #include "game/walk/machines/fire_control.h"
 #include "game/walk/machines/fire_truck.h"
@@ -19,6 +21,7 @@
 #include "game/walk/vehicle/vehicle_audio.h"
 #include "game/walk/vehicle/vehicle_controller.h"
 #include "scenes/placeholder_shapes.h"
+#include "scenes/walk_car_effects.h"
 #include "scenes/walk_machines_parts.h"
 #include "scenes/walk_work_machines.h"
 
@@ -174,6 +177,9 @@ namespace {
 
 using namespace walk_parts;
 
+constexpr float kDentSpeeds[2] = {4.0f, 20.0f};
+constexpr float kSmokeDents = 0.8f, kFireDents = 1.5f;
+
 void BuildCar() {
     WheeledSpec spec;
     spec.at = {12, 0, 2};
@@ -187,6 +193,14 @@ void BuildCar() {
     control->mainControl = drive;
     control->HaveMachineMode = false;
     Seat(car, control, spec);
+    // Dents from a hit at town speeds: the hull is a plain box, so a few
+    // crashes into a wall smoke and more set it burning.
+    AddCarDamage(car, spec.size.y / 2 + 0.2f, car->transform()->Find("Hull")->GetComponent<eng::MeshFilter>());
+    auto* dents = car->GetComponent<MeshDeformer>();
+    dents->minMaxCollisionVelocity = {kDentSpeeds[0], kDentSpeeds[1]};
+    dents->minMaxDeformationRange = {0.0f, 1.2f};
+    dents->SmokeValue = kSmokeDents;
+    dents->FireValue = kFireDents;
 }
 
 // A fire the hoses can reach: a flame on the water's layer with its spray.

@@ -133,7 +133,12 @@ void BuildLake() {
     box->isTrigger = true;
     box->center = {0, -kDepth / 2, 0};
     box->size = {14, kDepth, 14};
+    // The surface: an opaque grid showing the mirrored world in the water's tint.
+    GameObject* surface = Shape(lake->transform(), PrimitiveType::Plane, "WaterSurface", {0, 0.01f, 0},
+                                {1.4f, 1, 1.4f}, Color(0.55f, 0.75f, 1.0f));
+    surface->SetLayer(kWaterLayer);
     auto* pool = lake->AddComponent<JPWater>();
+    pool->WaterMaterial = surface->GetComponent<eng::MeshRenderer>()->sharedMaterial();
     pool->splash = "Walk/Splash";
     pool->ripples = "Walk/Ripple";
     pool->Largesplash = Tone("Splash");
@@ -171,6 +176,9 @@ BallControl* Ball(const std::string& name, glm::vec3 at, Color color, float mass
     control->CurrentBallType = type;
     control->Rigid = body;
     control->Col = col;
+    // The basketball's pick-up volume is off while held and in flight, so it
+    // never reaches the hoop ahead of the ball.
+    if (type == BallControl::BallType::Basket) control->BoxCol = ball->GetComponent<eng::BoxCollider>();
     control->ThrowClip = Tone("BallThrow");
     control->EffectClip = Tone("BallFound");
     if (marker) control->Effect = Marker(nullptr, at + glm::vec3(0, 1.4f, 0));
@@ -208,7 +216,7 @@ void BuildCourt() {
 
     BallControl* ball = Ball("BasketBall", {-34, 0.35f, -27}, Color(0.95f, 0.45f, 0.1f), 0.6f,
                              BallControl::BallType::Basket, true);
-    // A throw from about four metres in front of the hoop reaches the ring.
+    // A throw from about nine metres in front of the hoop drops through the ring.
     ball->FowardSpeed = 175.0f;
     ball->UpSpeed = 225.0f;
     ball->ImpactRingClip = Tone("ImpactRing");

@@ -69,4 +69,21 @@ void RenderPlanarReflection(const Camera& viewer, Camera& reflection, const Plan
     Graphics::invertCulling = oldCulling;
 }
 
+ScreenRegion ViewportRegionOf(const Camera& viewer, const Bounds& box) {
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner = box.center + box.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const glm::vec3 v = viewer.WorldToViewportPoint(corner);
+        lo = glm::min(lo, glm::vec2(v));
+        hi = glm::max(hi, glm::vec2(v));
+    }
+    ScreenRegion r;
+    if (!(hi.x > lo.x && hi.y > lo.y)) return r;
+
+    r.offset = lo;
+    r.scale = hi - lo;
+    r.valid = true;
+    return r;
+}
+
 }  // namespace eng

@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/bounds.h"
+
 namespace eng {
 
 class Camera;
@@ -39,5 +41,14 @@ struct PlanarReflectionDef {
 // projection it rendered with (read them for tests); its position, far
 // plane and culling mask are put back.
 void RenderPlanarReflection(const Camera& viewer, Camera& reflection, const PlanarReflectionDef& def);
+
+// Where a surface's box lies in `viewer`'s viewport (0..1 each way): the
+// texture region of a reflection drawn with that viewer's view.
+struct ScreenRegion {
+    glm::vec2 offset{0.0f};
+    glm::vec2 scale{1.0f};
+    bool valid = false;  // false when the box covers no area on screen
+};
+ScreenRegion ViewportRegionOf(const Camera& viewer, const Bounds& box);
 
 }  // namespace eng

@@ -119,17 +119,10 @@ void MirrorCameraScript::RenderFlipped() {
 }
 
 void MirrorCameraScript::MapTextureToSurface(const eng::Camera* viewer) {
-    const eng::Bounds b = mirrorRenderer->bounds();
-    glm::vec2 lo(1e9f), hi(-1e9f);
-    for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner = b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-        const glm::vec3 v = viewer->WorldToViewportPoint(corner);
-        lo = glm::min(lo, glm::vec2(v));
-        hi = glm::max(hi, glm::vec2(v));
-    }
-    if (!(hi.x > lo.x && hi.y > lo.y)) return;
-    mirrorMaterial->mainTextureOffset = lo;
-    mirrorMaterial->mainTextureScale = hi - lo;
+    const eng::ScreenRegion region = eng::ViewportRegionOf(*viewer, mirrorRenderer->bounds());
+    if (!region.valid) return;
+    mirrorMaterial->mainTextureOffset = region.offset;
+    mirrorMaterial->mainTextureScale = region.scale;
 }
 
 // --- MirrorReflectionScript ----------------------------------------------------------------

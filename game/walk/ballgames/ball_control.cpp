@@ -53,6 +53,7 @@ void BallControl::Pick(eng::Transform* /*Player*/, eng::Transform* pos) {
 }
 
 void BallControl::Throw(eng::Transform* Player) {
+    const bool fromHand = held_;
     held_ = false;
     transform()->SetParent(nullptr, true);
     if (Col) Col->isTrigger = false;
@@ -66,6 +67,11 @@ void BallControl::Throw(eng::Transform* Player) {
     const glm::vec3 ahead = Player ? Player->forward() : transform()->forward();
     glm::vec3 force = ahead * FowardSpeed;
     if (CurrentBallType == BallType::Basket) force += glm::vec3(0, 1, 0) * UpSpeed;
+    if (Rigid && fromHand) {
+        // From the hand at rest: a held body kept its motion from before.
+        Rigid->SetVelocity(glm::vec3(0.0f));
+        Rigid->SetAngularVelocity(glm::vec3(0.0f));
+    }
     if (Rigid) Rigid->AddForce(force * kThrowStep, eng::ForceMode::Impulse);
     PlayRandomClip(ThrowClip);
     IsThrow = true;

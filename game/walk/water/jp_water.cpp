@@ -7,6 +7,9 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/planar_reflection.h"
 #include "engine/render/renderer.h"
 #include "engine/rig/object_pool.h"
 #include "engine/time/random.h"
@@ -23,12 +26,97 @@ bool FromPlayer(eng::Collider* c) {
 }
 }  // namespace
 
+bool JPWater::s_InsideWater = false;
+
+namespace {
+constexpr int kWaterLayer = 4;
+}  // namespace
+
 float JPWater::SurfaceHeight() const { return transform()->position().y; }
 
 void JPWater::OnStart() {
     EffectPool = eng::ObjectPool::Find("EffectPool");
     playerScript = eng::FindObjectOfType<PlayerMove>();
     if (playerScript && !rend) rend = playerScript->gameObject()->GetComponentInChildren<eng::Renderer>();
+    if (!WaterMaterial) return;
+    for (auto* r : gameObject()->GetComponentsInChildren<eng::Renderer>(true))
+        if (r->sharedMaterial() == WaterMaterial) {
+            surface_ = r;
+            r->willRenderObject.Add(this, &JPWater::RenderReflection);
+            break;
+        }
+}
+
+void JPWater::OnDisable() {
+    m_ReflectionTexture = nullptr;
+    m_OldReflectionTextureSize = 0;
+    for (auto& [viewer, camera] : m_ReflectionCameras)
+        if (camera) eng::Destroy(camera->gameObject());
+    m_ReflectionCameras.clear();
+    if (WaterMaterial) {
+        WaterMaterial->SetTexture("_ReflectionTex", nullptr);
+        WaterMaterial->SetTexture("_MainTex", nullptr);
+    }
+}
+
+void JPWater::OnDestroy() {
+    if (eng::Renderer* r = surface_.get()) r->willRenderObject.Remove(this, &JPWater::RenderReflection);
+}
+
+eng::Camera* JPWater::CreateWaterObjects(eng::Camera* viewer) {
+    if (!m_ReflectionTexture || m_OldReflectionTextureSize != ReflectionSize) {
+        m_ReflectionTexture = eng::RenderTexture::Create(ReflectionSize, ReflectionSize, 16);
+        m_ReflectionTexture->name = "__WaterReflection" + std::to_string(state().serial);
+        m_OldReflectionTextureSize = ReflectionSize;
+    }
+    eng::Ptr<eng::Camera>& camera = m_ReflectionCameras[viewer];
+    if (!camera) {
+        eng::GameObject* go = eng::GameObject::Create("Water Refl Camera id" + std::to_string(state().serial) +
+                                                      " for " + std::to_string(viewer->state().serial));
+        go->transform()->SetPosition(transform()->position());
+        go->transform()->SetRotation(transform()->rotation());
+        camera = go->AddComponent<eng::Camera>();
+        camera->SetEnabled(false);  // drawn only when asked
+    }
+    camera->targetTexture = m_ReflectionTexture;
+    return camera.get();
+}
+
+void JPWater::RenderReflection(eng::Camera* viewer) {
+    if (s_InsideWater || !isActiveAndEnabled() || !WaterMaterial || !viewer) return;
+    s_InsideWater = true;
+    eng::Camera* camera = CreateWaterObjects(viewer);
+    camera->clearFlags = viewer->clearFlags;
+    camera->backgroundColor = viewer->backgroundColor;
+    camera->nearClipPlane = viewer->nearClipPlane;
+    camera->farClipPlane = viewer->farClipPlane;
+    camera->orthographic = viewer->orthographic;
+    camera->fieldOfView = viewer->fieldOfView;
+    camera->SetAspect(viewer->aspect());
+    camera->orthographicSize = viewer->orthographicSize;
+    eng::RenderPlanarReflection(*viewer, *camera,
+                                {.point = transform()->position(),
+                                 .normal = transform()->up(),
+                                 .clipPlaneOffset = ClipPlaneOffset,
+                                 .farClipPlane = viewer->farClipPlane,
+                                 .cullingMask = ReflectLayers & ~(1 << kWaterLayer)});
+    const eng::TexturePtr& picture = m_ReflectionTexture->texture();
+    WaterMaterial->SetTexture("_ReflectionTex", picture);
+    // The surface is a grid: each of its points takes the reflection's colour
+    // where it lies on the viewer's screen.
+    WaterMaterial->SetTexture("_MainTex", picture);
+    WaterMaterial->mainTextureOffset = glm::vec2(0.0f);
+    WaterMaterial->mainTextureScale = glm::vec2(1.0f);
+    if (auto* filter = surface_ ? surface_->GetComponent<eng::MeshFilter>() : nullptr) {
+        const eng::MeshPtr& mesh = filter->mesh();
+        const glm::mat4& toWorld = surface_->transform()->localToWorldMatrix();
+        std::vector<glm::vec2> uv;
+        uv.reserve(mesh->vertices().size());
+        for (const glm::vec3& v : mesh->vertices())
+            uv.push_back(glm::vec2(viewer->WorldToViewportPoint(glm::vec3(toWorld * glm::vec4(v, 1.0f)))));
+        mesh->SetUVs(std::move(uv));
+    }
+    s_InsideWater = false;
 }
 
 void JPWater::OnTriggerEnter(eng::Collider* other) {

@@ -2,9 +2,11 @@
 // (sunk 0.2 below the surface inside the volume, until it stands on ground
 // above that or leaves), makes splashes when the pet goes in or out and
 // ripples while it swims, taken from the pool "EffectPool", and puts the pet
-// out of a machine that is driven into it.
+// out of a machine that is driven into it. Its surface shows the world
+// mirrored in it, drawn by a hidden reflection camera per viewing camera.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,9 +14,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ptr.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
 
 namespace eng {
 class AudioClip;
+class Camera;
 class GameObject;
 class ObjectPool;
 class Renderer;
@@ -39,14 +44,33 @@ public:
     float loop = 0.2f;
     int effectsMade = 0;  // splashes and ripples so far
 
+    // The reflection: the surface's material gets it as "_ReflectionTex"
+    // (and as its main texture, which the renderer draws).
+    eng::MaterialPtr WaterMaterial;
+    bool DisablePixelLights = true;  // kept for the build data: no per-pixel lights here
+    int ReflectionSize = 256;
+    float ClipPlaneOffset = 0.07f;
+    int ReflectLayers = ~0;  // the water's layer 4 is always left out
+    std::map<eng::Camera*, eng::Ptr<eng::Camera>> m_ReflectionCameras;
+    eng::RenderTexturePtr m_ReflectionTexture;
+    int m_OldReflectionTextureSize = 0;
+    static bool s_InsideWater;
+
     // The surface's height: the water object's.
     float SurfaceHeight() const;
 
     void OnStart() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void OnTriggerEnter(eng::Collider* other) override;
     void OnTriggerStay(eng::Collider* other) override;
     void OnTriggerExit(eng::Collider* other) override;
 
+    // Draws the reflection for `viewer`; the surface asks before it is drawn.
+    void RenderReflection(eng::Camera* viewer);
+
 private:
+    eng::Ptr<eng::Renderer> surface_;  // the renderer showing WaterMaterial
+    eng::Camera* CreateWaterObjects(eng::Camera* viewer);
     void WaterParticleFX(eng::Collider* other, const std::string& effect, bool isRipple);
 };

@@ -349,3 +349,35 @@ TEST_F(ForceAtPositionTest, ExplosionPushesAwayFallsOffAndLifts) {
 }
 
 }  // namespace
+
+// A ball's pick-up volume: a trigger on a moving body, met by a walking body
+// on a layer of its own.
+TEST_F(Physics3DTest, TriggerOnAMovingBodyHearsAWalkingBody) {
+    Ground();
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({0, 1.0f, 0});
+    ball->AddComponent<Rigidbody>()->mass = 0.6f;
+    ball->AddComponent<SphereCollider>()->radius = 0.3f;
+    auto* volume = ball->AddComponent<BoxCollider>();
+    volume->isTrigger = true;
+    volume->size = {4, 4, 4};
+    ball->AddComponent<ContactEar>();
+
+    auto* walker = Make<CapsuleCollider>("Walker", {4.5f, 0.6f, 0}, "Water");
+    walker->radius = 0.45f;
+    walker->height = 1.9f;
+    walker->center = {0, 0.95f, 0};
+    auto* body = walker->gameObject()->AddComponent<Rigidbody>();
+    body->constraints = RigidbodyConstraints::FreezeRotation;
+    walker->gameObject()->AddComponent<ContactEar>();
+
+    engine->RunSeconds(3.0);  // the ball comes to rest and sleeps
+    g_contacts.clear();
+    for (int i = 0; i < 60 && !Has("Ball.trigger-enter:Walker"); ++i) {
+        body->SetVelocity({-3, body->velocity().y, 0});
+        engine->Step();
+    }
+    EXPECT_TRUE(Has("Ball.trigger-enter:Walker"));
+    EXPECT_TRUE(Has("Walker.trigger-enter:Ball"));
+    EXPECT_FALSE(Has("Ball.enter:Walker"));  // the solid ball is still far away
+}

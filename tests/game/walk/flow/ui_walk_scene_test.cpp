@@ -13,6 +13,9 @@
 #include "game/walk/machines/parked_machine.h"
 #include "game/walk/pet/player_move.h"
 #include "game/walk/rides/ride_hooks.h"
+#include "engine/physics3d/rigidbody.h"
+#include "game/walk/damage/mesh_deformer.h"
+#include "game/walk/damage/vehicle_damage_effect.h"
 #include "tests/support/simulated_ads_fixture.h"
 
 namespace {
@@ -273,6 +276,98 @@ TEST_F(WalkHudTest, AMachinesReachShowsTheGetInButtonWhileThePetIsInIt) {
     engine->RunFrames(5);
     EXPECT_FALSE(Shown(Hud()->CarButton));
     EXPECT_FALSE(Hud()->machineTemp);
+}
+
+TEST_F(WalkHudTest, WalkingUpToABallShowsThePickButton) {
+    StartWalk(false);
+    GameObject* ball = GameObject::Find("BasketBall");
+    engine->RunSeconds(3.0);  // the ball rests and sleeps
+    const glm::vec3 at = ball->transform()->position();
+    Walker()->transform()->SetPosition({at.x + 6.0f, 0.05f, at.z});
+    Walker()->transform()->LookAt(glm::vec3(at.x, 0.05f, at.z));
+    engine->RunFrames(5);
+    eng::ScriptedInput::KeyDown("w");
+    for (int i = 0; i < 200 && !Shown(Hud()->PickButton); ++i) engine->Step();
+    eng::ScriptedInput::KeyUp("w");
+    EXPECT_TRUE(Shown(Hud()->PickButton));
+    EXPECT_EQ(Hud()->BallSet.get(), ball->GetComponent<BallControl>());
+    Walker()->transform()->SetPosition({at.x + 8.0f, 0.05f, at.z});
+    engine->RunFrames(5);
+    EXPECT_FALSE(Shown(Hud()->PickButton));
+}
+
+// Only the ball itself scores: its pick-up volume is off in flight and never
+// reaches the hoop ahead of it.
+TEST_F(WalkHudTest, TheHoopCelebratesOnlyABallDroppingThroughTheRing) {
+    StartWalk(false);
+    auto* ball = GameObject::Find("BasketBall")->GetComponent<BallControl>();
+    GameObject* hoopObject = GameObject::Find("Hoop");
+    auto* hoop = hoopObject->GetComponent<BallEnterEffect>();
+    const glm::vec3 ring = hoopObject->transform()->position();
+    struct Case {
+        float distance;
+        int celebrations;
+    };
+    for (const Case& c : {Case{4.0f, 0}, Case{9.0f, 1}}) {
+        SCOPED_TRACE(c.distance);
+        Walker()->transform()->SetPosition({ring.x, 0.05f, ring.z - c.distance});
+        Walker()->transform()->LookAt(glm::vec3(ring.x, 0.05f, ring.z));
+        engine->RunFrames(3);
+        Hud()->ShowPickBall(ball);
+        Hud()->PickBall();
+        engine->RunFrames(3);
+        const int before = hoop->celebrations;
+        Hud()->ThrowBall();
+        for (int i = 0; i < 150; ++i) {
+            const int seen = hoop->celebrations;
+            engine->Step();
+            if (hoop->celebrations == seen) continue;
+            const glm::vec3 at = ball->transform()->position();
+            EXPECT_LT(at.y, ring.y + 0.6f);
+            EXPECT_LT(glm::length(glm::vec2(at.x - ring.x, at.z - ring.z)), 0.6f);
+        }
+        EXPECT_EQ(hoop->celebrations - before, c.celebrations);
+    }
+}
+
+// The drivable car driven into the fence again and again: dents, smoke,
+// fire with the pet thrown out, and the repair.
+TEST_F(WalkHudTest, CrashingTheCarIntoAWallDentsItUntilItBurns) {
+    StartWalk(true);
+    GameObject* car = GameObject::Find("Car");
+    auto* machine = car->GetComponent<MachineControl>();
+    auto* dents = car->GetComponent<MeshDeformer>();
+    auto* effect = car->GetComponent<VehicleDamageEffect>();
+    ASSERT_TRUE(dents && effect);
+    Hud()->ShowEnterButton(machine);
+    Hud()->EnterCar();
+    engine->RunSeconds(0.5);
+    ASSERT_TRUE(Walker()->IsInCar);
+    auto* body = car->GetComponent<eng::Rigidbody>();
+    auto crash = [&] {
+        const glm::vec3 at = body->position();
+        body->transform()->SetPosition({at.x, at.y, 70.0f});  // facing the fence 8 m ahead
+        body->transform()->SetRotation(glm::quat(1, 0, 0, 0));
+        engine->Step();
+        body->SetVelocity({0, 0, 12.0f});
+        engine->RunSeconds(1.0);
+    };
+    crash();
+    EXPECT_GT(dents->changedValue(), 0.0f);
+    EXPECT_TRUE(effect->smoke);
+    EXPECT_FALSE(effect->onFire);
+    EXPECT_TRUE(Walker()->IsInCar);
+    crash();
+    EXPECT_TRUE(effect->onFire);
+    EXPECT_FALSE(Walker()->IsInCar);
+
+    Hud()->ShowEnterButton(machine);
+    Hud()->EnterCar();
+    EXPECT_TRUE(Shown(Hud()->RepairPanel));
+    Hud()->RepairCar();
+    ASSERT_TRUE(Until([&] { return !effect->onFire; }));
+    EXPECT_EQ(dents->changedValue(), 0.0f);
+    EXPECT_EQ(dents->currentVertices(), dents->baseMesh()->vertices());
 }
 
 TEST(WalkStickRouter, SendsEachStickToItsHook) {
