@@ -235,14 +235,31 @@ void MeshDeformer::DeformMesh(const glm::vec3& deformPoint, const glm::vec3& rel
     if (minChunksCubed <= 1 && d.chunks.empty()) d.chunks.push_back(0);
 
     if (UseRuntimeThreading) {
-        jobs_.Run([w = working_, chunks, d = std::move(d)] { DoDeformationOnThread(*w, *chunks, d); });
+        {
+            std::lock_guard<std::mutex> lock(working_->lock);
+            working_->pending.emplace_back(std::move(d), chunks);
+        }
+        // Any job may run first; each applies all that is pending, in order.
+        jobs_.Run([w = working_] {
+            std::lock_guard<std::mutex> lock(w->lock);
+            DrainPending(*w);
+        });
     } else {
+        std::lock_guard<std::mutex> lock(working_->lock);
+        DrainPending(*working_);  // none pending unless threading was switched off mid-way
         DoDeformationOnThread(*working_, *chunks, d);
     }
 }
 
+void MeshDeformer::DrainPending(Working& w) {
+    while (!w.pending.empty()) {
+        auto [dent, chunks] = std::move(w.pending.front());
+        w.pending.pop_front();
+        if (chunks) DoDeformationOnThread(w, *chunks, dent);
+    }
+}
+
 void MeshDeformer::DoDeformationOnThread(Working& w, const std::vector<DeformChunk>& chunks, const Dent& d) {
-    std::lock_guard<std::mutex> lock(w.lock);
     const float r = glm::length(d.dent);
     const int count = static_cast<int>(w.vertices.size());
     for (int ci : d.chunks) {
@@ -273,6 +290,7 @@ void MeshDeformer::resetDeformation() {
             deformingMesh_->RecalculateNormals();
         }
         std::lock_guard<std::mutex> lock(working_->lock);
+        working_->pending.clear();  // dents from before the repair are gone with it
         working_->vertices = baseMesh_->vertices();
         working_->changedValue = 0.0f;
     }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cfloat>
 #include <memory>
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -84,12 +85,6 @@ public:
 
 private:
     // What the jobs write, shared with them so none outlives it.
-    struct Working {
-        std::mutex lock;
-        std::vector<glm::vec3> vertices;
-        float changedValue = 0.0f;
-        bool changedMesh = false;
-    };
     struct Dent {
         std::vector<int> chunks;
         glm::vec3 point;
@@ -97,7 +92,19 @@ private:
         float clamp;
         bool limitToChunks;
     };
+    struct Working {
+        std::mutex lock;
+        std::vector<glm::vec3> vertices;
+        float changedValue = 0.0f;
+        bool changedMesh = false;
+        // Dents handed to the pool, applied strictly in the order they came:
+        // overlapping dents clamp, so their order decides the shape.
+        std::deque<std::pair<Dent, std::shared_ptr<const std::vector<DeformChunk>>>> pending;
+    };
+    // Applies one dent; the caller holds w.lock.
     static void DoDeformationOnThread(Working& w, const std::vector<DeformChunk>& chunks, const Dent& d);
+    // Applies every pending dent, oldest first.
+    static void DrainPending(Working& w);
     void Publish(std::vector<DeformChunk> chunks);
     void ApplyChanges();
 
