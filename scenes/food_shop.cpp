@@ -12,6 +12,7 @@
 #include "game/home/kitchen/shop_food.h"
 #include "game/home/kitchen/ui_food_shop.h"
 #include "scenes/food_catalogue.h"
+#include "scenes/kitchen_room.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/placeholder_widgets.h"
 
@@ -38,19 +39,6 @@ constexpr Color kInk{0.15f, 0.10f, 0.10f, 1.0f};
 // The display's scale: a page spans about four units across the screen.
 constexpr float kDisplayScale = 0.3f;
 
-eng::TextMesh* Text(Transform* parent, const char* name, glm::vec3 pos, const std::string& text, float size,
-                    Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(pos);
-    go->transform()->SetLocalEulerAngles({0, 180, 0});
-    auto* mesh = go->AddComponent<eng::TextMesh>();
-    mesh->text = text;
-    mesh->characterSize = size;
-    mesh->fontSize = 40;
-    mesh->anchor = eng::TextAnchor::MiddleCenter;
-    mesh->color = color;
-    return mesh;
-}
 
 // A food of a page: its look and name, a collider to tap, and its price
 // beside it on the page (a copy in the cart carries no price).
@@ -58,10 +46,10 @@ Food* ShopItem(Transform* page, const FoodLook& f, glm::vec3 pos) {
     GameObject* item = GameObject::Create(f.name, page);
     item->transform()->SetLocalPosition(pos);
     placeholder::Shape(item->transform(), f.shape, "Look", {0, 0, 0}, f.size * 3.0f, f.color);
-    Text(item->transform(), "Name", {0, 0.62f, -0.1f}, f.label, 0.05f, kInk);
+    KitchenText(item->transform(), "Name", {0, 0.62f, -0.1f}, f.label, 0.05f, kInk);
     std::string price = std::to_string(f.price) + " coins";
     if (f.free) price += " / Free by ad";
-    Text(page, (std::string(f.name) + "Price").c_str(), pos + glm::vec3(0, -0.6f, -0.1f), price, 0.045f,
+    KitchenText(page, (std::string(f.name) + "Price").c_str(), pos + glm::vec3(0, -0.6f, -0.1f), price, 0.045f,
          Color(0.45f, 0.3f, 0.05f));
     item->AddComponent<eng::BoxCollider>()->size = {1.2f, 1.5f, 0.8f};
     auto* food = item->AddComponent<Food>();
@@ -109,7 +97,7 @@ GameObject* BuildDisplay(UIFoodShop* shop, std::vector<Food*>& syrups) {
                            Color(0.2f, 0.2f, 0.2f))
             ->transform()
             ->SetLocalEulerAngles({90, 0, 0});
-    Text(cart->transform(), "Caption", {0, 0, -0.35f}, "Snack cart", 0.06f, Color(1, 1, 1));
+    KitchenText(cart->transform(), "Caption", {0, 0, -0.35f}, "Snack cart", 0.06f, Color(1, 1, 1));
     shop->cart = cart;
     cart->SetActive(false);  // shown on ordinary pages
     display->SetActive(false);

@@ -26,27 +26,13 @@ using eng::Color;
 using eng::GameObject;
 using eng::Transform;
 
-// A text facing the kitchen camera.
-eng::TextMesh* Text(Transform* parent, const char* name, glm::vec3 pos, const std::string& text, float size,
-                    Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(pos);
-    go->transform()->SetLocalEulerAngles({0, 180, 0});
-    auto* mesh = go->AddComponent<eng::TextMesh>();
-    mesh->text = text;
-    mesh->characterSize = size;
-    mesh->fontSize = 40;
-    mesh->anchor = eng::TextAnchor::MiddleCenter;
-    mesh->color = color;
-    return mesh;
-}
 
 // An arrow of the carousel: a tap scrolls the stock.
 void Arrow(Transform* parent, MouseZoon* zone, float x, const char* label, bool left) {
     GameObject* go = placeholder::Shape(parent, eng::PrimitiveType::Cube, left ? "ButtonLeft" : "ButtonRight",
                                         {x, 0, 0}, {0.16f, 0.22f, 0.05f}, Color(0.95f, 0.75f, 0.3f));
     go->AddComponent<eng::BoxCollider>();
-    Text(go->transform(), "Label", {0, 0, -0.6f}, label, 0.016f / 0.16f, Color(0.2f, 0.15f, 0.1f));
+    KitchenText(go->transform(), "Label", {0, 0, -0.6f}, label, 0.016f / 0.16f, Color(0.2f, 0.15f, 0.1f));
     eng::Ptr<MouseZoon> target(zone);
     go->AddComponent<eng::EventTrigger>()->AddListener(eng::EventTriggerType::PointerClick,
                                                         [target, left](const eng::PointerEventData&) {
@@ -70,6 +56,20 @@ eng::InteractionSystem* PetHand(GameObject* petRoot) {
 }
 
 }  // namespace
+
+eng::TextMesh* KitchenText(eng::Transform* parent, const char* name, glm::vec3 pos, const std::string& text, float size,
+                    Color color) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(pos);
+    go->transform()->SetLocalEulerAngles({0, 180, 0});
+    auto* mesh = go->AddComponent<eng::TextMesh>();
+    mesh->text = text;
+    mesh->characterSize = size;
+    mesh->fontSize = 40;
+    mesh->anchor = eng::TextAnchor::MiddleCenter;
+    mesh->color = color;
+    return mesh;
+}
 
 MouseZoon* BuildKitchenFeeding(Transform* room, GameObject* petRoot) {
     // The zone sits at the pet's mouth and reaches forward to the tray's
@@ -124,7 +124,7 @@ MouseZoon* BuildKitchenFeeding(Transform* room, GameObject* petRoot) {
 
         GameObject* badge = GameObject::Create("FoodCount" + std::to_string(i), tray->transform());
         badge->transform()->SetLocalPosition({x, 0.3f, -0.05f});
-        Text(badge->transform(), "CurrentCount", {0, 0, 0}, "0", 0.018f, Color(0.15f, 0.1f, 0.1f));
+        KitchenText(badge->transform(), "CurrentCount", {0, 0, 0}, "0", 0.018f, Color(0.15f, 0.1f, 0.1f));
         badge->SetActive(false);
         zone->panel_foodcountlist[static_cast<size_t>(i)] = badge;
     }
@@ -135,7 +135,7 @@ MouseZoon* BuildKitchenFeeding(Transform* room, GameObject* petRoot) {
     zone->buttonleftright = arrows;
 
     GameObject* empty = GameObject::Create("ButtonFoodAdd", tray->transform());
-    Text(empty->transform(), "Label", {0, 0.1f, -0.3f}, "No food left: press Food to buy some", 0.014f,
+    KitchenText(empty->transform(), "Label", {0, 0.1f, -0.3f}, "No food left: press Food to buy some", 0.014f,
          Color(0.3f, 0.1f, 0.1f));
     empty->SetActive(false);
     zone->buttonfoodadd = empty;

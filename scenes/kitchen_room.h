@@ -3,10 +3,21 @@
 // and the empty-stock sign.
 #pragma once
 
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/color.h"
+
 namespace eng {
 class GameObject;
+class TextMesh;
 class Transform;
 }  // namespace eng
 class MouseZoon;
 
 MouseZoon* BuildKitchenFeeding(eng::Transform* room, eng::GameObject* petRoot);
+
+// A text facing the kitchen camera (the feeding corner and the food shop).
+eng::TextMesh* KitchenText(eng::Transform* parent, const char* name, glm::vec3 pos, const std::string& text,
+                           float size, eng::Color color);

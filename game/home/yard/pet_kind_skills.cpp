@@ -45,16 +45,7 @@ void YardSkill::OnDestroy() {
 }
 
 void YardSkill::OnEnable() {
-    MobileAdsManager* ads = MobileAdsManager::Instance.get();
-    if (yard::Unlocked(yard::kHaveBuyBall)) {
-        SetShown(ButtonPoint, false);
-        SetShown(Button, true);
-    } else if (ads && ads->IsCanShowReward()) {
-        SetShown(ButtonPoint, true);
-        SetShown(Button, true);
-    } else {
-        SetShown(Button, false);
-    }
+    yard::ShowUnlockButton(Button, ButtonPoint);
     SetShown(UpgradeLight, false);
 }
 

@@ -21,6 +21,19 @@ void SetShown(const eng::Ptr<eng::GameObject>& go, bool shown) {
     if (go && go->activeSelf() != shown) go->SetActive(shown);
 }
 
+void ShowUnlockButton(const eng::Ptr<eng::GameObject>& button, const eng::Ptr<eng::GameObject>& adMarker) {
+    MobileAdsManager* ads = MobileAdsManager::Instance.get();
+    if (Unlocked(kHaveBuyBall)) {
+        SetShown(adMarker, false);
+        SetShown(button, true);
+    } else if (ads && ads->IsCanShowReward()) {
+        SetShown(adMarker, true);
+        SetShown(button, true);
+    } else {
+        SetShown(button, false);
+    }
+}
+
 bool ShowRewarded(eng::Component& owner, std::function<void()> grant) {
     MobileAdsManager* ads = MobileAdsManager::Instance.get();
     if (!ads) return false;

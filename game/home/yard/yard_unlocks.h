@@ -23,6 +23,10 @@ void SaveUnlock(const char* key);
 bool Shown(const eng::Ptr<eng::GameObject>& go);
 void SetShown(const eng::Ptr<eng::GameObject>& go, bool shown);
 
+// A "HaveBuyBall" button: shown when unlocked; with its ad marker while a
+// rewarded ad could unlock it; hidden otherwise.
+void ShowUnlockButton(const eng::Ptr<eng::GameObject>& button, const eng::Ptr<eng::GameObject>& adMarker);
+
 // The rewarded video when it is ready, else the rewarded ad; `grant` runs
 // only for a finished one, and never after `owner` is gone. False when no
 // rewarded source was ready.
