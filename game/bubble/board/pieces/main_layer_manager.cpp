@@ -248,28 +248,28 @@ void MainLayerManager::ExchangeShootBull(int kind) {
 void MainLayerManager::ExchangeShootBull_11() { ExchangeShootBull(11); }
 void MainLayerManager::ExchangeShootBull_12() { ExchangeShootBull(12); }
 
-void MainLayerManager::Plan_buy_Clean() {
-    if (Coins() >= G::price_props)
-        if (BubbleManager* b = Board()) b->ChangeCleanBallNum(1, -G::price_props);
-    ClosePlanBuyClean();
-}
+void MainLayerManager::Plan_buy_Clean() { BuyBooster(&BubbleManager::ChangeCleanBallNum, plan_clean.get()); }
+void MainLayerManager::Plan_buy_clour() { BuyBooster(&BubbleManager::ChangeClourBallNum, plan_clour.get()); }
 
-void MainLayerManager::Plan_buy_clour() {
+void MainLayerManager::BuyBooster(void (BubbleManager::*add)(int, int), eng::GameObject* panel) {
     if (Coins() >= G::price_props)
-        if (BubbleManager* b = Board()) b->ChangeClourBallNum(1, -G::price_props);
-    ClosePlanBuyClour();
+        if (BubbleManager* b = Board()) (b->*add)(1, -G::price_props);
+    Click();
+    ClosePlan(panel);
 }
 
 void MainLayerManager::ClosePlanBuyClean() {
     Click();
-    SetShown(plan_clean.get(), false);
-    SetShown(planbg.get(), false);
-    AskResume();
+    ClosePlan(plan_clean.get());
 }
 
 void MainLayerManager::ClosePlanBuyClour() {
     Click();
-    SetShown(plan_clour.get(), false);
+    ClosePlan(plan_clour.get());
+}
+
+void MainLayerManager::ClosePlan(eng::GameObject* panel) {
+    SetShown(panel, false);
     SetShown(planbg.get(), false);
     AskResume();
 }
@@ -279,21 +279,10 @@ void MainLayerManager::Close_panel(eng::GameObject* panel) {
     SetShown(panel, false);
 }
 
-void MainLayerManager::Plan_buy_bubbles() {
-    Click();
-    BubbleManager* b = Board();
-    if (Coins() < G::price_bubbles) {
-        SetShown(plan_no_coin.get(), true);
-        if (b) b->iswinorlose = true;
-        StartRoutine(hide_panel_no_coin());
-    } else {
-        if (Data()) Data()->AddCoinNumber(-G::price_bubbles);
-        if (b) b->resetbuyBallData();
-    }
-    ClosePlanBuyBubbles();
-}
+void MainLayerManager::Plan_buy_bubbles() { BuyExtra(&BubbleManager::resetbuyBallData, plan_bubble.get()); }
+void MainLayerManager::Plan_buy_times() { BuyExtra(&BubbleManager::resetbuyTimeData, plan_time.get()); }
 
-void MainLayerManager::Plan_buy_times() {
+void MainLayerManager::BuyExtra(void (BubbleManager::*grant)(), eng::GameObject* panel) {
     Click();
     BubbleManager* b = Board();
     if (Coins() < G::price_bubbles) {
@@ -302,9 +291,9 @@ void MainLayerManager::Plan_buy_times() {
         StartRoutine(hide_panel_no_coin());
     } else {
         if (Data()) Data()->AddCoinNumber(-G::price_bubbles);
-        if (b) b->resetbuyTimeData();
+        if (b) (b->*grant)();
     }
-    ClosePlanBuyTimes();
+    ClosePlan(panel);
 }
 
 eng::Routine MainLayerManager::hide_panel_no_coin() {
@@ -313,17 +302,8 @@ eng::Routine MainLayerManager::hide_panel_no_coin() {
     if (BubbleManager* b = Board()) b->CancerPlayBuy();
 }
 
-void MainLayerManager::ClosePlanBuyBubbles() {
-    SetShown(plan_bubble.get(), false);
-    SetShown(planbg.get(), false);
-    AskResume();
-}
-
-void MainLayerManager::ClosePlanBuyTimes() {
-    SetShown(plan_time.get(), false);
-    SetShown(planbg.get(), false);
-    AskResume();
-}
+void MainLayerManager::ClosePlanBuyBubbles() { ClosePlan(plan_bubble.get()); }
+void MainLayerManager::ClosePlanBuyTimes() { ClosePlan(plan_time.get()); }
 
 void MainLayerManager::cancelPlanBuy() {
     SetShown(CommonDataBubble::current_game_type == BubbleGameType::Timed ? plan_time.get() : plan_bubble.get(), false);

@@ -96,6 +96,12 @@ private:
     void BuyTimeRewardAdCall();
     void RewardClosed(Offer offer);
     void ExchangeShootBull(int kind);
+    // A booster bought for coins, then its panel closed.
+    void BuyBooster(void (BubbleManager::*add)(int, int), eng::GameObject* panel);
+    // More balls or time bought for coins (or the no-coin notice), then the offer closed.
+    void BuyExtra(void (BubbleManager::*grant)(), eng::GameObject* panel);
+    // Hides a purchase panel with its backdrop and plays on.
+    void ClosePlan(eng::GameObject* panel);
     eng::Routine WaitForTime(float seconds);
     eng::Routine hide_panel_no_coin();
     static void SetShown(eng::GameObject* o, bool shown);
