@@ -17,14 +17,18 @@ void BubbleManager::GetMax_Cross() {
 }
 
 void BubbleManager::GetMoveDistance() {
+    if (SettleToDepth()) resetTop();
+}
+
+bool BubbleManager::SettleToDepth() {
     const int type = CommonDataBubble::current_game_type;
-    if (BubbleGameType::IsRoundBoard(type)) return;
+    if (BubbleGameType::IsRoundBoard(type)) return false;
     GetMax_Cross();
     if (current_max_rows == 0) current_max_rows = G::rowsInData;
     current_max_rows = MovingBoardDepth(current_max_rows);
-    if (type == BubbleGameType::Pressure) return;
+    if (type == BubbleGameType::Pressure) return false;
     if (current_max_rows != last_row_count) StartRoutine(resetLayer(0.2f));
-    resetTop();
+    return true;
 }
 
 eng::Routine BubbleManager::resetLayer(float wait) {

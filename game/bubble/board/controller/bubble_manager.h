@@ -25,6 +25,7 @@
 #include "engine/core/ptr.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/routines/routine.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_label.h"
 #include "game/bubble/board/controller/aim_line.h"
@@ -232,6 +233,9 @@ public:
 
     // --- board scrolling (board_scroll.cpp) ----------------------------------------
     void GetMoveDistance();
+    // Measures the board's depth and starts the settle move when it changed;
+    // false where the board does not settle (round boards, pressure mode).
+    bool SettleToDepth();
     void GetMax_Cross();
     eng::Routine resetLayer(float wait);
     eng::Routine checkMove(float wait);
@@ -318,11 +322,15 @@ public:
     void RemoveCreateBomb(int row, int col);
     std::vector<Index> GetRangeOfMiddleFriend(int row, int col, bool isMiddle);
     std::vector<Index> GetRangeOfCreateBomb(int row, int col, int ballNumber);
+    // Marks the cell and adds it to `out` when it is on the board and holds an unmarked `kind`.
+    void TakeUnmarked(Index n, int kind, std::vector<Index>& out);
     eng::Routine CheckMoveCloud(int row, int col);
     eng::Routine EditTypeOfBubble(eng::Ptr<Bubble> b);
     void onMoveCloudEnd(eng::Ptr<eng::GameObject> cloud);
     // Takes a clouded bubble's cloud off and lets it fade.
     void DropCloud(Bubble* b);
+    // Hands the cloud to one of the first seven targets and flies it there on a bent path.
+    static eng::Tween SendCloud(eng::GameObject* cloud, Bubble* from, const std::vector<Bubble*>& targets);
     // Marks, destroys and empties another cell of a thing.
     void RemoveOtherCell(Index i);
     bool Holds(Index i, std::initializer_list<int> kinds, bool unmarked) const;

@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
 #include "game/bubble/board/controller/bubble_manager.h"
+#include "game/bubble/board/controller/cold_eruption.h"
 #include "game/bubble/board/model/cell_neighbours.h"
 #include "engine/anim/animator.h"
 #include "game/bubble/board/pieces/edit_pop_number.h"
@@ -104,51 +105,15 @@ void BubbleManager::CheckEffectByIndex(Index start) {
 void BubbleManager::ColdEruption(Index e, int kind) {
     Bubble* eruption = _grid->Get(e);
     if (!eruption) return;
-    const int r = e.row, c = e.col;
-    const bool odd = (r & 1) != 0;
-    std::vector<Index> path;
-    struct Flight {
-        const char* name;
-        glm::vec3 to;
-    };
-    std::vector<Flight> flights;
     const glm::vec3 at = eruption->transform()->position();
-    std::vector<int> spared;
-    switch (kind) {
-        case 41:
-            path = {{r, c}, {r, c - 1}, {r, c - 2}, {r, c - 3}};
-            flights = {{"PlaySpecial/right", at + glm::vec3(-120, 0, 0)}};
-            spared = {38, 50, 51, 53};
-            break;
-        case 42:
-            path = {{r, c}, {r, c + 1}, {r, c + 2}, {r, c + 3}};
-            flights = {{"PlaySpecial/left", at + glm::vec3(120, 0, 0)}};
-            spared = {38, 50, 51, 53};
-            break;
-        case 43:
-            path = {{r, c}, {r, c + 1}, {r, c + 2}, {r, c + 3}, {r, c - 1}, {r, c - 2}, {r, c - 3}};
-            flights = {{"PlaySpecial/right", at + glm::vec3(-120, 0, 0)}, {"PlaySpecial/left", at + glm::vec3(120, 0, 0)}};
-            spared = {50, 51, 53};
-            break;
-        case 44:
-            path = odd ? std::vector<Index>{{r, c}, {r - 1, c}, {r - 2, c - 1}, {r - 3, c - 1}}
-                       : std::vector<Index>{{r, c}, {r - 1, c - 1}, {r - 2, c - 1}, {r - 3, c - 2}};
-            flights = {{"PlaySpecial/rightToLeft", {at.x - 80, at.y + 160, 0}}};
-            break;
-        case 45:
-            path = odd ? std::vector<Index>{{r, c}, {r - 1, c + 1}, {r - 2, c + 1}, {r - 3, c + 2}}
-                       : std::vector<Index>{{r, c}, {r - 1, c}, {r - 2, c + 1}, {r - 3, c + 1}};
-            flights = {{"PlaySpecial/leftToRight", {at.x + 80, at.y + 160, 0}}};
-            break;
-        default: return;
-    }
-    for (const Flight& f : flights) {
-        if (!eng::Templates::Has(f.name)) continue;
-        eng::GameObject* cold = eng::Instantiate(f.name, at);
-        if (!cold) continue;
-        eng::tween::Move(cold->transform(), f.to, 0.2f);
-        eng::Destroy(cold, 0.21f);
-    }
+    const ColdEruptionReach reach = ColdEruptionReachOf(e, kind, at);
+    if (reach.lines.empty()) return;
+    std::vector<Index> path{e};
+    for (const auto& line : reach.lines) path.insert(path.end(), line.begin(), line.end());
+    const std::vector<int> spared = kind == 43 ? std::vector<int>{50, 51, 53}
+                                    : kind < 43 ? std::vector<int>{38, 50, 51, 53}
+                                                : std::vector<int>{};
+    LaunchColdFlights(reach.flights, at);
     _shooter.reset();
     std::optional<Index> bomb;
     for (size_t i = 0; i < path.size(); ++i) {

@@ -246,15 +246,7 @@ int BubbleManager::MovingBoardDepth(int depth) {
     return depth;
 }
 
-void BubbleManager::resetLayerBuyAdd() {
-    const int type = CommonDataBubble::current_game_type;
-    if (BubbleGameType::IsRoundBoard(type)) return;
-    GetMax_Cross();
-    if (current_max_rows == 0) current_max_rows = G::rowsInData;
-    current_max_rows = MovingBoardDepth(current_max_rows);
-    if (type == BubbleGameType::Pressure) return;
-    if (current_max_rows != last_row_count) StartRoutine(resetLayer(0.2f));
-}
+void BubbleManager::resetLayerBuyAdd() { SettleToDepth(); }
 
 std::vector<BubbleType> BubbleManager::MovingBoardColours() const {
     if (!CommonDataBubble::moveModeAlive) return {};

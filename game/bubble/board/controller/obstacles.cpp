@@ -79,14 +79,16 @@ void BubbleManager::RemoveMiddleFriend(int row, int col) {
     }
 }
 
+void BubbleManager::TakeUnmarked(Index n, int kind, std::vector<Index>& out) {
+    if (!OnBoard(n) || !Holds(n, {kind}, true)) return;
+    _grid->Get(n)->isRanged = true;
+    out.push_back(n);
+}
+
 std::vector<Index> BubbleManager::GetRangeOfMiddleFriend(int row, int col, bool isMiddle) {
     const Index i(row, col);
     std::vector<Index> out;
-    auto take = [&](Index n, int kind) {
-        if (!OnBoard(n) || !Holds(n, {kind}, true)) return;
-        _grid->Get(n)->isRanged = true;
-        out.push_back(n);
-    };
+    auto take = [&](Index n, int kind) { TakeUnmarked(n, kind, out); };
     if (isMiddle) {
         take(UpperLeft(i), 58);
         take(UpperRight(i), 58);
@@ -240,11 +242,7 @@ void BubbleManager::RemoveCreateBomb(int row, int col) {
 std::vector<Index> BubbleManager::GetRangeOfCreateBomb(int row, int col, int ballNumber) {
     const Index i(row, col);
     std::vector<Index> out;
-    auto take = [&](Index n, int kind) {
-        if (!OnBoard(n) || !Holds(n, {kind}, true)) return;
-        _grid->Get(n)->isRanged = true;
-        out.push_back(n);
-    };
+    auto take = [&](Index n, int kind) { TakeUnmarked(n, kind, out); };
     if (ballNumber == 97) {
         take(RightOf(i), 99);
         take(UpperRight(i), 98);
@@ -278,6 +276,20 @@ void BubbleManager::DropCloud(Bubble* b) {
     }
 }
 
+eng::Tween BubbleManager::SendCloud(eng::GameObject* cloud, Bubble* from, const std::vector<Bubble*>& targets) {
+    const int reach = std::min(7, static_cast<int>(targets.size()));
+    Bubble* to = targets[static_cast<size_t>(eng::Random::Range(0, reach))];
+    const glm::vec3 P = from->transform()->position(), Q = to->transform()->position();
+    cloud->transform()->SetParent(to->transform(), true);
+    to->moveColudCh = cloud;
+    to->SetType(ToType(ToInt(to->type()) + 60));
+    glm::vec3 p1(P.x + 3.0f / 8 * (Q.x - P.x), P.y + 1.0f / 8 * (Q.y - P.y), 2);
+    glm::vec3 p2(P.x + 5.0f / 8 * (Q.x - P.x), P.y + 7.0f / 8 * (Q.y - P.y), 2);
+    if (std::abs(p1.x - P.x) < 1e-3f) p1.x += 10, p2.x += 10;
+    if (std::abs(p1.y - P.y) < 1e-3f) p1.y += 10, p2.y += 10;
+    return eng::tween::Path(cloud->transform(), {p1, p2, Q}, 0.6f, eng::PathType::Linear);
+}
+
 eng::Routine BubbleManager::CheckMoveCloud(int row, int col) {
     const int serial = _buildSerial;
     co_await eng::WaitForSeconds(0.5f);
@@ -296,19 +308,8 @@ eng::Routine BubbleManager::CheckMoveCloud(int row, int col) {
         } else {
             control->lives = lives - 1;
             b->moveColudCh.reset();
-            const int reach = std::min(7, static_cast<int>(targets.size()));
-            Bubble* to = targets[static_cast<size_t>(eng::Random::Range(0, reach))];
-            const glm::vec3 P = b->transform()->position(), Q = to->transform()->position();
-            cloud->transform()->SetParent(to->transform(), true);
-            to->moveColudCh = cloud;
-            to->SetType(ToType(ToInt(to->type()) + 60));
-            glm::vec3 p1(P.x + 3.0f / 8 * (Q.x - P.x), P.y + 1.0f / 8 * (Q.y - P.y), 2);
-            glm::vec3 p2(P.x + 5.0f / 8 * (Q.x - P.x), P.y + 7.0f / 8 * (Q.y - P.y), 2);
-            if (std::abs(p1.x - P.x) < 1e-3f) p1.x += 10, p2.x += 10;
-            if (std::abs(p1.y - P.y) < 1e-3f) p1.y += 10, p2.y += 10;
             eng::Ptr<eng::GameObject> keep(cloud);
-            eng::tween::Path(cloud->transform(), {p1, p2, Q}, 0.6f, eng::PathType::Linear)
-                .OnComplete([this, keep] { onMoveCloudEnd(keep); });
+            SendCloud(cloud, b, targets).OnComplete([this, keep] { onMoveCloudEnd(keep); });
         }
     }
     StartRoutine(EditTypeOfBubble(eng::Ptr<Bubble>(b)));
