@@ -29,7 +29,9 @@ protected:
         EXPECT_EQ(Net()->boxGrid->Count(), 0);
         EXPECT_FALSE(Net()->ColliderOne->activeSelf());
         EXPECT_FALSE(Net()->ColliderTwo->activeSelf());
-        if (auto* body = board->CreateParent->GetComponent<eng::Rigidbody2D>()) EXPECT_EQ(body->gravityScale(), 0.0f);
+        if (auto* body = board->CreateParent->GetComponent<eng::Rigidbody2D>()) {
+            EXPECT_EQ(body->gravityScale(), 0.0f);
+        }
     }
 };
 
