@@ -16,6 +16,7 @@
 #include "game/minigames/puzzle/game2048/game.h"
 #include "game/minigames/puzzle/game2048/tile.h"
 #include "game/minigames/puzzle/game2048/tile_materials.h"
+#include "scenes/mini_game_panels.h"
 #include "scenes/placeholder_widgets.h"
 
 namespace {
@@ -35,10 +36,8 @@ constexpr Color kCell{0.36f, 0.40f, 0.50f};
 constexpr Color kHud{0.20f, 0.23f, 0.31f};
 constexpr Color kRestart{0.30f, 0.55f, 0.85f};
 constexpr Color kExit{0.75f, 0.33f, 0.30f};
-constexpr Color kYes{0.75f, 0.33f, 0.30f};
-constexpr Color kNo{0.35f, 0.62f, 0.40f};
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Color kDialog{0.12f, 0.14f, 0.20f};
+// Big numbers, the score bar's height apart.
+constexpr placeholder::CounterStyle kCounter{.numberHeight = 44, .captionRise = 22, .fontSize = 34};
 
 eng::MaterialPtr Flat(const Color& c, const std::string& name) {
     auto m = eng::Material::Create(c, name);
@@ -80,19 +79,14 @@ PG_TEMPLATE(kTileTemplate, BuildTile);
 PG_TEMPLATE(kCellTemplate, BuildCell);
 
 // A full-screen root above the board with a dialog box, hidden at start.
+// Its dim lets presses through to the bar under it.
 GameObject* Dialog(const std::string& name, int depth, glm::vec2 size, glm::vec2 at = {0, 0}) {
-    GameObject* root = placeholder::RetainedRoot(name, depth);
-    Sprite(root, "Dim", {480, 1000}, {0, 0}, kDim);
-    Sprite(root, "Box", size, at, kDialog, 1);
-    root->SetActive(false);
-    return root;
+    return placeholder::Dialog({.name = name, .depth = depth, .size = size, .at = at, .dimTakesPresses = false});
 }
 
-// A caption over a number, the number returned.
 eng::UILabel* Counter(GameObject* parent, const std::string& name, const std::string& caption, glm::vec2 pos,
                       int depth) {
-    Label(parent, name + "Caption", caption, {140, 30}, pos + glm::vec2(0, 22), 20, depth);
-    return Label(parent, name, "0", {140, 44}, pos - glm::vec2(0, 14), 34, depth);
+    return placeholder::Counter(parent, name, caption, pos, depth, kCounter);
 }
 
 void BuildGame2048Scene() {
@@ -107,15 +101,8 @@ void BuildGame2048Scene() {
     const glm::vec3 centre = (first + last) * 0.5f;
     const float side = (last.x - first.x) + game->tileSize + 2.0f * game->spacing;
 
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    auto* camera = cam->AddComponent<eng::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 5.2f;
-    camera->clearFlags = eng::CameraClearFlags::SolidColor;
-    camera->backgroundColor = kSky;
     // The board sits a little below the middle, under the score bar.
-    cam->transform()->SetPosition({centre.x, centre.y + 0.3f, -10.0f});
+    placeholder::FlatCamera(5.2f, kSky, {centre.x, centre.y + 0.3f, -10.0f});
 
     GameObject* back = Square("Board", Flat(kBoard, "Board"));
     back->transform()->SetPosition({centre.x, centre.y, 0.0f});
@@ -134,12 +121,7 @@ void BuildGame2048Scene() {
                    eng::EventDelegate(game, "ButtonIsExitGame"));
 
     // Leave the game? Yes ends the round, No goes on playing.
-    GameObject* isExit = Dialog("Game_IsExit", 10, {380, 240});
-    Label(isExit, "Question", "Leave the game?", {340, 60}, {0, 50}, 30, 2);
-    RetainedButton(isExit, "ButtonYes", "Yes", {140, 60}, {-80, -50}, kYes, eng::EventDelegate(game, "ButtonYes"),
-                   2);
-    RetainedButton(isExit, "ButtonNo", "No", {140, 60}, {80, -50}, kNo, eng::EventDelegate(game, "ButtonNo"), 2);
-    game->Game_IsExit = isExit;
+    game->Game_IsExit = placeholder::LeaveQuestion("Game_IsExit", game, /*hidden=*/true, /*dimTakesPresses=*/false);
 
     // The round's result; exit pays the coins and leaves.
     // Over the board (a little below the middle), wide and tall enough to cover it.

@@ -31,6 +31,7 @@
 #include "game/minigames/puzzle/gamebreak/hit_feedback.h"
 #include "game/minigames/puzzle/gamebreak/paddle.h"
 #include "game/minigames/puzzle/gamebreak/power_ups.h"
+#include "scenes/mini_game_panels.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/placeholder_widgets.h"
 
@@ -58,9 +59,6 @@ constexpr Color kGold{0.98f, 0.78f, 0.16f};
 constexpr Color kHud{0.20f, 0.23f, 0.31f};
 constexpr Color kRestart{0.30f, 0.55f, 0.85f};
 constexpr Color kExit{0.75f, 0.33f, 0.30f};
-constexpr Color kNo{0.35f, 0.62f, 0.40f};
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Color kDialog{0.12f, 0.14f, 0.20f};
 
 // The playfield, in world units.
 constexpr float kHalfWidth = 22.0f;   // inner faces of the side walls
@@ -237,12 +235,6 @@ void Bricks() {
     }
 }
 
-eng::UILabel* Counter(GameObject* parent, const std::string& name, const std::string& caption, glm::vec2 pos,
-                      int depth) {
-    Label(parent, name + "Caption", caption, {140, 30}, pos + glm::vec2(0, 20), 20, depth);
-    return Label(parent, name, "0", {140, 40}, pos - glm::vec2(0, 14), 30, depth);
-}
-
 // A group of widgets inside a root, drawn by `depth` among the root's groups.
 GameObject* Layer(GameObject* root, const std::string& name, int depth) {
     GameObject* go = GameObject::Create(name, root->transform());
@@ -250,22 +242,8 @@ GameObject* Layer(GameObject* root, const std::string& name, int depth) {
     return go;
 }
 
-GameObject* Dialog(const std::string& name, int depth, glm::vec2 size) {
-    GameObject* root = placeholder::RetainedRoot(name, depth);
-    Sprite(root, "Dim", {480, 1000}, {0, 0}, kDim)->raycastTarget = true;
-    Sprite(root, "Box", size, {0, 0}, kDialog, 1);
-    return root;
-}
-
 void BuildGameBreakScene() {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    auto* camera = cam->AddComponent<eng::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 40.0f;
-    camera->clearFlags = eng::CameraClearFlags::SolidColor;
-    camera->backgroundColor = kSky;
-    cam->transform()->SetPosition({0.0f, 40.0f, 0.0f});
+    GameObject* cam = placeholder::FlatCamera(40.0f, kSky, {0.0f, 40.0f, 0.0f})->gameObject();
     cam->transform()->LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
     cam->AddComponent<ScreenFlash>();
 
@@ -309,32 +287,27 @@ void BuildGameBreakScene() {
     // In play: score, coins, best, exit; the state message in the middle.
     GameObject* hud = placeholder::RetainedRoot("UI Root");
     Sprite(hud, "ScoreBar", {480, 90}, {0, 380}, kHud);
-    manager->label_score = Counter(hud, "Score", "Score", {-170, 385}, 1);
-    manager->label_coin = Counter(hud, "Coin", "Coins", {-50, 385}, 1);
-    manager->label_best_score = Counter(hud, "Best", "Best", {70, 385}, 1);
+    manager->label_score = placeholder::Counter(hud, "Score", "Score", {-170, 385}, 1);
+    manager->label_coin = placeholder::Counter(hud, "Coin", "Coins", {-50, 385}, 1);
+    manager->label_best_score = placeholder::Counter(hud, "Best", "Best", {70, 385}, 1);
     RetainedButton(hud, "ButtonExit", "Exit", {100, 56}, {180, 380}, kExit,
                    eng::EventDelegate(manager, "ButtonIsExitGame"), 1);
     manager->_objmain = hud;
 
     // Leave the game? Yes ends the round, No pauses it until the next tap.
-    GameObject* isExit = Dialog("_objissure", 10, {380, 240});
-    Label(isExit, "Question", "Leave the game?", {340, 60}, {0, 50}, 30, 2);
-    RetainedButton(isExit, "ButtonYes", "Yes", {140, 60}, {-80, -50}, kExit, eng::EventDelegate(manager, "ButtonYes"),
-                   2);
-    RetainedButton(isExit, "ButtonNo", "No", {140, 60}, {80, -50}, kNo, eng::EventDelegate(manager, "ButtonNo"), 2);
-    manager->_objissure = isExit;
+    manager->_objissure = placeholder::LeaveQuestion("_objissure", manager, /*hidden=*/false);
 
     // The round's result: coins are paid already; play again or leave. The
     // state message shares its root and draws above it (roots draw in the
     // order they come up, panels of a root by depth).
     GameObject* top = placeholder::RetainedRoot("Panels", 20);
     GameObject* result = Layer(top, "_objresult", 20);
-    Sprite(result, "Dim", {480, 1000}, {0, 0}, kDim)->raycastTarget = true;
-    Sprite(result, "Box", {400, 400}, {0, 0}, kDialog, 1);
+    Sprite(result, "Dim", {480, 1000}, {0, 0}, placeholder::kDimColor)->raycastTarget = true;
+    Sprite(result, "Box", {400, 400}, {0, 0}, placeholder::kDialogColor, 1);
     Label(result, "Title", "Round over", {360, 60}, {0, 140}, 38, 2)->bold = true;
-    manager->win_you_score = Counter(result, "WinScore", "Score", {-130, 40}, 2);
-    manager->win_you_coin = Counter(result, "WinCoin", "Coins", {0, 40}, 2);
-    manager->win_best_score = Counter(result, "WinBest", "Best", {130, 40}, 2);
+    manager->win_you_score = placeholder::Counter(result, "WinScore", "Score", {-130, 40}, 2);
+    manager->win_you_coin = placeholder::Counter(result, "WinCoin", "Coins", {0, 40}, 2);
+    manager->win_best_score = placeholder::Counter(result, "WinBest", "Best", {130, 40}, 2);
     RetainedButton(result, "ButtonRestart", "Restart", {160, 64}, {-90, -110}, kRestart,
                    eng::EventDelegate(manager, "Restart"), 2);
     RetainedButton(result, "ButtonBack", "Exit", {160, 64}, {90, -110}, kExit,

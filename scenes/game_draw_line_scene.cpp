@@ -32,6 +32,7 @@
 #include "game/minigames/puzzle/drawline/mission.h"
 #include "game/minigames/puzzle/drawline/timer2.h"
 #include "game/minigames/puzzle/drawline/ui_events.h"
+#include "scenes/mini_game_panels.h"
 #include "scenes/placeholder_widgets.h"
 
 namespace {
@@ -56,9 +57,6 @@ constexpr Color kBarBack{0.30f, 0.33f, 0.42f};
 constexpr Color kBar{0.40f, 0.80f, 0.45f};
 constexpr Color kRestart{0.30f, 0.55f, 0.85f};
 constexpr Color kExit{0.75f, 0.33f, 0.30f};
-constexpr Color kNo{0.35f, 0.62f, 0.40f};
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Color kDialog{0.12f, 0.14f, 0.20f};
 
 // Pair colours, one per pair of the biggest level.
 const std::vector<Color> kPairColours{
@@ -149,20 +147,9 @@ GameObject* WorldObject(const std::string& name, glm::vec3 at, eng::Transform* p
     return go;
 }
 
-// A full-screen root above the board with a dialog box, hidden at start.
-GameObject* Dialog(const std::string& name, int depth, glm::vec2 size) {
-    GameObject* root = placeholder::RetainedRoot(name, depth);
-    Sprite(root, "Dim", {480, 1000}, {0, 0}, kDim)->raycastTarget = true;
-    Sprite(root, "Box", size, {0, 0}, kDialog, 1);
-    root->SetActive(false);
-    return root;
-}
-
-// A caption over a number, the number returned.
 eng::UILabel* Counter(GameObject* parent, const std::string& name, const std::string& caption, glm::vec2 pos,
                       int depth) {
-    Label(parent, name + "Caption", caption, {140, 30}, pos + glm::vec2(0, 20), 20, depth);
-    return Label(parent, name, "0", {140, 40}, pos - glm::vec2(0, 14), 32, depth);
+    return placeholder::Counter(parent, name, caption, pos, depth, {.fontSize = 32});
 }
 
 void BuildMissions(GameDrawLine::GameManager* manager) {
@@ -182,15 +169,7 @@ void BuildMissions(GameDrawLine::GameManager* manager) {
 }
 
 void BuildBoard(GameDrawLine::GameManager* manager) {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    auto* camera = cam->AddComponent<eng::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 5.0f;
-    camera->clearFlags = eng::CameraClearFlags::SolidColor;
-    camera->backgroundColor = kSky;
-    cam->transform()->SetPosition({0, 0, -10});
-    manager->PlayerCamera = camera;
+    manager->PlayerCamera = placeholder::FlatCamera(5.0f, kSky, {0, 0, -10});
 
     GameObject::Create("GameScene");
     GameObject* gridGo = WorldObject("Grid", {0, 0, 0});
@@ -243,15 +222,10 @@ void BuildHud(GameDrawLine::GameManager* manager, GameDrawLine::UIEvents* events
 }
 
 void BuildPanels(GameDrawLine::GameManager* manager, GameDrawLine::UIEvents* events) {
-    GameObject* isExit = Dialog("IsExitPanel", 10, {380, 240});
-    Label(isExit, "Question", "Leave the game?", {340, 60}, {0, 50}, 30, 2);
-    RetainedButton(isExit, "ButtonYes", "Yes", {140, 60}, {-80, -50}, kExit, eng::EventDelegate(events, "ButtonYes"),
-                   2);
-    RetainedButton(isExit, "ButtonNo", "No", {140, 60}, {80, -50}, kNo, eng::EventDelegate(events, "ButtonNo"), 2);
-    events->_obj_isexit = isExit;
+    events->_obj_isexit = placeholder::LeaveQuestion("IsExitPanel", events);
 
     // The result of the visit: the time-out shows it too.
-    GameObject* result = Dialog("ResultPanel", 20, {420, 420});
+    GameObject* result = placeholder::Dialog({.name = "ResultPanel", .depth = 20, .size = {420, 420}});
     Label(result, "Title", "Round over", {380, 60}, {0, 150}, 40, 2)->bold = true;
     manager->cup1_over = Counter(result, "OverCups", "Cups", {-130, 50}, 2);
     manager->cup2_over = Counter(result, "OverBest", "Best", {0, 50}, 2);

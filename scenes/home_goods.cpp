@@ -148,11 +148,7 @@ FurnitureDataPtr MakeItem(const Category& c, const Good& g, int index) {
 
 // --- the panels ----------------------------------------------------------------------------
 
-GameObject* Overlay(const std::string& name, int depth) {
-    GameObject* root = placeholder::RetainedRoot(name, depth);
-    Sprite(root, "Blocker", {480, 1000}, {0, 0}, kDim)->raycastTarget = true;
-    return root;
-}
+GameObject* Overlay(const std::string& name, int depth) { return placeholder::Overlay(name, depth, kDim); }
 
 // A panel whose first-frame checks must run while its root starts hidden
 // gets its component on an always-active holder beside the root.

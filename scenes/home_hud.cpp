@@ -12,6 +12,7 @@
 #include "game/core/util/ui_position.h"
 #include "game/home/hud/ui_hud.h"
 #include "game/build_settings.h"
+#include "scenes/home_style.h"
 #include "scenes/placeholder_widgets.h"
 
 namespace {
@@ -31,13 +32,10 @@ constexpr Color kBarBack{0.85f, 0.95f, 0.65f, 1.0f};
 constexpr Color kWarning{0.90f, 0.20f, 0.18f, 1.0f};
 constexpr Color kExp{0.35f, 0.70f, 1.0f, 1.0f};
 constexpr Color kShop{0.80f, 0.45f, 0.75f, 1.0f};
-constexpr Color kGames{0.93f, 0.55f, 0.20f, 1.0f};
 constexpr Color kWalk{0.30f, 0.65f, 0.45f, 1.0f};
 constexpr Color kBed{0.40f, 0.40f, 0.75f, 1.0f};
 constexpr Color kVideo{0.30f, 0.45f, 0.80f, 1.0f};
 constexpr Color kClose{0.55f, 0.30f, 0.30f, 1.0f};
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kDialog{0.12f, 0.14f, 0.20f, 1.0f};
 
 EventDelegate Bind(UIHUD* hud, const char* operation) { return EventDelegate(hud, operation); }
 
@@ -89,11 +87,7 @@ eng::Transform* RoomButton(UIHUD* hud, GameObject* parent, const eng::AtlasPtr& 
 }
 
 // A full-screen panel above the HUD that takes every touch.
-GameObject* Overlay(const std::string& name, int depth) {
-    GameObject* root = placeholder::RetainedRoot(name, depth);
-    Sprite(root, "Blocker", {480, 1000}, {0, 0}, kDim)->raycastTarget = true;
-    return root;
-}
+GameObject* Overlay(const std::string& name, int depth) { return placeholder::Overlay(name, depth, kHomeDim); }
 
 // The coins, level and room name hang from the top of the screen's safe
 // area, so a notch never covers them.
@@ -171,7 +165,7 @@ void BuildRoomExtras(UIHUD* hud, GameObject* parent) {
 
 void BuildPanels(UIHUD* hud) {
     GameObject* ads = Overlay("AdsPanel", 20);
-    Sprite(ads, "Dialog", {400, 260}, {0, 0}, kDialog, 1);
+    Sprite(ads, "Dialog", {400, 260}, {0, 0}, kHomeDialog, 1);
     Label(ads, "Content", "Watch a video for 50 coins?", {360, 80}, {0, 60}, 24, 2);
     RetainedButton(ads, "ButtonWatch", "Watch", {150, 60}, {-85, -50}, kVideo, Bind(hud, "WatchAds"), 2);
     RetainedButton(ads, "ButtonClose", "Close", {150, 60}, {85, -50}, kClose, Bind(hud, "CloseAdsPanel"), 2);
@@ -180,7 +174,7 @@ void BuildPanels(UIHUD* hud) {
 
     // The promotion grid or the more-apps page is placed here by its own build data.
     GameObject* more = Overlay("MoreAppPanel2", 20);
-    Sprite(more, "Dialog", {420, 600}, {0, 0}, kDialog, 1);
+    Sprite(more, "Dialog", {420, 600}, {0, 0}, kHomeDialog, 1);
     Label(more, "Title", "More games", {360, 60}, {0, 250}, 28, 2);
     GameObject* download = Sprite(more, "DownLoadPanel", {380, 300}, {0, 20}, kBox, 3)->gameObject();
     download->SetActive(false);
@@ -212,7 +206,7 @@ UIHUD* BuildHomeHud(bool selectMode) {
     BuildTopBar(hud, panel);
     BuildShop(hud, panel, atlas);
 
-    RetainedButton(panel, "ButtonGames", "Games", {80, 80}, {190, 170}, kGames, Bind(hud, "SmallGames"), 1);
+    RetainedButton(panel, "ButtonGames", "Games", {80, 80}, {190, 170}, kGamesButton, Bind(hud, "SmallGames"), 1);
     RetainedButton(panel, "ButtonWalk", "Walk", {80, 80}, {190, 80}, kWalk, Bind(hud, "WalkScene"), 1);
 
     hud->button_outdoor = RoomButton(hud, panel, atlas, "ButtonOutDoor", "Yard", {0.45f, 0.70f, 0.35f, 1.0f},

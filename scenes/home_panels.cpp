@@ -17,6 +17,7 @@
 #include "game/home/panels/ui_out_door.h"
 #include "game/home/panels/ui_select.h"
 #include "game/services/promo/promo_descriptor.h"
+#include "scenes/home_style.h"
 #include "scenes/placeholder_widgets.h"
 #include "scenes/yard_item_buttons.h"
 
@@ -32,13 +33,10 @@ using placeholder::Sprite;
 constexpr Color kTrick{0.35f, 0.55f, 0.85f, 1.0f};
 constexpr Color kLink{0.45f, 0.65f, 0.45f, 1.0f};
 constexpr Color kRate{0.95f, 0.70f, 0.20f, 1.0f};
-constexpr Color kGames{0.93f, 0.55f, 0.20f, 1.0f};
 constexpr Color kShake{0.65f, 0.40f, 0.70f, 1.0f};
 constexpr Color kVideo{0.85f, 0.20f, 0.20f, 1.0f};
 constexpr Color kYes{0.30f, 0.65f, 0.35f, 1.0f};
 constexpr Color kNo{0.55f, 0.30f, 0.30f, 1.0f};
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kDialog{0.12f, 0.14f, 0.20f, 1.0f};
 
 // The family's apps the yard links to, by index (per-build data; the build's own app among them).
 std::vector<std::string> MoreAppLinks() {
@@ -52,9 +50,8 @@ std::vector<std::string> MoreAppLinks() {
 
 // A full-screen dialog above the HUD that takes every touch.
 GameObject* Dialog(const std::string& name, const std::string& text) {
-    GameObject* root = placeholder::RetainedRoot(name, 30);
-    Sprite(root, "Blocker", {480, 1000}, {0, 0}, kDim)->raycastTarget = true;
-    Sprite(root, "Box", {400, 260}, {0, 20}, kDialog, 1);
+    GameObject* root = placeholder::Overlay(name, 30, kHomeDim);
+    Sprite(root, "Box", {400, 260}, {0, 20}, kHomeDialog, 1);
     Label(root, "Text", text, {360, 90}, {0, 80}, 26, 2);
     root->SetActive(false);
     return root;
@@ -102,7 +99,7 @@ UIOutDoor* BuildYardPanel(UIHUD* hud) {
     RetainedButton(common, "ButtonRate", "Rate", {90, 56}, {100, -140}, kRate, EventDelegate(yard, "ShowRatePanel"), 2);
     common->AddComponent<TestButtonPos>();
 
-    RetainedButton(common, "ButtonSmallGames", "Yard\ngames", {90, 56}, {-190, 100}, kGames,
+    RetainedButton(common, "ButtonSmallGames", "Yard\ngames", {90, 56}, {-190, 100}, kGamesButton,
                    EventDelegate(yard, "SmallGames"), 2);
     // Two links to the family's other games (indexes into moreApp).
     RetainedButton(common, "ButtonMoreApp12", "Cat game", {110, 44}, {-70, -220}, kLink,

@@ -29,6 +29,9 @@ namespace {
 using eng::Color;
 using eng::GameObject;
 using eng::PrimitiveType;
+using placeholder::kButtonColor;
+using placeholder::kExitColor;
+using placeholder::kPlayColor;
 using placeholder::Label;
 using placeholder::RetainedButton;
 using placeholder::Shape;
@@ -42,9 +45,6 @@ constexpr const char* kPlanes[] = {"GameJump/PlaneWide", "GameJump/PlaneMiddle",
 
 constexpr Color kSky{0.40f, 0.55f, 0.85f};
 constexpr Color kPanel{0.10f, 0.12f, 0.18f, 0.92f};
-constexpr Color kPlay{0.25f, 0.65f, 0.35f, 1.0f};
-constexpr Color kButton{0.30f, 0.55f, 0.85f, 1.0f};
-constexpr Color kExit{0.75f, 0.33f, 0.30f, 1.0f};
 
 GameObject* BuildRow() {
     GameObject* row = GameObject::Create("Row");
@@ -172,20 +172,20 @@ void BuildJumpScene() {
     ui->bestScore = Label(main, "Best", "0", {150, 44}, {0, 365}, 28, 5);
     Label(main, "CoinCaption", "coins", {120, 24}, {-150, 325}, 16, 5);
     ui->gold = Label(main, "Coins", "0", {150, 36}, {-150, 300}, 24, 5);
-    RetainedButton(main, "CloseButton", "End run", {120, 50}, {170, 370}, kExit, eng::EventDelegate(ui, "GameMainClose"), 5);
+    RetainedButton(main, "CloseButton", "End run", {120, 50}, {170, 370}, kExitColor, eng::EventDelegate(ui, "GameMainClose"), 5);
     Label(main, "Hint", "Tap to jump", {300, 30}, {0, -380}, 20, 5);
     ui->panelmain = main;
 
     GameObject* pause = Card(root, "PanelPause", "Platform jump", {400, 420});
     Label(pause, "Hint", "Tap to jump forward.\nLand on a platform: small ones\nscore more. Coins ride on some.",
           {380, 110}, {0, 95}, 19, 12);
-    RetainedButton(pause, "PlayButton", "Play", {220, 64}, {0, -15}, kPlay, eng::EventDelegate(ui, "HandlePlayButton"), 12);
+    RetainedButton(pause, "PlayButton", "Play", {220, 64}, {0, -15}, kPlayColor, eng::EventDelegate(ui, "HandlePlayButton"), 12);
     // The sound player kept from an earlier visit answers, not this scene's copy.
-    RetainedButton(pause, "MuteButton", "Sound on/off", {220, 50}, {0, -85}, kButton, eng::EventDelegate([] {
+    RetainedButton(pause, "MuteButton", "Sound on/off", {220, 50}, {0, -85}, kButtonColor, eng::EventDelegate([] {
                        if (GJ::SoundManager* sound = GJ::SoundManager::Instance.get()) sound->ToggleMute();
                    }),
                    12);
-    RetainedButton(pause, "HomeButton", "Back to games", {220, 50}, {0, -150}, kExit, eng::EventDelegate(ui, "ExitLittleGame"), 12);
+    RetainedButton(pause, "HomeButton", "Back to games", {220, 50}, {0, -150}, kExitColor, eng::EventDelegate(ui, "ExitLittleGame"), 12);
     ui->panelpause = pause;
 
     GameObject* over = Card(root, "PanelGameOver", "Game over", {400, 400});
@@ -193,8 +193,8 @@ void BuildJumpScene() {
     ui->youscore = Label(over, "Score", "0", {150, 44}, {-80, 75}, 34, 12);
     Label(over, "CoinCaption", "coins", {150, 24}, {80, 110}, 16, 12);
     ui->youcoin = Label(over, "Coins", "0", {150, 44}, {80, 75}, 34, 12);
-    RetainedButton(over, "RestartButton", "Play again", {220, 60}, {0, -20}, kPlay, eng::EventDelegate(ui, "GameMainRestart"), 12);
-    RetainedButton(over, "HomeButton", "Back to games", {220, 56}, {0, -100}, kExit,
+    RetainedButton(over, "RestartButton", "Play again", {220, 60}, {0, -20}, kPlayColor, eng::EventDelegate(ui, "GameMainRestart"), 12);
+    RetainedButton(over, "HomeButton", "Back to games", {220, 56}, {0, -100}, kExitColor,
                    eng::EventDelegate(ui, "BackTOSelectGameScene"), 12);
     ui->panelgameover = over;
     main->SetActive(false);

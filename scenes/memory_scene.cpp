@@ -17,6 +17,7 @@
 #include "engine/ui/ui_progress_bar.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/minigames/puzzle/memory/game_memeoy_controller.h"
+#include "scenes/mini_game_panels.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/placeholder_widgets.h"
 
@@ -36,8 +37,6 @@ constexpr Color kBarFill{0.95f, 0.75f, 0.25f};
 constexpr Color kRestart{0.30f, 0.55f, 0.85f};
 constexpr Color kExit{0.75f, 0.33f, 0.30f};
 constexpr Color kVideo{0.30f, 0.45f, 0.80f};
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Color kDialog{0.12f, 0.14f, 0.20f};
 
 constexpr float kTableWidth = 5.0f;
 
@@ -53,19 +52,9 @@ constexpr Face kFaces[] = {
     {"\u2602", {0.55f, 0.90f, 0.90f, 1}}, {"\u266A", {0.95f, 0.95f, 0.80f, 1}},
 };
 
-// A caption over a number, the number returned.
+// Four to a row in the score bar.
 eng::UILabel* Counter(GameObject* parent, const std::string& name, const std::string& caption, glm::vec2 pos) {
-    Label(parent, name + "Caption", caption, {110, 30}, pos + glm::vec2(0, 20), 20, 2);
-    return Label(parent, name, "0", {110, 40}, pos - glm::vec2(0, 14), 30, 2);
-}
-
-// A full-screen dialog root above the table, hidden at start.
-GameObject* Dialog(const std::string& name, int depth, glm::vec2 size) {
-    GameObject* root = placeholder::RetainedRoot(name, depth);
-    Sprite(root, "Dim", {480, 1000}, {0, 0}, kDim)->raycastTarget = true;
-    Sprite(root, "Box", size, {0, 0}, kDialog, 1);
-    root->SetActive(false);
-    return root;
+    return placeholder::Counter(parent, name, caption, pos, 2, {.width = 110});
 }
 
 eng::UIProgressBar* StepsBar(GameObject* parent, glm::vec2 size, glm::vec2 pos) {
@@ -78,14 +67,7 @@ eng::UIProgressBar* StepsBar(GameObject* parent, glm::vec2 size, glm::vec2 pos) 
 }
 
 void BuildMemoryScene() {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    auto* camera = cam->AddComponent<eng::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 5.5f;
-    camera->clearFlags = eng::CameraClearFlags::SolidColor;
-    camera->backgroundColor = kSky;
-    cam->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    placeholder::FlatCamera(5.5f, kSky, {0.0f, 0.0f, -10.0f});
 
     // The table: its x scale is the deck's width.
     GameObject* table = placeholder::Shape(nullptr, eng::PrimitiveType::Quad, "Table", {0.0f, -0.2f, 1.0f},
@@ -121,7 +103,7 @@ void BuildMemoryScene() {
     game->gamemain = main;
 
     // Out of steps: go on with full steps for a video, or see the result.
-    GameObject* ads = Dialog("GameAds", 10, {400, 320});
+    GameObject* ads = placeholder::Dialog({.name = "GameAds", .depth = 10, .size = {400, 320}});
     Label(ads, "Title", "Out of steps!", {360, 60}, {0, 100}, 36, 2)->bold = true;
     RetainedButton(ads, "ButtonVideo", "Watch a video\nto continue", {260, 80}, {0, 10}, kVideo,
                    eng::EventDelegate(game, "ShowRewardedAd"), 2);
@@ -130,7 +112,7 @@ void BuildMemoryScene() {
     game->gameads = ads;
 
     // The round's result.
-    GameObject* over = Dialog("GameOver", 20, {400, 380});
+    GameObject* over = placeholder::Dialog({.name = "GameOver", .depth = 20, .size = {400, 380}});
     Label(over, "Title", "Game Over", {360, 60}, {0, 130}, 40, 2)->bold = true;
     game->label_youscore = Counter(over, "YouScore", "Score", {-80, 40});
     game->label_youcoin = Counter(over, "YouCoin", "Coins", {80, 40});

@@ -31,6 +31,8 @@
 #include "game/minigames/puzzle/guitar/guitar_menus.h"
 #include "game/minigames/puzzle/guitar/song_data.h"
 #include "game/minigames/puzzle/guitar/song_player.h"
+#include "scenes/action_scene_parts.h"
+#include "scenes/mini_game_panels.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/placeholder_widgets.h"
 
@@ -53,7 +55,6 @@ constexpr Color kPlay{0.35f, 0.62f, 0.40f};
 constexpr Color kRestart{0.30f, 0.55f, 0.85f};
 constexpr Color kExit{0.75f, 0.33f, 0.30f};
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kDialog{0.12f, 0.14f, 0.20f};
 constexpr Color kStrings[kNumStrings] = {
     {0.25f, 0.80f, 0.30f}, {0.90f, 0.25f, 0.25f}, {0.95f, 0.85f, 0.20f}, {0.25f, 0.50f, 0.95f}, {0.95f, 0.55f, 0.15f}};
 constexpr const char* kKeys[kNumStrings] = {"a", "s", "d", "f", "g"};
@@ -143,22 +144,8 @@ std::shared_ptr<eng::GUISkin> MenuSkin() {
     return skin;
 }
 
-GameObject* Dialog(const std::string& name, int depth, glm::vec2 size) {
-    GameObject* root = placeholder::RetainedRoot(name, depth);
-    Sprite(root, "Dim", {480, 1000}, {0, 0}, kDim)->raycastTarget = true;
-    Sprite(root, "Box", size, {0, 0}, kDialog, 1);
-    return root;
-}
-
 void BuildMusicGameScene() {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    auto* camera = cam->AddComponent<eng::Camera>();
-    camera->fieldOfView = 60.0f;
-    camera->clearFlags = eng::CameraClearFlags::SolidColor;
-    camera->backgroundColor = kSky;
-    cam->transform()->SetPosition({0.0f, 5.0f, -4.0f});
-    cam->transform()->LookAt({0.0f, 0.0f, 6.5f}, {0.0f, 1.0f, 0.0f});
+    placeholder::MainCamera(nullptr, {0.0f, 5.0f, -4.0f}, {0.0f, 0.0f, 6.5f}, kSky, 60.0f);
 
     // The strings' state comes first in the frame: cleared, then keys, then touches.
     GameObject* guitar = GameObject::Create("Guitar");
@@ -198,8 +185,7 @@ void BuildMusicGameScene() {
     GameObject* hud = placeholder::RetainedRoot("UI Root");
     Sprite(hud, "ScoreBar", {480, 90}, {0, 380}, kHud);
     auto counter = [hud](const std::string& name, const std::string& caption, float x) {
-        Label(hud, name + "Caption", caption, {130, 30}, {x, 405}, 20, 1);
-        return Label(hud, name, "0", {130, 40}, {x, 371}, 30, 1);
+        return placeholder::Counter(hud, name, caption, {x, 385}, 1, {.width = 130});
     };
     play->score_label = counter("Score", "Score", -170);
     play->score_best_label = counter("Best", "Best", -50);
@@ -210,7 +196,8 @@ void BuildMusicGameScene() {
     play->TimeText->bold = true;
     Label(hud, "Keys", "Keys  A   S   D   F   G  -  or touch the buttons", {460, 30}, {0, -400}, 18, 1);
 
-    GameObject* start = Dialog("play_panel", 10, {420, 360});
+    GameObject* start =
+        placeholder::Dialog({.name = "play_panel", .depth = 10, .size = {420, 360}, .dim = kDim, .hidden = false});
     Label(start, "Title", "Rhythm guitar", {380, 60}, {0, 120}, 38, 2)->bold = true;
     Label(start, "Help", "Press a string as its note crosses the light band. Hold long notes.", {360, 110},
           {0, 30}, 22, 2);
@@ -222,9 +209,8 @@ void BuildMusicGameScene() {
     menu->play_panel = start;
 
     // The upper half of the screen: the end-of-song menu draws below it.
-    GameObject* finished = placeholder::RetainedRoot("finished_panel", 20);
-    Sprite(finished, "Dim", {480, 1000}, {0, 0}, kDim)->raycastTarget = true;
-    Sprite(finished, "Box", {420, 330}, {0, 190}, kDialog, 1);
+    GameObject* finished = placeholder::Dialog(
+        {.name = "finished_panel", .depth = 20, .size = {420, 330}, .at = {0, 190}, .dim = kDim, .hidden = false});
     Label(finished, "Title", "Song finished", {380, 60}, {0, 315}, 38, 2)->bold = true;
     Label(finished, "CoinCaption", "Coins earned", {300, 30}, {0, 268}, 22, 2);
     play->coin_finished_label = Label(finished, "Coins", "0", {200, 50}, {0, 230}, 40, 2);

@@ -71,6 +71,12 @@ eng::GameObject* RetainedRoot(const std::string& name, int depth) {
     return go;
 }
 
+eng::GameObject* Overlay(const std::string& name, int depth, eng::Color dim) {
+    eng::GameObject* root = RetainedRoot(name, depth);
+    Sprite(root, "Blocker", {480, 1000}, {0, 0}, dim)->raycastTarget = true;
+    return root;
+}
+
 eng::UISprite* Sprite(eng::GameObject* parent, const std::string& name, glm::vec2 size,
                       glm::vec2 pos, eng::Color color, int depth) {
     eng::GameObject* go = eng::GameObject::Create(name, parent->transform());

@@ -41,6 +41,8 @@ eng::GameObject* LoadingCanvas();
 // --- retained-mode interface --------------------------------------------------
 // A root 480 units wide; `depth` orders it against other roots and panels.
 eng::GameObject* RetainedRoot(const std::string& name, int depth = 0);
+// A root of its own whose full-screen "Blocker" of `dim` takes every touch.
+eng::GameObject* Overlay(const std::string& name, int depth, eng::Color dim);
 eng::UISprite* Sprite(eng::GameObject* parent, const std::string& name, glm::vec2 size,
                       glm::vec2 pos, eng::Color color, int depth = 0);
 eng::UILabel* Label(eng::GameObject* parent, const std::string& name, const std::string& text,

@@ -65,15 +65,25 @@ eng::TweenRotation* Spin(GameObject* look, float seconds) {
 
 std::shared_ptr<eng::AudioClip> Tone(const std::string& name) { return eng::AudioClips::Load("yard/" + name); }
 
-void BindPet(PlayItem& item, Transform* model, Transform* anchor) {
-    item.Player = model;
-    item.PlayerPos = anchor;
+// A play item on `host`, bound to the pet's model and anchor.
+template <class Item>
+Item* AddPlayItem(GameObject* host, Transform* model, Transform* anchor) {
+    auto* item = host->AddComponent<Item>();
+    item->Player = model;
+    item->PlayerPos = anchor;
+    return item;
+}
+
+// The court plays back to the yard's own camera, not to its own.
+void UseYardCamera(BallCourtGame* game, Transform* yard) {
+    if (eng::Camera* cam = yard->gameObject()->GetComponentInChildren<eng::Camera>(true);
+        cam && cam->gameObject() != game->TargetCamera->gameObject())
+        game->DefaultCamera = cam;
 }
 
 template <class Game = MoveItemBall>
 Game* BuildCourt(GameObject* host, Transform* yard, Transform* model, Transform* anchor, const char* name = "Court") {
-    auto* ball = host->AddComponent<Game>();
-    BindPet(*ball, model, anchor);
+    auto* ball = AddPlayItem<Game>(host, model, anchor);
     Transform* court = GameObject::Create(name, yard)->transform();
     ball->BallPos = Marker("BallPos", court, {0, 1.0f, -72.5f})->transform();
     ball->BallEndPos = Marker("BallEndPos", court, {0, 1.5f, kPetZ - 0.6f})->transform();
@@ -118,8 +128,7 @@ Game* BuildCourt(GameObject* host, Transform* yard, Transform* model, Transform*
 }
 
 MoveItemFrisBee* BuildFrisbee(GameObject* host, Transform* yard, Transform* model, Transform* anchor) {
-    auto* fetch = host->AddComponent<MoveItemFrisBee>();
-    BindPet(*fetch, model, anchor);
+    auto* fetch = AddPlayItem<MoveItemFrisBee>(host, model, anchor);
     GameObject* f = Marker("FrisBee", yard, {0.9f, 1.0f, kPetZ - 0.3f});
     auto* body = f->AddComponent<eng::Rigidbody>();
     body->mass = 10;
@@ -144,8 +153,7 @@ MoveItemFrisBee* BuildFrisbee(GameObject* host, Transform* yard, Transform* mode
 }
 
 MoveItemBone* BuildBone(GameObject* host, Transform* yard, Transform* model, Transform* anchor) {
-    auto* item = host->AddComponent<MoveItemBone>();
-    BindPet(*item, model, anchor);
+    auto* item = AddPlayItem<MoveItemBone>(host, model, anchor);
     const glm::vec3 start{1.8f, 0.2f, -79.0f};
     item->BonePos = Marker("BonePos", yard, start)->transform();
     GameObject* bone = BoneLook(yard, "Bone");
@@ -163,8 +171,7 @@ MoveItemBone* BuildBone(GameObject* host, Transform* yard, Transform* model, Tra
 }
 
 MoveItemTornado* BuildTornado(GameObject* host, Transform* yard, Transform* model, Transform* anchor) {
-    auto* item = host->AddComponent<MoveItemTornado>();
-    BindPet(*item, model, anchor);
+    auto* item = AddPlayItem<MoveItemTornado>(host, model, anchor);
     GameObject* t = Marker("Tornado", yard, {3.0f, 0, -96.0f});
     item->TornadoPos = t->transform()->localPosition();
     GameObject* look = GameObject::Create("TornadoLook", t->transform());
@@ -182,8 +189,7 @@ MoveItemTornado* BuildTornado(GameObject* host, Transform* yard, Transform* mode
 }
 
 MoveItemLighting* BuildLightning(GameObject* host, Transform* yard, Transform* model, Transform* anchor) {
-    auto* item = host->AddComponent<MoveItemLighting>();
-    BindPet(*item, model, anchor);
+    auto* item = AddPlayItem<MoveItemLighting>(host, model, anchor);
     item->EffectParent = GameObject::Create("Effects", yard)->transform();
     item->Lighting = "Yard/LightningBolt";
     item->LightingEffect = "Yard/LightningStrike";
@@ -255,9 +261,7 @@ void BuildYardPlayItems(Transform* yard, GameObject* petRoot) {
     dog->TornadoControl = BuildTornado(host, yard, model, anchor);
     dog->BallControl = BuildCourt(host, yard, model, anchor);
     dog->LightingControl = BuildLightning(host, yard, model, anchor);
-    if (eng::Camera* cam = yard->gameObject()->GetComponentInChildren<eng::Camera>(true);
-        cam && cam->gameObject() != dog->BallControl->TargetCamera->gameObject())
-        dog->BallControl->DefaultCamera = cam;
+    UseYardCamera(dog->BallControl.get(), yard);
 }
 
 MoveItemRabbitBall* BuildYardHitBall(Transform* yard, GameObject* petRoot) {
@@ -266,9 +270,7 @@ MoveItemRabbitBall* BuildYardHitBall(Transform* yard, GameObject* petRoot) {
     if (!pet) return nullptr;
     GameObject* host = GameObject::Create("HitBall", yard);
     auto* game = BuildCourt<MoveItemRabbitBall>(host, yard, pet->transform(), pet->PlayerPos.get(), "HitCourt");
-    if (eng::Camera* cam = yard->gameObject()->GetComponentInChildren<eng::Camera>(true);
-        cam && cam->gameObject() != game->TargetCamera->gameObject())
-        game->DefaultCamera = cam;
+    UseYardCamera(game, yard);
     return game;
 }
 

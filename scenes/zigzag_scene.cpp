@@ -35,6 +35,9 @@ namespace {
 using eng::Color;
 using eng::GameObject;
 using eng::PrimitiveType;
+using placeholder::kButtonColor;
+using placeholder::kExitColor;
+using placeholder::kPlayColor;
 using placeholder::Label;
 using placeholder::RetainedButton;
 using placeholder::Shape;
@@ -56,9 +59,6 @@ constexpr Color kKerb{0.90f, 0.35f, 0.30f};
 constexpr Color kGemColor{0.35f, 0.85f, 1.0f};
 constexpr Color kVan{0.95f, 0.55f, 0.20f};
 constexpr Color kPanel{0.10f, 0.12f, 0.18f, 0.92f};
-constexpr Color kButton{0.30f, 0.55f, 0.85f, 1.0f};
-constexpr Color kPlay{0.25f, 0.65f, 0.35f, 1.0f};
-constexpr Color kExit{0.75f, 0.33f, 0.30f, 1.0f};
 
 // An invisible kerb: touching it ends the run.
 void Kerb(eng::Transform* parent, glm::vec3 at, glm::vec3 size) {
@@ -284,15 +284,15 @@ void BuildZigzagScene() {
     game->label_bestscore = Label(hud, "Best", "0", {150, 44}, {0, 365}, 28, 5);
     Label(hud, "CoinCaption", "coins", {120, 24}, {-150, 325}, 16, 5);
     game->label_coin = Label(hud, "Coins", "1", {150, 36}, {-150, 300}, 24, 5);
-    RetainedButton(hud, "ExitButton", "Exit", {110, 50}, {175, 370}, kExit, eng::EventDelegate(gm, "ButtonIsExitGame"), 5);
+    RetainedButton(hud, "ExitButton", "Exit", {110, 50}, {175, 370}, kExitColor, eng::EventDelegate(gm, "ButtonIsExitGame"), 5);
     game->gameCanvas = hud;
 
     GameObject* start = Card(root, "PauseCanvas", "Zigzag", {400, 420}, 10);
     Label(start, "Hint", "Tap anywhere to turn.\nStay on the road, pick up gems!", {380, 80}, {0, 100}, 20, 12);
     GameObject* prompt = Label(start, "Prompt", "TAP TO START", {300, 40}, {0, 40}, 22, 12)->gameObject();
     prompt->AddComponent<ZZ::ZIRTextByPlatform>();
-    RetainedButton(start, "PlayButton", "Play", {220, 64}, {0, -30}, kPlay, eng::EventDelegate(gm, "Unpause"), 12);
-    RetainedButton(start, "HomeButton", "Back to games", {220, 56}, {0, -110}, kExit,
+    RetainedButton(start, "PlayButton", "Play", {220, 64}, {0, -30}, kPlayColor, eng::EventDelegate(gm, "Unpause"), 12);
+    RetainedButton(start, "HomeButton", "Back to games", {220, 56}, {0, -110}, kExitColor,
                    eng::EventDelegate(gm, "BackTOSelectGameScene"), 12);
     game->pauseCanvas = start;
 
@@ -304,27 +304,27 @@ void BuildZigzagScene() {
     Label(result, "CoinCaption", "coins", {130, 24}, {130, 150}, 16, 22);
     game->youcoin = Label(result, "Coins", "0", {130, 44}, {130, 115}, 32, 22);
     GameObject* ads = Card(root, "AdsCanvas", "Keep going?", {400, 300}, 30);
-    RetainedButton(result, "ContinueButton", "Watch a video\nto go on", {240, 70}, {0, 20}, kButton,
+    RetainedButton(result, "ContinueButton", "Watch a video\nto go on", {240, 70}, {0, 20}, kButtonColor,
                    eng::EventDelegate([r = eng::Ptr<GameObject>(result), a = eng::Ptr<GameObject>(ads)] {
                        if (r) r->SetActive(false);
                        if (a) a->SetActive(true);
                    }),
                    22);
-    RetainedButton(result, "RestartButton", "Play again", {240, 60}, {0, -65}, kPlay,
+    RetainedButton(result, "RestartButton", "Play again", {240, 60}, {0, -65}, kPlayColor,
                    eng::EventDelegate(gm, "GameMainRestart"), 22);
-    RetainedButton(result, "HomeButton", "Back to games", {240, 56}, {0, -140}, kExit,
+    RetainedButton(result, "HomeButton", "Back to games", {240, 56}, {0, -140}, kExitColor,
                    eng::EventDelegate(gm, "BackTOSelectGameScene"), 22);
     game->gameresultCanvas = result;
 
     Label(ads, "Text", "A video puts the van\nback on the road.", {360, 70}, {0, 40}, 20, 32);
-    RetainedButton(ads, "WatchButton", "Watch", {150, 60}, {-85, -70}, kPlay, eng::EventDelegate(gm, "ShowRewardedAd"), 32);
-    RetainedButton(ads, "CloseButton", "No thanks", {150, 60}, {85, -70}, kExit, eng::EventDelegate(gm, "VedioAdsClose"), 32);
+    RetainedButton(ads, "WatchButton", "Watch", {150, 60}, {-85, -70}, kPlayColor, eng::EventDelegate(gm, "ShowRewardedAd"), 32);
+    RetainedButton(ads, "CloseButton", "No thanks", {150, 60}, {85, -70}, kExitColor, eng::EventDelegate(gm, "VedioAdsClose"), 32);
     ads->SetActive(false);
     game->adsCanvase = ads;
 
     GameObject* question = Card(root, "ExitCanvas", "Leave the run?", {380, 260}, 40);
-    RetainedButton(question, "YesButton", "Yes", {140, 60}, {-80, -40}, kExit, eng::EventDelegate(gm, "ButtonYes"), 42);
-    RetainedButton(question, "NoButton", "No", {140, 60}, {80, -40}, kPlay, eng::EventDelegate(gm, "ButtonNo"), 42);
+    RetainedButton(question, "YesButton", "Yes", {140, 60}, {-80, -40}, kExitColor, eng::EventDelegate(gm, "ButtonYes"), 42);
+    RetainedButton(question, "NoButton", "No", {140, 60}, {80, -40}, kPlayColor, eng::EventDelegate(gm, "ButtonNo"), 42);
     question->SetActive(false);
     game->gameisexitCanvas = question;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/log/log.h"
 #include "engine/store/store.h"
+#include "game/bubble/board/model/saved_progress.h"
 #include "game/core/state/player_prefs_key.h"
 #include "tests/game/bubble/scene/bubble_scene_fixture.h"
 
@@ -158,6 +159,36 @@ TEST_F(BubbleFlowTest, ATimedLevelOffersTwentySecondsAndRestartsTheClock) {
     ASSERT_TRUE(RunUntil([&] { return !CommonDataBubble::game_is_pause; }, 60));
     Steps(60 * 5);
     EXPECT_FALSE(board->iswinorlose);
+}
+
+TEST_F(BubbleFlowTest, ABoosterBoughtForCoinsJoinsTheStockAndTooFewCoinsOnlyClose) {
+    WriteLevel(1, "99 shots\ntype 2\ntarget 11\n", kOneRow);
+    Start();
+    PassPanels();
+    ASSERT_TRUE(RunUntil([&] { return !CommonDataBubble::game_is_pause; }, 60));
+    GameDataManager* data = Singleton<GameDataManager>::Instance();
+    ASSERT_NE(data, nullptr);
+    eng::Prefs::SetInt("GameCoins", G::price_props + 5);
+
+    // No stock: the clean ball's offer opens; buying takes its price and plays on.
+    menu->ExchangeShootBull_11();
+    ASSERT_TRUE(menu->plan_clean->activeSelf());
+    menu->Plan_buy_Clean();
+    EXPECT_EQ(Coins(), 5);
+    EXPECT_EQ(data->getNumCleanBull(), 1);
+    EXPECT_FALSE(menu->plan_clean->activeSelf());
+    EXPECT_FALSE(menu->planbg->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return !CommonDataBubble::game_is_pause; }, 60));
+
+    // Too few coins for the colour ball: the offer closes and nothing is paid.
+    menu->ExchangeShootBull_12();
+    ASSERT_TRUE(menu->plan_clour->activeSelf());
+    menu->Plan_buy_clour();
+    EXPECT_EQ(Coins(), 5);
+    EXPECT_EQ(data->getNumClourBull(), 0);
+    EXPECT_FALSE(menu->plan_clour->activeSelf());
+    EXPECT_FALSE(menu->planbg->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return !CommonDataBubble::game_is_pause; }, 60));
 }
 
 TEST_F(BubbleFlowTest, AMissingOrUnknownLevelSendsThePlayerBackToTheMenu) {
