@@ -137,10 +137,11 @@ GameObject* Point(eng::Transform* parent, const std::string& name, glm::vec3 pos
 
 // A flat panel of `size` (local x by local z) facing its local +y, made of
 // small tiles so that fog and the sun's pattern, which go by vertex, show
-// across it.
+// across it. Only under water: on the water's layer, which the surface's
+// reflection leaves out.
 void TiledPanel(eng::Transform* parent, const std::string& name, glm::vec3 pos, glm::vec3 euler, glm::vec2 size,
                 Color color) {
-    constexpr float kTile = 6.0f;  // a plane of 10 cells: 0.6 apart
+    constexpr float kTile = 9.0f;  // a plane of 10 cells: 0.9 apart
     GameObject* panel = GameObject::Create(name, parent);
     panel->transform()->SetLocalPosition(pos);
     panel->transform()->SetLocalEulerAngles(euler);
@@ -149,7 +150,8 @@ void TiledPanel(eng::Transform* parent, const std::string& name, glm::vec3 pos, 
     for (int ix = 0; ix < nx; ++ix)
         for (int iz = 0; iz < nz; ++iz)
             Shape(panel->transform(), PrimitiveType::Plane, name + "Tile",
-                  {-size.x / 2 + w * (ix + 0.5f), 0, -size.y / 2 + l * (iz + 0.5f)}, {w / 10, 1, l / 10}, color);
+                  {-size.x / 2 + w * (ix + 0.5f), 0, -size.y / 2 + l * (iz + 0.5f)}, {w / 10, 1, l / 10}, color)
+                ->SetLayer(kWaterLayer);
 }
 
 // Frames of the light the waves throw on the pool's floor: a web of bright
@@ -246,9 +248,6 @@ JPWater* BuildLake(eng::Light* sun) {
     constexpr float kDepth = kPoolSurfaceY - kPoolFloorY;
     constexpr float kSize = 2 * kPoolHalfSize;
     GameObject* lake = Place("Lake", {kPoolCentre.x, kPoolSurfaceY, kPoolCentre.z}, "Lake");
-    GameObject* water = Shape(lake->transform(), PrimitiveType::Cube, "Water", {0, -kDepth / 2, 0},
-                              {kSize, kDepth, kSize}, Color(0.25f, 0.5f, 0.85f, 0.55f));
-    water->SetLayer(kWaterLayer);
     lake->SetLayer(kWaterLayer);
     auto* box = lake->AddComponent<eng::BoxCollider>();
     box->isTrigger = true;
@@ -563,10 +562,11 @@ JPWater* BuildWalkWorld() {
     light->intensity = 1.0f;
     light->cookieSize = 6.0f;
     sun->transform()->SetEulerAngles({50, -30, 0});
-    // A faint haze in the sky's colour; the pool thickens it under water.
+    // Fog in the sky's colour, clear above water (and drawn at no cost);
+    // the pool thickens it while the camera is under the surface.
     eng::RenderSettings::fog = true;
     eng::RenderSettings::fogColor = kSky;
-    eng::RenderSettings::fogDensity = 0.003f;
+    eng::RenderSettings::fogDensity = 0.0f;
 
     BuildGround();
     BuildHouse({-22, 0, -4}, {10, 7, 8}, Color(0.9f, 0.85f, 0.7f), "Shop");

@@ -334,9 +334,8 @@ float Fog::Keep(float distance) const {
     return std::clamp(std::exp(-(squared ? x * x : x)), 0.0f, 1.0f);
 }
 
-Color Fog::Apply(const Color& c, const glm::vec3& world) const {
-    if (!on) return c;
-    const float keep = Keep(glm::length(world - eye));
+Color Fog::Mix(const Color& c, float keep) const {
+    if (keep >= 1.0f) return c;
     Color out = Color::LerpUnclamped(color, c, keep);
     out.a = c.a;
     return out;
@@ -416,6 +415,7 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
                        const std::vector<glm::vec2>& uv, const std::vector<Color>& colors, const Material* material) {
     static std::vector<glm::vec4> clip;
     static std::vector<Color> base;
+    static std::vector<float> fogKeep;
     const std::size_t nv = world.size();
     clip.resize(nv);
     for (std::size_t i = 0; i < nv; ++i) clip[i] = list.view.Clip(world[i]);
@@ -445,6 +445,9 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
 
     const Shading shading = lit ? Shading::Current() : Shading{};
     const Fog fog = Fog::Current(list.view);
+    fogKeep.assign(nv, 1.0f);
+    if (fog.on)
+        for (std::size_t i = 0; i < nv; ++i) fogKeep[i] = fog.KeepAt(world[i]);
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const int ia = triangles[i], ib = triangles[i + 1], ic = triangles[i + 2];
         if (ia < 0 || ib < 0 || ic < 0 || static_cast<std::size_t>(ia) >= nv || static_cast<std::size_t>(ib) >= nv ||
@@ -461,7 +464,7 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
         }
         for (int k = 0; k < 3; ++k) {
             const glm::vec3& p = world[idx[k]];
-            col[k] = ToRgba(fog.Apply(lit ? shading.Shade(base[idx[k]], n, p) : base[idx[k]], p));
+            col[k] = ToRgba(fog.Mix(lit ? shading.Shade(base[idx[k]], n, p) : base[idx[k]], fogKeep[idx[k]]));
         }
         list.ClipTriangle(c, col, true, true);
     }

@@ -129,7 +129,8 @@ struct Shading {
     Color ambient{0.4f, 0.4f, 0.4f, 1.0f};
     // The light's pattern, laid across its x/y plane (none: plain light).
     const Texture2D* cookie = nullptr;
-    glm::vec3 cookieRight{1.0f, 0.0f, 0.0f}, cookieUp{0.0f, 0.0f, 1.0f};  // world units per repeat folded in
+    // The light's right and up over the pattern's size: a world point's texture coordinates.
+    glm::vec3 cookieRight{1.0f, 0.0f, 0.0f}, cookieUp{0.0f, 0.0f, 1.0f};
     static Shading Current();
     Color Shade(const Color& base, const glm::vec3& faceNormal) const;
     // At a world point: the light there goes through the pattern.
@@ -148,7 +149,10 @@ struct Fog {
     static Fog Current(const View& view);
     // What is left of a colour's own at a distance (1 without fog).
     float Keep(float distance) const;
-    Color Apply(const Color& c, const glm::vec3& world) const;
+    float KeepAt(const glm::vec3& world) const { return on ? Keep(glm::length(world - eye)) : 1.0f; }
+    // `keep` of the colour's own, the rest fog; alpha kept.
+    Color Mix(const Color& c, float keep) const;
+    Color Apply(const Color& c, const glm::vec3& world) const { return on ? Mix(c, KeepAt(world)) : c; }
 };
 
 // A canvas's copies of flipped textures. ForgetCanvas before a canvas made
