@@ -4,10 +4,9 @@
 // most 4 ms in both.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
+#include "bench/median_frame.h"
 #include "engine/app/engine.h"
 #include "engine/app/runner.h"
 #include "engine/core/game_object.h"
@@ -45,14 +44,7 @@ void WalkWaterFrame(benchmark::State& state) {
     engine.GetSystem<eng::RenderSystem>()->SetDrawEveryFrame(true);
     engine.RunFrames(90);
 
-    std::vector<double> ms;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine.Step();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
+    TimeFrames(state, engine);
     state.counters["screenWaterY"] = pool->screenWaterY;
     eng::Log::SetConsoleLevel(eng::LogLevel::Info);
 }
