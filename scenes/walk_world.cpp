@@ -141,7 +141,9 @@ GameObject* Point(eng::Transform* parent, const std::string& name, glm::vec3 pos
 // reflection leaves out.
 void TiledPanel(eng::Transform* parent, const std::string& name, glm::vec3 pos, glm::vec3 euler, glm::vec2 size,
                 Color color) {
-    constexpr float kTile = 9.0f;  // a plane of 10 cells: 0.9 apart
+    // A plane of 10 cells: at most 1.8 apart. Finer costs more in triangles
+    // than it shows (the pit is drawn under the opaque surface too).
+    constexpr float kTile = 18.0f;
     GameObject* panel = GameObject::Create(name, parent);
     panel->transform()->SetLocalPosition(pos);
     panel->transform()->SetLocalEulerAngles(euler);
