@@ -3,11 +3,10 @@
 // after a second of warm-up. Goal: median frame at most 4 ms in each scene.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "bench/median_frame.h"
 #include "engine/app/engine.h"
 #include "engine/app/runner.h"
 #include "engine/log/log.h"
@@ -27,14 +26,7 @@ void SceneFrame(benchmark::State& state, const std::string& scene) {
     engine.GetSystem<eng::RenderSystem>()->SetDrawEveryFrame(true);
     engine.RunFrames(60);
 
-    std::vector<double> ms;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine.Step();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
+    TimeFrames(state, engine);
     state.SetLabel(scene == engine.activeSceneName() ? scene : scene + " -> " + engine.activeSceneName());
     eng::Log::SetConsoleLevel(eng::LogLevel::Info);
 }

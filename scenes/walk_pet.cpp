@@ -12,6 +12,7 @@
 #include "game/build_settings.h"
 #include "game/walk/pet/player_move.h"
 #include "scenes/pet_model.h"
+#include "scenes/walk_world.h"
 
 void DefineWalkLayers() {
     eng::Layers::Define(kWaterLayer, "Water");
@@ -43,7 +44,9 @@ eng::GameObject* BuildWalker(int modelId) {
     move->AudioSet = voice;
     move->JumpClip = eng::MissingClipTone("walk_jump");
     move->AttackClip = eng::MissingClipTone("walk_attack");
-    move->waterLevel = 0.0f;
+    // Level with the pool's floor: the pet half floats and wades along the
+    // bottom, so the camera following it goes under the surface.
+    move->waterLevel = kPoolFloorY;
     move->floatHeight = 1.2f;
     move->bounceDamp = 0.05f;
     move->buoyancyCentreOffset = {0, 0.4f, 0};

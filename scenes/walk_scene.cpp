@@ -1,6 +1,7 @@
 // "LoadingWalk", the walk scene's loader: a bar that fills while
 // "WalkScene" loads behind it; and "WalkScene", the open world the pet is
 // walked in with its HUD, camera rig and pop-ups.
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/rig/follow_camera.h"
@@ -12,6 +13,7 @@
 #include "scenes/placeholder_widgets.h"
 #include "game/walk/flow/ui_walk_scene.h"
 #include "game/walk/machines/input_system.h"
+#include "game/walk/water/jp_water.h"
 #include "scenes/walk_drive_panel.h"
 #include "scenes/walk_hud.h"
 #include "scenes/walk_machines.h"
@@ -42,6 +44,8 @@ eng::FollowCamera* BuildCamera() {
     camera->clearFlags = eng::CameraClearFlags::SolidColor;
     camera->backgroundColor = eng::Color(0.62f, 0.8f, 0.95f);
     camera->farClipPlane = 400.0f;
+    // The pool plays its under-water sound here.
+    cam->AddComponent<eng::AudioSource>();
     auto* rig = cam->AddComponent<eng::FollowCamera>();
     rig->followOffset = {0, 3.4f, -7.0f};
     rig->lookAtOffset = {0, 1.4f, 0};
@@ -51,8 +55,9 @@ eng::FollowCamera* BuildCamera() {
 
 void BuildWalkScene() {
     DefineWalkLayers();
-    BuildWalkWorld();
+    JPWater* pool = BuildWalkWorld();
     eng::FollowCamera* rig = BuildCamera();
+    pool->cam = rig->GetComponent<eng::Camera>();
     auto* markers = GameObject::Create("HudNavigation")->AddComponent<eng::NavigationMarkers>();
     markers->maxDistance = 45.0f;
     markers->minDistance = 3.0f;

@@ -1,6 +1,8 @@
 #include "scenes/walk_world.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/texture2d.h"
 #include "game/core/start/fade_in.h"
 #include "engine/rig/navigation_markers.h"
 #include "game/walk/machines/parked_machine.h"
@@ -38,6 +41,7 @@ using placeholder::Shape;
 
 const Color kGrass{0.42f, 0.72f, 0.36f};
 const Color kPath{0.72f, 0.7f, 0.66f};
+const Color kSky{0.62f, 0.8f, 0.95f};
 
 // A solid box the pet stands on or bumps into.
 GameObject* Solid(eng::Transform* parent, const std::string& name, glm::vec3 pos, glm::vec3 scale, Color color) {
@@ -81,9 +85,20 @@ T* Volume(GameObject* owner, glm::vec3 centre, glm::vec3 size) {
     return owner->AddComponent<T>();
 }
 
+// The ground is four slabs around the pool's pit, as deep as the pit.
 void BuildGround() {
-    GameObject* ground = Solid(nullptr, "Ground", {0, -0.5f, 0}, {160, 1, 160}, kGrass);
-    ground->tag = "Ground";
+    constexpr float kEdge = 80.0f;
+    constexpr float kThick = -kPoolFloorY + 1.0f;
+    const float x0 = kPoolCentre.x - kPoolHalfSize, x1 = kPoolCentre.x + kPoolHalfSize;
+    const float z0 = kPoolCentre.z - kPoolHalfSize, z1 = kPoolCentre.z + kPoolHalfSize;
+    // x from, x to, z from, z to
+    const float slabs[4][4] = {{-kEdge, x0, -kEdge, kEdge}, {x1, kEdge, -kEdge, kEdge},
+                               {x0, x1, z1, kEdge}, {x0, x1, -kEdge, z0}};
+    for (const auto& s : slabs) {
+        GameObject* ground = Solid(nullptr, "Ground", {(s[0] + s[1]) / 2, -kThick / 2, (s[2] + s[3]) / 2},
+                                   {s[1] - s[0], kThick, s[3] - s[2]}, kGrass);
+        ground->tag = "Ground";
+    }
     Flat("PathNorthSouth", {0, 0, 0}, {4, 150}, kPath);
     Flat("PathEastWest", {0, 0, 8}, {150, 4}, kPath);
     Flat("PathToCourt", {-20, 0, -24}, {40, 3}, kPath);
@@ -120,32 +135,150 @@ GameObject* Point(eng::Transform* parent, const std::string& name, glm::vec3 pos
     return p;
 }
 
-// The pool: its surface stands 1.2 above the ground, so the pet sinks to
-// swimming depth anywhere inside it.
-void BuildLake() {
-    constexpr float kDepth = 1.2f;
-    GameObject* lake = Place("Lake", {32, kDepth, -30}, "Lake");
-    GameObject* water = Shape(lake->transform(), PrimitiveType::Cube, "Water", {0, -kDepth / 2, 0}, {14, kDepth, 14},
-                              Color(0.25f, 0.5f, 0.85f, 0.55f));
-    water->SetLayer(kWaterLayer);
+// A flat panel of `size` (local x by local z) facing its local +y, made of
+// small tiles so that fog and the sun's pattern, which go by vertex, show
+// across it. Only under water: on the water's layer, which the surface's
+// reflection leaves out.
+void TiledPanel(eng::Transform* parent, const std::string& name, glm::vec3 pos, glm::vec3 euler, glm::vec2 size,
+                Color color) {
+    // A plane of 10 cells: at most 1.8 apart. Finer costs more in triangles
+    // than it shows (the pit is drawn under the opaque surface too).
+    constexpr float kTile = 18.0f;
+    GameObject* panel = GameObject::Create(name, parent);
+    panel->transform()->SetLocalPosition(pos);
+    panel->transform()->SetLocalEulerAngles(euler);
+    const int nx = static_cast<int>(std::ceil(size.x / kTile)), nz = static_cast<int>(std::ceil(size.y / kTile));
+    const float w = size.x / nx, l = size.y / nz;
+    for (int ix = 0; ix < nx; ++ix)
+        for (int iz = 0; iz < nz; ++iz)
+            Shape(panel->transform(), PrimitiveType::Plane, name + "Tile",
+                  {-size.x / 2 + w * (ix + 0.5f), 0, -size.y / 2 + l * (iz + 0.5f)}, {w / 10, 1, l / 10}, color)
+                ->SetLayer(kWaterLayer);
+}
+
+// Frames of the light the waves throw on the pool's floor: a web of bright
+// lines that drifts from frame to frame. Each repeats seamlessly.
+std::vector<eng::TexturePtr> CausticFrames() {
+    constexpr int kFrames = 8, kSide = 32;
+    constexpr float kTau = 6.2831853f;
+    std::vector<eng::TexturePtr> frames;
+    for (int f = 0; f < kFrames; ++f) {
+        auto tex = std::make_shared<eng::Texture2D>(kSide, kSide);
+        tex->name = "Caustic" + std::to_string(f);
+        const float t = static_cast<float>(f) / kFrames;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const float u = static_cast<float>(x) / kSide, v = static_cast<float>(y) / kSide;
+                const float a = std::sin(kTau * (u + 0.25f * std::sin(kTau * (2 * v + t))));
+                const float b = std::sin(kTau * (v + 0.25f * std::sin(kTau * (2 * u - t))));
+                const float web = 1.0f - std::sqrt(std::abs(a * b));
+                const auto level = static_cast<std::uint8_t>(std::lround(255.0f * (0.35f + 0.65f * web * web)));
+                tex->SetPixel(x, y, {level, level, level, 255});
+            }
+        tex->Apply();
+        frames.push_back(std::move(tex));
+    }
+    return frames;
+}
+
+// The muffled sound heard under water: low rumbling noise over a slow hum,
+// faded at both ends so that replaying it does not click.
+std::shared_ptr<eng::AudioClip> UnderwaterSound() {
+    constexpr int kRate = 22050;
+    constexpr float kSeconds = 2.0f;
+    constexpr int n = static_cast<int>(kSeconds * kRate);
+    auto clip = eng::AudioClip::Create("Underwater", n, 1, kRate);
+    std::vector<float> data(static_cast<std::size_t>(n));
+    std::uint32_t seed = 0x2545F491u;
+    float low = 0.0f, lower = 0.0f;
+    for (int k = 0; k < n; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        const float noise = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+        // Two one-pole low passes leave the rumble below a few hundred hertz.
+        low += 0.06f * (noise - low);
+        lower += 0.06f * (low - lower);
+        const float t = static_cast<float>(k) / kRate;
+        const float hum = 0.25f * std::sin(6.2831853f * 70.0f * t) * (0.7f + 0.3f * std::sin(6.2831853f * 1.5f * t));
+        const float fade = std::min({1.0f, t / 0.15f, (kSeconds - t) / 0.15f});
+        data[static_cast<std::size_t>(k)] = fade * (2.2f * lower + hum) * 0.6f;
+    }
+    clip->SetData(data, 0);
+    return clip;
+}
+
+// The pool's pit, with its origin on the water's surface: a tiled floor and
+// walls, and a ramp from the north rim down to the floor. It stands apart
+// from the water object, so moving the water leaves the pit in place.
+void BuildPoolPit(glm::vec3 origin) {
+    constexpr float kSize = 2 * kPoolHalfSize;
+    GameObject* pit = GameObject::Create("PoolPit");
+    pit->transform()->SetPosition(origin);
+    const Color tiles(0.55f, 0.8f, 0.85f), wall(0.62f, 0.84f, 0.9f);
+    // Heights from the surface.
+    const float floorY = kPoolFloorY - kPoolSurfaceY, rimY = -kPoolSurfaceY;
+    const float wallHeight = rimY - floorY, wallY = (rimY + floorY) / 2;
+    TiledPanel(pit->transform(), "PoolFloor", {0, floorY + 0.01f, 0}, {0, 0, 0}, {kSize, kSize}, tiles);
+    GameObject* bottom = GameObject::Create("PoolBottom", pit->transform());
+    bottom->transform()->SetLocalPosition({0, floorY - 0.5f, 0});
+    bottom->AddComponent<eng::BoxCollider>()->size = {kSize, 1, kSize};
+    TiledPanel(pit->transform(), "PoolWall", {-kPoolHalfSize + 0.01f, wallY, 0}, {0, 0, -90}, {wallHeight, kSize},
+               wall);
+    TiledPanel(pit->transform(), "PoolWall", {kPoolHalfSize - 0.01f, wallY, 0}, {0, 0, 90}, {wallHeight, kSize}, wall);
+    TiledPanel(pit->transform(), "PoolWall", {0, wallY, kPoolHalfSize - 0.01f}, {-90, 0, 0}, {kSize, wallHeight},
+               wall);
+    TiledPanel(pit->transform(), "PoolWall", {0, wallY, -kPoolHalfSize + 0.01f}, {90, 0, 0}, {kSize, wallHeight},
+               wall);
+    constexpr float kRun = 12.0f, kRampWidth = 4.0f, kRampThick = 0.4f;
+    const float slope = std::atan2(wallHeight, kRun);
+    const float length = std::hypot(kRun, wallHeight) + 0.6f;
+    GameObject* ramp = GameObject::Create("PoolRamp", pit->transform());
+    // Its top face runs from the north rim down to the floor.
+    ramp->transform()->SetLocalPosition({-kPoolHalfSize + kRampWidth / 2, wallY - kRampThick / 2 * std::cos(slope),
+                                         kPoolHalfSize - kRun / 2 + kRampThick / 2 * std::sin(slope)});
+    ramp->transform()->SetLocalEulerAngles({-glm::degrees(slope), 0, 0});
+    auto* rampBody = ramp->AddComponent<eng::BoxCollider>();
+    rampBody->size = {kRampWidth, kRampThick, length};
+    TiledPanel(ramp->transform(), "PoolRampTop", {0, kRampThick / 2 + 0.01f, 0}, {0, 0, 0}, {kRampWidth, length},
+               Color(0.85f, 0.82f, 0.7f));
+    Sign(pit->transform(), "Ramp into the pool", {-kPoolHalfSize - 1.5f, 2.3f, kPoolHalfSize - 1.0f}, 0.4f);
+}
+
+// The pool, sunk into the ground: a ramp along its west side leads the pet
+// down to the floor, where it wades (slowed and half floating) with the
+// camera following it under the surface.
+JPWater* BuildLake(eng::Light* sun) {
+    constexpr float kDepth = kPoolSurfaceY - kPoolFloorY;
+    constexpr float kSize = 2 * kPoolHalfSize;
+    GameObject* lake = Place("Lake", {kPoolCentre.x, kPoolSurfaceY, kPoolCentre.z}, "Lake");
     lake->SetLayer(kWaterLayer);
     auto* box = lake->AddComponent<eng::BoxCollider>();
     box->isTrigger = true;
     box->center = {0, -kDepth / 2, 0};
-    box->size = {14, kDepth, 14};
+    box->size = {kSize, kDepth, kSize};
+
+    BuildPoolPit(lake->transform()->position());
+
     // The surface: an opaque grid showing the mirrored world in the water's tint.
     GameObject* surface = Shape(lake->transform(), PrimitiveType::Plane, "WaterSurface", {0, 0.01f, 0},
-                                {1.4f, 1, 1.4f}, Color(0.55f, 0.75f, 1.0f));
+                                {kSize / 10, 1, kSize / 10}, Color(0.55f, 0.75f, 1.0f));
     surface->SetLayer(kWaterLayer);
     auto* pool = lake->AddComponent<JPWater>();
     pool->WaterMaterial = surface->GetComponent<eng::MeshRenderer>()->sharedMaterial();
+    // The colour of the water seen from inside it: fog, background and band.
+    pool->WaterMaterial->SetColor("_BaseColor", Color(0.12f, 0.42f, 0.55f));
+    pool->UnderwaterDensity = 0.12f;
+    pool->DirectionalLight = sun;
+    pool->LightCookie = CausticFrames();
+    pool->Underwater = UnderwaterSound();
     pool->splash = "Walk/Splash";
     pool->ripples = "Walk/Ripple";
     pool->Largesplash = Tone("Splash");
     pool->EffectClip = Tone("LakeFound");
-    pool->Effect = Marker(lake->transform(), {0, 1.5f, -7.5f});
+    // Over the top of the ramp.
+    pool->Effect = Marker(lake->transform(), {-kPoolHalfSize + 2.0f, 2.6f, kPoolHalfSize - 1.0f});
     GameObject::Create("EffectPool")->AddComponent<eng::ObjectPool>();
-    Sign(lake->transform(), "Pool: swim", {0, 1.2f, -7.6f});
+    Sign(lake->transform(), "Pool: swim", {0, 1.8f, -kPoolHalfSize - 0.1f});
+    return pool;
 }
 
 // A ring of drops lying on the surface (the pool turns it flat).
@@ -425,16 +558,23 @@ void BuildTargetPlace() {
 
 }  // namespace
 
-void BuildWalkWorld() {
+JPWater* BuildWalkWorld() {
     GameObject* sun = GameObject::Create("Directional Light");
-    sun->AddComponent<eng::Light>()->intensity = 1.0f;
+    auto* light = sun->AddComponent<eng::Light>();
+    light->intensity = 1.0f;
+    light->cookieSize = 6.0f;
     sun->transform()->SetEulerAngles({50, -30, 0});
+    // Fog in the sky's colour, clear above water (and drawn at no cost);
+    // the pool thickens it while the camera is under the surface.
+    eng::RenderSettings::fog = true;
+    eng::RenderSettings::fogColor = kSky;
+    eng::RenderSettings::fogDensity = 0.0f;
 
     BuildGround();
     BuildHouse({-22, 0, -4}, {10, 7, 8}, Color(0.9f, 0.85f, 0.7f), "Shop");
     BuildHouse({-24, 0, 52}, {12, 9, 10}, Color(0.8f, 0.85f, 0.95f), "School");
     BuildHouse({22, 0, 50}, {9, 12, 9}, Color(0.95f, 0.8f, 0.8f), "Tower");
-    BuildLake();
+    JPWater* pool = BuildLake(light);
     BuildCourt();
     BuildPitch();
     BuildFerrisWheel();
@@ -442,6 +582,7 @@ void BuildWalkWorld() {
     BuildFireSpots();
     BuildDumpster();
     BuildTargetPlace();
+    return pool;
 }
 
 PG_TEMPLATE("Walk/Splash", [] { return WaterFx("Splash", Color(0.85f, 0.93f, 1.0f), 120, 4.0f); });

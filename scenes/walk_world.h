@@ -10,4 +10,14 @@
 // Where the pet starts, facing +z.
 inline constexpr glm::vec3 kWalkStart{0.0f, 0.05f, -6.0f};
 
-void BuildWalkWorld();
+// The pool is sunk into the ground, deep enough for the camera that follows
+// the pet down its ramp to go under the surface.
+inline constexpr glm::vec3 kPoolCentre{32.0f, 0.0f, -30.0f};
+inline constexpr float kPoolHalfSize = 9.0f;
+inline constexpr float kPoolFloorY = -5.0f;
+inline constexpr float kPoolSurfaceY = -0.3f;
+
+class JPWater;
+
+// Returns the pool, whose camera the scene sets once it has one.
+JPWater* BuildWalkWorld();

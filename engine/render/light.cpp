@@ -7,10 +7,23 @@ namespace eng {
 
 namespace {
 constexpr Color kAmbient{0.4f, 0.4f, 0.4f, 1.0f};
-const bool g_resetAmbient = RegisterRunStaticReset([] { RenderSettings::ambientLight = kAmbient; });
+constexpr Color kFogColor{0.5f, 0.5f, 0.5f, 1.0f};
+const bool g_resetSettings = RegisterRunStaticReset([] { RenderSettings::Reset(); });
 }  // namespace
 
 Color RenderSettings::ambientLight = kAmbient;
+bool RenderSettings::fog = false;
+Color RenderSettings::fogColor = kFogColor;
+float RenderSettings::fogDensity = 0.01f;
+FogMode RenderSettings::fogMode = FogMode::ExponentialSquared;
+
+void RenderSettings::Reset() {
+    ambientLight = kAmbient;
+    fog = false;
+    fogColor = kFogColor;
+    fogDensity = 0.01f;
+    fogMode = FogMode::ExponentialSquared;
+}
 
 Light::Light() {
     state().ticks = false;

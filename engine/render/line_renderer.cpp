@@ -51,6 +51,7 @@ void LineRenderer::Collect(render_internal::DrawList& list) {
     if (n < 2) return;
     const Color mat = sharedMaterial() ? sharedMaterial()->color : Color::white;
     const auto& view = list.view;
+    const render_internal::Fog fog = render_internal::Fog::Current(view);
     const std::uint32_t first = list.BeginGroup();
     float depthSum = 0;
     int depthCount = 0;
@@ -58,8 +59,9 @@ void LineRenderer::Collect(render_internal::DrawList& list) {
     for (int s = 0; s < segments; ++s) {
         const int i = s, j = (s + 1) % n;
         const float ti = float(i) / float(n - 1), tj = loop && j == 0 ? 1.0f : float(j) / float(n - 1);
-        const glm::vec4 a = view.Clip(ToWorld(positions_[i]));
-        const glm::vec4 b = view.Clip(ToWorld(positions_[j]));
+        const glm::vec3 wa3 = ToWorld(positions_[i]), wb3 = ToWorld(positions_[j]);
+        const glm::vec4 a = view.Clip(wa3);
+        const glm::vec4 b = view.Clip(wb3);
         // Segments reaching behind the near plane are left out.
         if (a.z < -a.w || b.z < -b.w || a.w <= 1e-6f || b.w <= 1e-6f) continue;
         const PointF pa = view.ToCanvas(a), pb = view.ToCanvas(b);
@@ -73,8 +75,8 @@ void LineRenderer::Collect(render_internal::DrawList& list) {
         // At least one pixel wide, so thin lines stay visible.
         const float ha = std::max(0.5f, std::abs(wa) * view.PixelsPerUnit(a) * 0.5f);
         const float hb = std::max(0.5f, std::abs(wb) * view.PixelsPerUnit(b) * 0.5f);
-        const Rgba ca = render_internal::ToRgba(Color::LerpUnclamped(startColor, endColor, ti) * mat);
-        const Rgba cb = render_internal::ToRgba(Color::LerpUnclamped(startColor, endColor, tj) * mat);
+        const Rgba ca = render_internal::ToRgba(fog.Apply(Color::LerpUnclamped(startColor, endColor, ti) * mat, wa3));
+        const Rgba cb = render_internal::ToRgba(fog.Apply(Color::LerpUnclamped(startColor, endColor, tj) * mat, wb3));
         const PointF a0{pa.x + perp.x * ha, pa.y + perp.y * ha}, a1{pa.x - perp.x * ha, pa.y - perp.y * ha};
         const PointF b0{pb.x + perp.x * hb, pb.y + perp.y * hb}, b1{pb.x - perp.x * hb, pb.y - perp.y * hb};
         list.PushTriangle({{{a0, ca}, {b0, cb}, {b1, cb}}});

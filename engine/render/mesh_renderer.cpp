@@ -70,8 +70,9 @@ bool DrawTexturedQuad(render_internal::DrawList& list, const Mesh& mesh, const s
     if (mat.lit()) {
         glm::vec3 n = glm::cross(corners[3] - corners[0], corners[2] - corners[0]);
         const float len = glm::length(n);
-        if (len > 0) tint = render_internal::Shading::Current().Shade(tint, n / len);
+        if (len > 0) tint = render_internal::Shading::Current().Shade(tint, n / len, (corners[0] + corners[2]) * 0.5f);
     }
+    tint = render_internal::Fog::Current(list.view).Apply(tint, (corners[0] + corners[2]) * 0.5f);
     list.Quad(corners, tex, region, tint, a.x > b.x, a.y > b.y, true);
     return true;
 }

@@ -148,16 +148,18 @@ void ParticleSystem::Collect(render_internal::DrawList& list) {
     if (particles_.empty()) return;
     const auto& view = list.view;
     const Color mat = sharedMaterial() ? sharedMaterial()->color : Color::white;
+    const render_internal::Fog fog = render_internal::Fog::Current(view);
     const std::uint32_t first = list.BeginGroup();
     float depthSum = 0;
     int count = 0;
     for (const auto& p : particles_) {
-        const glm::vec4 c = view.Clip(ToWorld(p.position));
+        const glm::vec3 world = ToWorld(p.position);
+        const glm::vec4 c = view.Clip(world);
         if (c.w <= 1e-6f || c.z < -c.w || c.z > c.w) continue;
         const float half = std::max(0.5f, std::abs(p.startSize) * view.PixelsPerUnit(c) * 0.5f);
         if (half > 4096) continue;
         const PointF q = view.ToCanvas(c);
-        const Rgba col = render_internal::ToRgba(p.startColor * mat);
+        const Rgba col = render_internal::ToRgba(fog.Apply(p.startColor * mat, world));
         const PointF a{q.x - half, q.y - half}, b{q.x + half, q.y - half}, d{q.x + half, q.y + half},
             e{q.x - half, q.y + half};
         list.PushTriangle({{{a, col}, {b, col}, {d, col}}});

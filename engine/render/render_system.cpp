@@ -8,6 +8,7 @@
 #include "engine/render/canvas2d.h"
 #include "engine/render/internal/draw_list.h"
 #include "engine/render/internal/frame.h"
+#include "engine/render/light.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
@@ -196,6 +197,8 @@ void RenderSystem::OnAnimate() {
     for (ParticleSystem* p : systems)
         if (p->isActiveAndEnabled()) p->Advance(dt, udt);
 }
+
+void RenderSystem::OnSceneUnloading() { RenderSettings::Reset(); }
 
 void RenderSystem::OnRender() {
     impl_->UpdateVisibility();

@@ -32,6 +32,8 @@ public:
 
     void OnAnimate() override;
     void OnRender() override;
+    // The scene's look (ambient light, fog) goes with the scene.
+    void OnSceneUnloading() override;
 
 private:
     struct Impl;

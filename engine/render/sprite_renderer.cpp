@@ -54,6 +54,7 @@ void SpriteRenderer::Collect(render_internal::DrawList& list) {
     if (tint.a <= 0) return;
     glm::vec3 c[4];
     Corners(*this, c);
+    tint = render_internal::Fog::Current(list.view).Apply(tint, (c[0] + c[2]) * 0.5f);
     const RectI region = sprite->texture ? Region(*sprite) : RectI{};
     const auto depth = list.Quad(c, sprite->texture, region, tint, flipX, flipY, false);
     if (!depth || sprite->texture || sprite->label.empty()) return;

@@ -80,7 +80,7 @@ void TextMesh::Collect(render_internal::DrawList& list) {
     style.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     Color tint = color;
     if (const auto& m = sharedMaterial()) tint = tint * m->color;
-    style.color = render_internal::ToRgba(tint);
+    style.color = render_internal::ToRgba(render_internal::Fog::Current(view).Apply(tint, transform()->position()));
     const SizeI size = Measure(*view.canvas, style.size, style.bold);
     const PointF p = view.ToCanvas(c);
     const glm::vec2 f = AnchorFraction(anchor);

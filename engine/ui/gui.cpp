@@ -18,6 +18,7 @@ using namespace ui_internal;
 glm::mat4 GUI::matrix{1.0f};
 Color GUI::color = Color::white;
 bool GUI::enabled = true;
+int GUI::depth = 0;
 std::shared_ptr<GUISkin> GUI::skin;
 
 namespace {
@@ -28,6 +29,7 @@ constexpr float kDefaultThumbWidth = 20.0f;
 struct Command {
     enum class Kind { Texture, Text } kind = Kind::Texture;
     glm::mat4 m{1.0f};
+    int depth = 0;
     Rect local{};
     TexturePtr texture;
     std::optional<RectI> source;
@@ -146,6 +148,7 @@ void RecordTexture(const Rect& r, const TexturePtr& tex, std::optional<RectI> so
     Command c;
     c.kind = Command::Kind::Texture;
     c.m = GUI::matrix;
+    c.depth = GUI::depth;
     c.local = r;
     c.texture = tex;
     c.source = source;
@@ -158,6 +161,7 @@ void RecordText(const Rect& r, const std::string& text, const GUIStyle& style, c
     Command c;
     c.kind = Command::Kind::Text;
     c.m = GUI::matrix;
+    c.depth = GUI::depth;
     c.local = r;
     c.text = text;
     const int size = style.fontSize > 0 ? style.fontSize : kDefaultFontSize;
@@ -432,6 +436,7 @@ void RunGuiPass() {
             GUI::matrix = glm::mat4(1.0f);
             GUI::color = Color::white;
             GUI::enabled = true;
+            GUI::depth = 0;
             GUI::skin = g.working;
             g.component = c;
             g.controlIndex = 0;
@@ -445,6 +450,9 @@ void RunGuiPass() {
     GUI::color = Color::white;
     // A press that no control released (its control vanished) ends here.
     if (g.up) ClearHot();
+    GUI::depth = 0;
+    std::stable_sort(g.recording.begin(), g.recording.end(),
+                     [](const Command& a, const Command& b) { return a.depth < b.depth; });
     g.shown.swap(g.recording);
 }
 

@@ -81,6 +81,10 @@ public:
     static Color color;                     // tints everything drawn
     static bool enabled;                    // false: controls draw but do not react
     static std::shared_ptr<GUISkin> skin;   // the skin of this call (never null inside OnGUI)
+    // Drawing order between components: what is drawn at a higher depth
+    // shows on top of lower ones; equal depths keep the order of drawing.
+    // Each component's call starts at 0.
+    static int depth;
 
     // Tinted by GUI::color; textures always blend by their alpha (alphaBlend is
     // accepted for the callers that pass it).

@@ -47,6 +47,7 @@ void View::Set(Camera* cam, Canvas2D* target, const glm::mat4& v, const glm::mat
     viewProj = p * v;
     pixels = px;
     invertCulling = invert;
+    eye = glm::vec3(glm::inverse(v)[3]);
     const glm::mat4& m = viewProj;
     auto row = [&m](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
     planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
@@ -275,6 +276,11 @@ Shading Shading::Current() {
         if (l->type != LightType::Directional || !l->isActiveAndEnabled()) continue;
         s.toLight = -glm::normalize(l->transform()->forward());
         s.light = l->color * l->intensity;
+        if (l->cookie && l->cookie->width() > 0 && l->cookie->height() > 0 && l->cookieSize > 0) {
+            s.cookie = l->cookie.get();
+            s.cookieRight = l->transform()->right() / l->cookieSize;
+            s.cookieUp = l->transform()->up() / l->cookieSize;
+        }
         return s;
     }
     s.toLight = glm::normalize(glm::vec3(-0.3f, 0.8f, -0.5f));
@@ -286,6 +292,53 @@ Color Shading::Shade(const Color& base, const glm::vec3& n) const {
     const float d = std::max(0.0f, glm::dot(n, toLight));
     return {base.r * (ambient.r + light.r * d), base.g * (ambient.g + light.g * d), base.b * (ambient.b + light.b * d),
             base.a};
+}
+
+Color Shading::CookieAt(const glm::vec3& world) const {
+    if (!cookie) return Color::white;
+    float u = glm::dot(world, cookieRight), v = glm::dot(world, cookieUp);
+    if (!std::isfinite(u) || !std::isfinite(v)) return Color::white;
+    u -= std::floor(u);
+    v -= std::floor(v);
+    const int w = cookie->width(), h = cookie->height();
+    const int x = std::clamp(static_cast<int>(u * w), 0, w - 1);
+    const int y = std::clamp(static_cast<int>((1.0f - v) * h), 0, h - 1);
+    const Rgba px = cookie->GetPixel(x, y);
+    const float a = px.a / 255.0f;
+    return {px.r / 255.0f * a, px.g / 255.0f * a, px.b / 255.0f * a, 1.0f};
+}
+
+Color Shading::Shade(const Color& base, const glm::vec3& n, const glm::vec3& world) const {
+    if (!cookie) return Shade(base, n);
+    Shading patterned = *this;
+    patterned.light = light * CookieAt(world);
+    patterned.light.a = light.a;
+    return patterned.Shade(base, n);
+}
+
+// --- fog ----------------------------------------------------------------------------
+
+Fog Fog::Current(const View& view) {
+    Fog f;
+    f.on = RenderSettings::fog && RenderSettings::fogDensity > 0 && std::isfinite(RenderSettings::fogDensity);
+    f.color = RenderSettings::fogColor;
+    f.density = RenderSettings::fogDensity;
+    f.squared = RenderSettings::fogMode != FogMode::Exponential;
+    f.eye = view.eye;
+    return f;
+}
+
+float Fog::Keep(float distance) const {
+    if (!on) return 1.0f;
+    const float x = density * std::max(0.0f, distance);
+    return std::clamp(std::exp(-(squared ? x * x : x)), 0.0f, 1.0f);
+}
+
+Color Fog::Mix(const Color& c, float keep) const {
+    if (keep >= 1.0f) return c;
+    Color out = Color::LerpUnclamped(color, c, keep);
+    out.a = c.a;
+    return out;
 }
 
 // --- flipped copies -------------------------------------------------------------
@@ -362,6 +415,7 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
                        const std::vector<glm::vec2>& uv, const std::vector<Color>& colors, const Material* material) {
     static std::vector<glm::vec4> clip;
     static std::vector<Color> base;
+    static std::vector<float> fogKeep;
     const std::size_t nv = world.size();
     clip.resize(nv);
     for (std::size_t i = 0; i < nv; ++i) clip[i] = list.view.Clip(world[i]);
@@ -390,6 +444,10 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
     }
 
     const Shading shading = lit ? Shading::Current() : Shading{};
+    const Fog fog = Fog::Current(list.view);
+    fogKeep.assign(nv, 1.0f);
+    if (fog.on)
+        for (std::size_t i = 0; i < nv; ++i) fogKeep[i] = fog.KeepAt(world[i]);
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const int ia = triangles[i], ib = triangles[i + 1], ic = triangles[i + 2];
         if (ia < 0 || ib < 0 || ic < 0 || static_cast<std::size_t>(ia) >= nv || static_cast<std::size_t>(ib) >= nv ||
@@ -397,17 +455,16 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
             continue;
         const glm::vec4 c[3] = {clip[ia], clip[ib], clip[ic]};
         Rgba col[3];
+        const int idx[3] = {ia, ib, ic};
+        glm::vec3 n(0, 0, -1);
         if (lit) {
-            glm::vec3 n = glm::cross(world[ib] - world[ia], world[ic] - world[ia]);
+            n = glm::cross(world[ib] - world[ia], world[ic] - world[ia]);
             const float len = glm::length(n);
             n = len > 0 ? n / len : glm::vec3(0, 0, -1);
-            col[0] = ToRgba(shading.Shade(base[ia], n));
-            col[1] = ToRgba(shading.Shade(base[ib], n));
-            col[2] = ToRgba(shading.Shade(base[ic], n));
-        } else {
-            col[0] = ToRgba(base[ia]);
-            col[1] = ToRgba(base[ib]);
-            col[2] = ToRgba(base[ic]);
+        }
+        for (int k = 0; k < 3; ++k) {
+            const glm::vec3& p = world[idx[k]];
+            col[k] = ToRgba(fog.Mix(lit ? shading.Shade(base[idx[k]], n, p) : base[idx[k]], fogKeep[idx[k]]));
         }
         list.ClipTriangle(c, col, true, true);
     }

@@ -32,6 +32,7 @@ struct View {
     Canvas2D* canvas = nullptr;
     glm::mat4 view{1.0f}, proj{1.0f}, viewProj{1.0f};
     RectF pixels;  // the viewport on the canvas, y down
+    glm::vec3 eye{0.0f};  // the camera's place in the world (fog distances)
     bool invertCulling = false;
     std::array<glm::vec4, 6> planes{};
 
@@ -126,8 +127,32 @@ struct Shading {
     glm::vec3 toLight{0.0f, 1.0f, 0.0f};  // unit, towards the light
     Color light = Color::white;
     Color ambient{0.4f, 0.4f, 0.4f, 1.0f};
+    // The light's pattern, laid across its x/y plane (none: plain light).
+    const Texture2D* cookie = nullptr;
+    // The light's right and up over the pattern's size: a world point's texture coordinates.
+    glm::vec3 cookieRight{1.0f, 0.0f, 0.0f}, cookieUp{0.0f, 0.0f, 1.0f};
     static Shading Current();
     Color Shade(const Color& base, const glm::vec3& faceNormal) const;
+    // At a world point: the light there goes through the pattern.
+    Color Shade(const Color& base, const glm::vec3& faceNormal, const glm::vec3& world) const;
+    // The pattern's colour and alpha at a world point (white without one).
+    Color CookieAt(const glm::vec3& world) const;
+};
+
+// The scene's fog as seen from one camera.
+struct Fog {
+    bool on = false;
+    Color color = Color::white;
+    float density = 0.0f;
+    bool squared = true;
+    glm::vec3 eye{0.0f};
+    static Fog Current(const View& view);
+    // What is left of a colour's own at a distance (1 without fog).
+    float Keep(float distance) const;
+    float KeepAt(const glm::vec3& world) const { return on ? Keep(glm::length(world - eye)) : 1.0f; }
+    // `keep` of the colour's own, the rest fog; alpha kept.
+    Color Mix(const Color& c, float keep) const;
+    Color Apply(const Color& c, const glm::vec3& world) const { return on ? Mix(c, KeepAt(world)) : c; }
 };
 
 // A canvas's copies of flipped textures. ForgetCanvas before a canvas made

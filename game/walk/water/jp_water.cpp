@@ -1,10 +1,15 @@
 #include "game/walk/water/jp_water.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/render/light.h"
+#include "engine/ui/gui.h"
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
@@ -30,7 +35,124 @@ bool JPWater::s_InsideWater = false;
 
 namespace {
 constexpr int kWaterLayer = 4;
+constexpr float kScreenWaterLimit = 10.0f;
+constexpr int kFramesPerPattern = 4;
+const glm::vec3 kStraightDown{0.0f, -1.0f, 0.0f};
+
+bool SameDirection(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b) < 1e-4f; }
+
+// The least rotation taking unit `a` to unit `b`.
+glm::quat FromTo(const glm::vec3& a, const glm::vec3& b) {
+    const float d = glm::dot(a, b);
+    if (d > 0.99999f) return glm::quat(1, 0, 0, 0);
+    if (d < -0.99999f) {
+        glm::vec3 axis = glm::cross(a, glm::vec3(1, 0, 0));
+        if (glm::length(axis) < 1e-3f) axis = glm::cross(a, glm::vec3(0, 0, 1));
+        return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
+    }
+    const glm::vec3 c = glm::cross(a, b);
+    return glm::normalize(glm::quat(1.0f + d, c.x, c.y, c.z));
+}
+
+// Turns the light by the least rotation so that it points along `dir`.
+void PointLight(eng::Light& light, const glm::vec3& dir) {
+    eng::Transform* t = light.transform();
+    t->SetRotation(glm::normalize(FromTo(glm::normalize(t->forward()), glm::normalize(dir)) * t->rotation()));
+}
 }  // namespace
+
+float JPWater::ScreenWaterY(const eng::Camera& camera, float surfaceHeight) {
+    const float n = camera.nearClipPlane;
+    const float bottom = std::min(camera.ViewportToWorldPoint({0, 0, n}).y, camera.ViewportToWorldPoint({1, 0, n}).y);
+    const float top = std::min(camera.ViewportToWorldPoint({0, 1, n}).y, camera.ViewportToWorldPoint({1, 1, n}).y);
+    const float span = bottom - top;
+    // A level near plane (looking straight up or down) is all on one side.
+    if (!(std::abs(span) > 1e-6f)) return bottom >= surfaceHeight ? -kScreenWaterLimit : kScreenWaterLimit;
+    const float y = (bottom - surfaceHeight) / span;
+    if (std::isnan(y)) return -kScreenWaterLimit;
+    return std::clamp(y, -kScreenWaterLimit, kScreenWaterLimit);
+}
+
+float JPWater::BandAlpha(float y) { return std::clamp(2.0f - y, 0.0f, 0.99f); }
+
+eng::AudioSource* JPWater::CameraVoice() const {
+    return cam ? cam->transform()->root()->gameObject()->GetComponent<eng::AudioSource>() : nullptr;
+}
+
+void JPWater::OnLateUpdate() {
+    if (!UnderwaterEffect || !cam) return;
+    screenWaterY = ScreenWaterY(*cam, SurfaceHeight());
+    if (!enableFX) {
+        SaveDefaults();
+        return;
+    }
+    if (screenWaterY > 1.0f) GoUnder();
+    else ComeUp();
+}
+
+void JPWater::SaveDefaults() {
+    if (!WaterMaterial) return;
+    if (DirectionalLight) defaultLightDir = DirectionalLight->transform()->forward();
+    defaultFogColor = eng::Color(eng::Color32(eng::RenderSettings::fogColor));
+    defaultFogDensity = eng::RenderSettings::fogDensity;
+    underwaterColor = eng::Color(eng::Color32(WaterMaterial->GetColor("_BaseColor")));
+    enableFX = true;
+}
+
+void JPWater::GoUnder() {
+    if (eng::AudioSource* voice = CameraVoice(); voice && Underwater) {
+        voice->SetClip(Underwater);
+        if (!voice->isPlaying()) {
+            voice->Play();
+        } else {
+            voice->SetVolume(0.5f);
+            voice->SetPitch(0.5f);
+        }
+    }
+    flareLayerOn = false;
+    eng::RenderSettings::fogColor = underwaterColor;
+    eng::RenderSettings::fogDensity = UnderwaterDensity;
+    cam->clearFlags = eng::CameraClearFlags::SolidColor;
+    cam->backgroundColor = underwaterColor;
+    if (!DirectionalLight || LightCookie.empty()) return;
+    if (SameDirection(DirectionalLight->transform()->forward(), defaultLightDir))
+        PointLight(*DirectionalLight, kStraightDown);
+    if (j < kFramesPerPattern - 1) {
+        ++j;
+        return;
+    }
+    if (i >= static_cast<int>(LightCookie.size())) i = 0;
+    DirectionalLight->cookie = LightCookie[static_cast<std::size_t>(i)];
+    ++i;
+    j = 0;
+}
+
+void JPWater::ComeUp() {
+    if (eng::AudioSource* voice = CameraVoice(); voice && Underwater && voice->clip() == Underwater)
+        voice->SetClip(nullptr);
+    flareLayerOn = true;
+    eng::RenderSettings::fogColor = defaultFogColor;
+    eng::RenderSettings::fogDensity = defaultFogDensity;
+    cam->clearFlags = eng::CameraClearFlags::Skybox;
+    cam->backgroundColor = defaultFogColor;
+    if (!DirectionalLight || LightCookie.empty()) return;
+    // No direction was saved (the sun came later): nothing to turn it back to.
+    if (SameDirection(DirectionalLight->transform()->forward(), kStraightDown) && glm::length(defaultLightDir) > 1e-4f)
+        PointLight(*DirectionalLight, defaultLightDir);
+    DirectionalLight->cookie = nullptr;
+}
+
+void JPWater::OnGUI() {
+    if (!UnderwaterEffect || !ScreenOverlayFX || !enableFX || !(screenWaterY > 0.0f) || !cam) return;
+    if (!bandTexture_) bandTexture_ = eng::Texture2D::Solid({255, 255, 255, 255});
+    const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
+    const float band = std::min(screenWaterY, 1.0f) * h;
+    eng::Color tint = underwaterColor;
+    tint.a = BandAlpha(screenWaterY);
+    eng::GUI::depth = kBandDepth;
+    eng::GUI::color = tint;
+    eng::GUI::DrawTexture(eng::Rect{0, h - band, w, band}, bandTexture_);
+}
 
 float JPWater::SurfaceHeight() const { return transform()->position().y; }
 

@@ -4,23 +4,31 @@
 // ripples while it swims, taken from the pool "EffectPool", and puts the pet
 // out of a machine that is driven into it. Its surface shows the world
 // mirrored in it, drawn by a hidden reflection camera per viewing camera.
+// While the camera is under the surface the scene takes the water's look:
+// fog and background in the water's colour, the sun straight down throwing
+// a moving light pattern, and the under-water sound; while the waterline
+// crosses the view, the part of the screen below it is tinted.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/ptr.h"
+#include "engine/render/color.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 
 namespace eng {
 class AudioClip;
+class AudioSource;
 class Camera;
 class GameObject;
+class Light;
 class ObjectPool;
 class Renderer;
 }  // namespace eng
@@ -31,6 +39,8 @@ class JPWater : public eng::Component {
     PG_COMPONENT(JPWater, eng::Component)
 public:
     static constexpr float kSwimDepth = 0.2f;
+    // The screen band draws over the other immediate-mode drawing.
+    static constexpr int kBandDepth = 100;
 
     bool ParticlesEffect = true;
     std::string ripples, splash;  // templates of the pool
@@ -56,10 +66,37 @@ public:
     int m_OldReflectionTextureSize = 0;
     static bool s_InsideWater;
 
+    // The under-water look.
+    eng::Ptr<eng::Camera> cam;
+    eng::Ptr<eng::Light> DirectionalLight;
+    bool UnderwaterEffect = true;
+    bool ScreenOverlayFX = true;
+    std::shared_ptr<eng::AudioClip> Underwater;
+    std::vector<eng::TexturePtr> LightCookie;
+    glm::vec3 defaultLightDir{0.0f};
+    eng::Color defaultFogColor = eng::Color::white;
+    float defaultFogDensity = 0.0f;
+    eng::Color underwaterColor = eng::Color::white;
+    float UnderwaterDensity = 0.0f;
+    float screenWaterY = 0.0f;
+    int i = 0, j = 0;  // light-pattern frame, frame counter
+    bool enableFX = false;
+    // The camera's lens-flare layer; this renderer draws no flares, so only
+    // the switch is kept.
+    bool flareLayerOn = true;
+
+    // The part of the view's height below the waterline on `camera`'s near
+    // plane: below 0 all above the surface, above 1 all under, -10..10.
+    static float ScreenWaterY(const eng::Camera& camera, float surfaceHeight);
+    // The band's alpha for a screenWaterY.
+    static float BandAlpha(float screenWaterY);
+
     // The surface's height: the water object's.
     float SurfaceHeight() const;
 
     void OnStart() override;
+    void OnLateUpdate() override;
+    void OnGUI() override;
     void OnDisable() override;
     void OnDestroy() override;
     void OnTriggerEnter(eng::Collider* other) override;
@@ -71,6 +108,11 @@ public:
 
 private:
     eng::Ptr<eng::Renderer> surface_;  // the renderer showing WaterMaterial
+    eng::TexturePtr bandTexture_;
     eng::Camera* CreateWaterObjects(eng::Camera* viewer);
     void WaterParticleFX(eng::Collider* other, const std::string& effect, bool isRipple);
+    void SaveDefaults();
+    void GoUnder();
+    void ComeUp();
+    eng::AudioSource* CameraVoice() const;
 };
