@@ -31,9 +31,10 @@ eng::UILabel* Counter(eng::GameObject* parent, const std::string& name, const st
     return Label(parent, name, "0", {style.width, style.numberHeight}, pos - glm::vec2(0, 14), style.fontSize, depth);
 }
 
-eng::GameObject* LeaveQuestion(const std::string& name, eng::Component* target, bool hidden) {
+eng::GameObject* LeaveQuestion(const std::string& name, eng::Component* target, bool hidden,
+                               int depth) {
     eng::GameObject* question =
-        Dialog({.name = name, .depth = 10, .size = {380, 240}, .hidden = hidden});
+        Dialog({.name = name, .depth = depth, .size = {380, 240}, .hidden = hidden});
     Label(question, "Question", "Leave the game?", {340, 60}, {0, 50}, 30, 2);
     RetainedButton(question, "ButtonYes", "Yes", {140, 60}, {-80, -50}, kExitColor,
                    eng::EventDelegate(target, "ButtonYes"), 2);

@@ -44,7 +44,9 @@ struct CounterStyle {
 eng::UILabel* Counter(eng::GameObject* parent, const std::string& name, const std::string& caption, glm::vec2 pos,
                       int depth, const CounterStyle& style = {});
 
-// "Leave the game?" with Yes (`target`'s "ButtonYes") and No ("ButtonNo").
-eng::GameObject* LeaveQuestion(const std::string& name, eng::Component* target, bool hidden = true);
+// "Leave the game?" with Yes (`target`'s "ButtonYes") and No ("ButtonNo"); its
+// root draws by `depth` among the scene's roots.
+eng::GameObject* LeaveQuestion(const std::string& name, eng::Component* target, bool hidden = true,
+                               int depth = 10);
 
 }  // namespace placeholder

@@ -87,13 +87,7 @@ public:
     }
     static std::string Text(const eng::Ptr<eng::UILabel>& label) { return label ? label->text : "<unset>"; }
     // A finger press on a scene widget's middle, as a player's: down, then up.
-    void Press(const std::string& path) {
-        eng::GameObject* go = eng::GameObject::Find(path);
-        ASSERT_NE(go, nullptr) << path;
-        const eng::Widget* w = go->GetComponent<eng::Widget>();
-        ASSERT_TRUE(w && w->laidOut()) << path;
-        PressMiddle(*engine, *w);
-    }
+    void Press(const std::string& path) { PressMiddle(*engine, path); }
 
     // The ads service on a simulated provider that delivers only when pumped.
     MobileAdsManager* StartAdsService() {
