@@ -79,9 +79,8 @@ PG_TEMPLATE(kTileTemplate, BuildTile);
 PG_TEMPLATE(kCellTemplate, BuildCell);
 
 // A full-screen root above the board with a dialog box, hidden at start.
-// Its dim lets presses through to the bar under it.
 GameObject* Dialog(const std::string& name, int depth, glm::vec2 size, glm::vec2 at = {0, 0}) {
-    return placeholder::Dialog({.name = name, .depth = depth, .size = size, .at = at, .dimTakesPresses = false});
+    return placeholder::Dialog({.name = name, .depth = depth, .size = size, .at = at});
 }
 
 eng::UILabel* Counter(GameObject* parent, const std::string& name, const std::string& caption, glm::vec2 pos,
@@ -121,7 +120,7 @@ void BuildGame2048Scene() {
                    eng::EventDelegate(game, "ButtonIsExitGame"));
 
     // Leave the game? Yes ends the round, No goes on playing.
-    game->Game_IsExit = placeholder::LeaveQuestion("Game_IsExit", game, /*hidden=*/true, /*dimTakesPresses=*/false);
+    game->Game_IsExit = placeholder::LeaveQuestion("Game_IsExit", game);
 
     // The round's result; exit pays the coins and leaves.
     // Over the board (a little below the middle), wide and tall enough to cover it.

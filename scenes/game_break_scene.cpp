@@ -294,13 +294,11 @@ void BuildGameBreakScene() {
                    eng::EventDelegate(manager, "ButtonIsExitGame"), 1);
     manager->_objmain = hud;
 
-    // Leave the game? Yes ends the round, No pauses it until the next tap.
-    manager->_objissure = placeholder::LeaveQuestion("_objissure", manager, /*hidden=*/false);
-
     // The round's result: coins are paid already; play again or leave. The
-    // state message shares its root and draws above it (roots draw in the
-    // order they come up, panels of a root by depth).
-    GameObject* top = placeholder::RetainedRoot("Panels", 20);
+    // state message shares its root and draws above it (roots draw by depth,
+    // panels of a root by theirs).
+    constexpr int kPanelsDepth = 20;
+    GameObject* top = placeholder::RetainedRoot("Panels", kPanelsDepth);
     GameObject* result = Layer(top, "_objresult", 20);
     Sprite(result, "Dim", {480, 1000}, {0, 0}, placeholder::kDimColor)->raycastTarget = true;
     Sprite(result, "Box", {400, 400}, {0, 0}, placeholder::kDialogColor, 1);
@@ -314,6 +312,11 @@ void BuildGameBreakScene() {
                    eng::EventDelegate(manager, "BackTOSelectGameScene"), 2);
     manager->_objresult = result;
     manager->FeedbackText = Label(Layer(top, "Message", 30), "FeedbackText", "", {360, 50}, {0, -45}, 30, 1);
+
+    // Leave the game? Yes ends the round, No pauses it until the next tap. It
+    // opens over "Tap to start", so its root draws above the message's.
+    manager->_objissure =
+        placeholder::LeaveQuestion("_objissure", manager, /*hidden=*/false, kPanelsDepth + 1);
 }
 
 }  // namespace

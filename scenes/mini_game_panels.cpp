@@ -19,8 +19,7 @@ eng::Camera* FlatCamera(float orthographicSize, eng::Color background, glm::vec3
 
 eng::GameObject* Dialog(const DialogDef& def) {
     eng::GameObject* root = RetainedRoot(def.name, def.depth);
-    eng::UISprite* dim = Sprite(root, "Dim", {480, 1000}, {0, 0}, def.dim);
-    if (def.dimTakesPresses) dim->raycastTarget = true;
+    Sprite(root, "Dim", {480, 1000}, {0, 0}, def.dim)->raycastTarget = true;
     Sprite(root, "Box", def.size, def.at, kDialogColor, 1);
     if (def.hidden) root->SetActive(false);
     return root;
@@ -32,9 +31,10 @@ eng::UILabel* Counter(eng::GameObject* parent, const std::string& name, const st
     return Label(parent, name, "0", {style.width, style.numberHeight}, pos - glm::vec2(0, 14), style.fontSize, depth);
 }
 
-eng::GameObject* LeaveQuestion(const std::string& name, eng::Component* target, bool hidden, bool dimTakesPresses) {
+eng::GameObject* LeaveQuestion(const std::string& name, eng::Component* target, bool hidden,
+                               int depth) {
     eng::GameObject* question =
-        Dialog({.name = name, .depth = 10, .size = {380, 240}, .dimTakesPresses = dimTakesPresses, .hidden = hidden});
+        Dialog({.name = name, .depth = depth, .size = {380, 240}, .hidden = hidden});
     Label(question, "Question", "Leave the game?", {340, 60}, {0, 50}, 30, 2);
     RetainedButton(question, "ButtonYes", "Yes", {140, 60}, {-80, -50}, kExitColor,
                    eng::EventDelegate(target, "ButtonYes"), 2);

@@ -28,10 +28,10 @@ struct DialogDef {
     glm::vec2 size{0, 0};
     glm::vec2 at{0, 0};  // the box's centre; the dim covers the whole screen
     eng::Color dim = kDimColor;
-    bool dimTakesPresses = true;  // presses on the dim do not reach what lies under it
-    bool hidden = true;           // hidden at start, for its controller to show
+    bool hidden = true;  // hidden at start, for its controller to show
 };
-// A root of its own holding the dim and the dialog box.
+// A root of its own holding the dim and the dialog box. The dim takes every
+// press, so nothing under an open dialog can be pressed.
 eng::GameObject* Dialog(const DialogDef& def);
 
 struct CounterStyle {
@@ -44,8 +44,9 @@ struct CounterStyle {
 eng::UILabel* Counter(eng::GameObject* parent, const std::string& name, const std::string& caption, glm::vec2 pos,
                       int depth, const CounterStyle& style = {});
 
-// "Leave the game?" with Yes (`target`'s "ButtonYes") and No ("ButtonNo").
+// "Leave the game?" with Yes (`target`'s "ButtonYes") and No ("ButtonNo"); its
+// root draws by `depth` among the scene's roots.
 eng::GameObject* LeaveQuestion(const std::string& name, eng::Component* target, bool hidden = true,
-                               bool dimTakesPresses = true);
+                               int depth = 10);
 
 }  // namespace placeholder

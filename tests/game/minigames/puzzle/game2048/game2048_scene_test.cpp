@@ -28,6 +28,7 @@
 #include "game/services/ads/mobile_ads_manager.h"
 #include "tests/support/killable_store.h"
 #include "tests/support/simulated_ads_fixture.h"
+#include "tests/support/widget_press.h"
 
 namespace Game2048 {
 namespace {
@@ -85,6 +86,8 @@ public:
         eng::EventDelegate::Execute(button->onClick, go);
     }
     static std::string Text(const eng::Ptr<eng::UILabel>& label) { return label ? label->text : "<unset>"; }
+    // A finger press on a scene widget's middle, as a player's: down, then up.
+    void Press(const std::string& path) { PressMiddle(*engine, path); }
 
     // The ads service on a simulated provider that delivers only when pumped.
     MobileAdsManager* StartAdsService() {
@@ -344,6 +347,35 @@ TEST_F(Game2048SceneTest, ExitConfirmThenLeaveByTheBackKey) {
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 207);
     Frame();
     EXPECT_EQ(eng::SceneManager::GetActiveScene().name, "Games");
+}
+
+// An open dialog's dim takes every press: the bar's buttons under the leave
+// question and under the game-over panel do nothing, the dialog's own do.
+TEST_F(Game2048SceneTest, PressesUnderAnOpenDialogDoNothing) {
+    Start();
+    game->board.coin = 5;
+    game->ButtonIsExitGame();
+    Frame();
+    Press("UI Root/ButtonRestart");
+    EXPECT_EQ(game->board.coin, 5) << "restarted under the question";
+    EXPECT_EQ(game->gameState, States::waitingForInput);
+    Press("Game_IsExit/ButtonNo");
+    EXPECT_FALSE(game->Game_IsExit->activeSelf());
+    Press("UI Root/ButtonRestart");  // the same press with nothing over the bar
+    EXPECT_EQ(game->board.coin, 0);
+    ASSERT_TRUE(RunUntilWaiting());
+
+    game->board.coin = 5;
+    game->ButtonYes();
+    Frame();
+    ASSERT_TRUE(game->Game_Over->activeSelf());
+    Press("UI Root/ButtonExit");
+    Press("UI Root/ButtonRestart");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 200) << "paid by the bar's exit under the panel";
+    EXPECT_EQ(game->gameState, States::over);
+    EXPECT_TRUE(game->Game_Over->activeSelf());
+    Press("Game_Over/ButtonExit");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 205);
 }
 
 // Leaving pays the round's coins once and reaches "Games", through the ads

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas2d.h"
+#include "engine/render/render_system.h"
 #include "engine/scenes/scenes.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
@@ -18,6 +23,7 @@
 #include "game/minigames/puzzle/gamebreak/paddle.h"
 #include "game/minigames/puzzle/gamebreak/power_ups.h"
 #include "tests/support/simulated_ads_fixture.h"
+#include "tests/support/widget_press.h"
 
 namespace GameBreak {
 namespace {
@@ -65,6 +71,13 @@ protected:
         for (Ball* b : eng::FindObjectsOfType<Ball>()) eng::Destroy(b->gameObject());
     }
     bool ResultShowing() const { return manager->_objresult->activeSelf(); }
+    // A finger press on a scene widget's middle, as a player's: down, then up.
+    void Press(const std::string& path) { PressMiddle(*engine, path); }
+    bool AnyBallLaunched() const {
+        for (const auto& b : manager->allBalls)
+            if (b && b->hasBeenLaunched) return true;
+        return false;
+    }
 
     GameBreakManager* manager = nullptr;
 };
@@ -107,6 +120,65 @@ TEST_F(GameBreakSceneTest, ATapOnAWidgetDoesNotStartTheRound) {
     Tap({500.0f, 915.0f});  // the exit button in the top bar opens the dialog
     EXPECT_EQ(manager->currentState, GameState::NotStarted);
     EXPECT_TRUE(manager->_objissure->activeSelf());
+}
+
+// The leave question opens over "Tap to start": its box and buttons draw
+// above the message, so the message changes no pixel of them.
+TEST_F(GameBreakSceneTest, LeaveQuestionDrawsOverTheStateMessage) {
+    Start();
+    Press("UI Root/ButtonExit");
+    ASSERT_TRUE(manager->_objissure->activeSelf());
+    ASSERT_EQ(manager->FeedbackText->text, "Tap to start");
+    eng::RenderSystem* render = eng::RenderSystem::Get();
+    render->RenderFrame();
+    const eng::Canvas2D& frame = render->frame();
+    if (const char* out = std::getenv("PETGAME_TEST_SHOTS"))
+        frame.WritePng(std::string(out) + "/break_question.png");
+    const std::vector<std::uint8_t> withMessage = frame.ReadPixels();
+    manager->FeedbackText->text = "";
+    engine->Step();
+    render->RenderFrame();
+    const std::vector<std::uint8_t> without = render->frame().ReadPixels();
+    const eng::RectF box =
+        eng::GameObject::Find("_objissure/Box")->GetComponent<eng::Widget>()->screenRect();
+    const int w = frame.Width();
+    int differing = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.h); ++y)
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.w); ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+            differing += withMessage[i] != without[i] || withMessage[i + 1] != without[i + 1] ||
+                         withMessage[i + 2] != without[i + 2];
+        }
+    EXPECT_EQ(differing, 0);
+}
+
+// Pressing Yes or No in the leave question before the round starts answers
+// the question and launches no ball.
+TEST_F(GameBreakSceneTest, AnsweringTheLeaveQuestionStartsNoRound) {
+    for (const char* answer : {"_objissure/ButtonNo", "_objissure/ButtonYes"}) {
+        SCOPED_TRACE(answer);
+        Restart();
+        Start();
+        Press("UI Root/ButtonExit");
+        ASSERT_TRUE(manager->_objissure->activeSelf());
+        engine->Step();  // lays the question out
+        Press(answer);
+        engine->RunFrames(3);
+        EXPECT_FALSE(manager->_objissure->activeSelf());
+        EXPECT_NE(manager->currentState, GameState::Playing);
+        EXPECT_FALSE(AnyBallLaunched());
+        EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+    }
+    // The answer No leaves the round waiting for a tap on the field.
+    Restart();
+    Start();
+    Press("UI Root/ButtonExit");
+    engine->Step();
+    Press("_objissure/ButtonNo");
+    EXPECT_EQ(manager->FeedbackText->text, "Tap to start");
+    Tap(kField);
+    EXPECT_EQ(manager->currentState, GameState::Playing);
+    EXPECT_TRUE(AnyBallLaunched());
 }
 
 // Won by clearing the last brick, lost with no ball left, and both in one
