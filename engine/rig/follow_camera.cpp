@@ -24,7 +24,7 @@ glm::quat Heading(const Transform* t) {
 glm::vec3 FollowCamera::LookPoint() const {
     const Transform* target = LookAt ? LookAt.get() : Follow.get();
     if (!target) return transform()->position() + transform()->forward();
-    return target->position() + lookAtOffset;
+    return target->position() + Heading(target) * lookAtOffset;
 }
 
 glm::vec3 FollowCamera::DesiredPosition() const {

@@ -25,6 +25,8 @@ public:
     Ptr<Transform> LookAt;  // the follow target when empty
     // In the follow target's heading frame: +z ahead, +y up.
     glm::vec3 followOffset{0.0f, 3.0f, -6.0f};
+    // In the look-at target's heading frame, so an aim ahead of a machine
+    // stays ahead of it as it turns.
     glm::vec3 lookAtOffset{0.0f, 1.0f, 0.0f};
     // How fast the camera closes on where it should be, per second; 0 snaps.
     float damping = 6.0f;
