@@ -111,10 +111,10 @@ void BuildForklift() {
         Shape(mast->transform(), PrimitiveType::Cube, "MastPost", {side, 1.3f, 0}, {0.12f, 2.6f, 0.12f}, kDark);
     Pose(lift->AniSet.get(), "Action_2", mast->transform(), {0, 0, 0}, {-12, 0, 0});
     // The fork rests with its tines just above the ground, so they slide
-    // under a pallet; it is a kinematic body so what it lifts rides on it.
+    // under the crate's feet; it is a kinematic body so what it lifts rides on it.
     GameObject* fork = Pivot(mast->transform(), "Fork", {0, kForkRestY, 0.1f});
     fork->AddComponent<eng::Rigidbody>()->isKinematic = true;
-    for (float side : {-0.3f, 0.3f})
+    for (float side : {-0.25f, 0.25f})
         SolidPart(fork->transform(), "Tine", {side, 0, 0.55f}, {0.12f, 0.06f, 1.1f}, kSteel);
     SolidPart(fork->transform(), "Carriage", {0, 0.3f, 0.05f}, {1.0f, 0.6f, 0.08f}, kSteel);
     Pose(lift->AniSet.get(), "Action_1", fork->transform(), {0, 0, 0}, {0, 0, 0})->workPosition = {0, 2.2f, 0.1f};

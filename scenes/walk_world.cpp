@@ -38,7 +38,7 @@ using placeholder::Shape;
 
 const Color kGrass{0.42f, 0.72f, 0.36f};
 const Color kPath{0.72f, 0.7f, 0.66f};
-constexpr float kPalletFeet = 0.16f;  // the gap under the pallet's deck
+constexpr float kCrateFeet = 0.18f;  // the gap under the crate for the tines
 
 // A solid box the pet stands on or bumps into.
 GameObject* Solid(eng::Transform* parent, const std::string& name, glm::vec3 pos, glm::vec3 scale, Color color) {
@@ -422,21 +422,21 @@ void BuildTargetPlace() {
           Color(0.95f, 0.85f, 0.2f));
     Sign(place->transform(), "Bring the crate here", {0, 2.2f, 2.2f}, 0.4f);
     Volume<PlaceControl>(place, {0, 1, 0}, {4, 2, 4});
-    // The crate stands on a pallet whose corner feet leave room for the
-    // forklift's tines from every side; the pet can push it, too.
-    const glm::vec3 at{-8, 0, 36};
-    GameObject* pallet = GameObject::Create("Pallet");
-    pallet->transform()->SetPosition(at);
-    pallet->AddComponent<eng::Rigidbody>()->mass = 1.0f;
-    const Color wood(0.6f, 0.45f, 0.25f);
-    Solid(pallet->transform(), "PalletDeck", {0, kPalletFeet + 0.04f, 0}, {1.3f, 0.08f, 1.3f}, wood);
-    for (float x : {-0.525f, 0.525f})
-        for (float z : {-0.525f, 0.525f})
-            Solid(pallet->transform(), "PalletFoot", {x, kPalletFeet / 2, z}, {0.25f, kPalletFeet, 0.25f}, wood);
-    GameObject* crate = Solid(nullptr, "Crate", at + glm::vec3(0, kPalletFeet + 0.08f + 0.6f, 0), glm::vec3(1.2f),
-                              Color(0.7f, 0.5f, 0.3f));
+    // The crate stands on corner feet that leave room for the forklift's
+    // tines from every side; it is one body, so it rises whole. The pet can
+    // push it, too.
+    GameObject* crate = GameObject::Create("Crate");
     crate->tag = "GameTag1";
+    crate->transform()->SetPosition({-8, 0, 36});
     crate->AddComponent<eng::Rigidbody>()->mass = 0.5f;
+    auto* box = crate->AddComponent<eng::BoxCollider>();
+    box->center = {0, kCrateFeet + 0.6f, 0};
+    box->size = {1.4f, 1.2f, 1.4f};
+    const Color wood(0.7f, 0.5f, 0.3f), dark(0.5f, 0.35f, 0.2f);
+    Shape(crate->transform(), PrimitiveType::Cube, "CrateBox", box->center, box->size, wood);
+    for (float x : {-0.625f, 0.625f})
+        for (float z : {-0.625f, 0.625f})
+            Solid(crate->transform(), "CrateFoot", {x, kCrateFeet / 2, z}, {0.15f, kCrateFeet, 0.15f}, dark);
 }
 
 }  // namespace

@@ -82,15 +82,16 @@ void PlaceBefore(eng::Transform* machine, std::vector<GameObject*> load, glm::ve
     }
 }
 
-TEST_F(WorkMachinesAtWork, TheForkliftSlidesUnderThePalletLiftsTheCrateAndCarriesIt) {
+TEST_F(WorkMachinesAtWork, TheForkliftSlidesUnderTheCrateLiftsItCarriesItAndSetsItDownToBePaid) {
     auto* lift = Find<ForkliftControl>("Forklift");
     GameObject* crate = GameObject::Find("Crate");
-    ASSERT_TRUE(lift && crate && GameObject::Find("Pallet"));
+    ASSERT_TRUE(lift && crate);
     engine->RunSeconds(1.0);
     EXPECT_LT(Bottom("Forklift/Mast/Fork/Tine"), 0.1f) << "the tines rest at the ground";
-    PlaceBefore(lift->transform(), {GameObject::Find("Pallet"), crate}, {0, 0, 2.6f});
+    // A little off the middle: the tines still pass between the feet.
+    PlaceBefore(lift->transform(), {crate}, {0.15f, 0, 2.6f});
     GetIn(lift);
-    Drive(lift, 1.0f, 40);  // the tines slide in under the deck
+    Drive(lift, 1.0f, 40);
     engine->RunSeconds(1.0);
     const float onGround = crate->transform()->position().y;
     Hold(120, [&] { lift->Joystick2Update(0.0f, 1.0f); });
@@ -101,6 +102,17 @@ TEST_F(WorkMachinesAtWork, TheForkliftSlidesUnderThePalletLiftsTheCrateAndCarrie
     engine->RunSeconds(1.0);
     EXPECT_GT(glm::distance(crate->transform()->position(), from), 1.0f) << "the crate is carried";
     EXPECT_GT(crate->transform()->position().y, onGround + 0.6f) << "and stays on the fork";
+
+    // Set down on the mark, it pays once.
+    auto* place = Find<PlaceControl>("Place");
+    ASSERT_TRUE(place);
+    const glm::vec3 at = crate->transform()->position();
+    place->transform()->SetPosition({at.x, 0, at.z});
+    const int coins = PlayerPrefsKey::GetGameCoins();
+    Hold(120, [&] { lift->Joystick2Update(0.0f, -1.0f); });
+    engine->RunSeconds(1.0);
+    EXPECT_TRUE(place->HaveEnter);
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins + PlaceControl::kReward);
 }
 
 TEST_F(WorkMachinesAtWork, TheWheelLoaderScoopsARockLiftsItAndTipsItOut) {
