@@ -88,10 +88,10 @@ TEST_F(WorkMachinesAtWork, TheForkliftSlidesUnderTheCrateLiftsItCarriesItAndSets
     ASSERT_TRUE(lift && crate);
     engine->RunSeconds(1.0);
     EXPECT_LT(Bottom("Forklift/Mast/Fork/Tine"), 0.1f) << "the tines rest at the ground";
-    // A little off the middle: the tines still pass between the feet.
-    PlaceBefore(lift->transform(), {crate}, {0.15f, 0, 2.6f});
+    // Driven at from a little off the middle: the tines still pass between the feet.
+    PlaceBefore(lift->transform(), {crate}, {0.15f, 0, 4.5f});
     GetIn(lift);
-    Drive(lift, 1.0f, 40);
+    Drive(lift, 1.0f, 150);
     engine->RunSeconds(1.0);
     const float onGround = crate->transform()->position().y;
     Hold(120, [&] { lift->Joystick2Update(0.0f, 1.0f); });
