@@ -34,7 +34,7 @@ using namespace walk_parts;
 const Color kSteel(0.55f, 0.55f, 0.6f);
 const Color kDark(0.2f, 0.2f, 0.22f);
 constexpr float kLoadRock = 0.6f;    // the dump truck's rocks across
-constexpr float kForkRestY = -0.03f;  // the fork's height on the mast at rest
+constexpr float kForkRestY = -0.05f;  // the fork's height on the mast at rest
 
 // An animator holding only the given floats: the poses read them.
 eng::Animator* WorkAnimator(GameObject* machine, std::initializer_list<const char*> floats) {

@@ -38,7 +38,7 @@ using placeholder::Shape;
 
 const Color kGrass{0.42f, 0.72f, 0.36f};
 const Color kPath{0.72f, 0.7f, 0.66f};
-constexpr float kCrateFeet = 0.18f;  // the gap under the crate for the tines
+constexpr float kCrateFeet = 0.26f;  // the gap under the crate: room for the tines as the forklift pitches
 
 // A solid box the pet stands on or bumps into.
 GameObject* Solid(eng::Transform* parent, const std::string& name, glm::vec3 pos, glm::vec3 scale, Color color) {

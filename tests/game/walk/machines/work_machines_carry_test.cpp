@@ -115,6 +115,22 @@ TEST_F(WorkMachinesAtWork, TheForkliftSlidesUnderTheCrateLiftsItCarriesItAndSets
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins + PlaceControl::kReward);
 }
 
+TEST_F(WorkMachinesAtWork, AtFullThrottleTheForkliftStillGetsItsTinesUnderTheCrate) {
+    auto* lift = Find<ForkliftControl>("Forklift");
+    GameObject* crate = GameObject::Find("Crate");
+    engine->RunSeconds(1.0);
+    PlaceBefore(lift->transform(), {crate}, {0, 0, 5.5f});
+    GetIn(lift);
+    const float onGround = crate->transform()->position().y;
+    Hold(45, [&] { Input()->motorInput = 1.0f; });  // the keys' full throttle
+    Input()->motorInput = 0.0f;
+    Input()->Brake(true);
+    engine->RunSeconds(1.5);
+    Hold(120, [&] { lift->Joystick2Update(0.0f, 1.0f); });
+    engine->RunSeconds(0.5);
+    EXPECT_GT(crate->transform()->position().y, onGround + 0.6f);
+}
+
 TEST_F(WorkMachinesAtWork, TheWheelLoaderScoopsARockLiftsItAndTipsItOut) {
     auto* loader = Find<WheelLoaderControl>("WheelLoader");
     GameObject* rock = GameObject::Find("Rock 1");
