@@ -115,7 +115,7 @@ void BuildForklift() {
     GameObject* fork = Pivot(mast->transform(), "Fork", {0, kForkRestY, 0.1f});
     fork->AddComponent<eng::Rigidbody>()->isKinematic = true;
     for (float side : {-0.25f, 0.25f})
-        SolidPart(fork->transform(), "Tine", {side, 0, 0.55f}, {0.12f, 0.06f, 1.1f}, kSteel);
+        SolidPart(fork->transform(), "Tine", {side, 0, 0.75f}, {0.12f, 0.06f, 1.5f}, kSteel);
     SolidPart(fork->transform(), "Carriage", {0, 0.3f, 0.05f}, {1.0f, 0.6f, 0.08f}, kSteel);
     Pose(lift->AniSet.get(), "Action_1", fork->transform(), {0, 0, 0}, {0, 0, 0})->workPosition = {0, 2.2f, 0.1f};
 }

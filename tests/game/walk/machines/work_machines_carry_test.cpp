@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/store/store.h"
@@ -126,6 +128,21 @@ TEST_F(WorkMachinesAtWork, AtFullThrottleTheForkliftStillGetsItsTinesUnderTheCra
     Input()->motorInput = 0.0f;
     Input()->Brake(true);
     engine->RunSeconds(1.5);
+    Hold(120, [&] { lift->Joystick2Update(0.0f, 1.0f); });
+    engine->RunSeconds(0.5);
+    EXPECT_GT(crate->transform()->position().y, onGround + 0.6f);
+}
+
+TEST_F(WorkMachinesAtWork, TheForkliftLiftsTheCrateMetCornerOn) {
+    auto* lift = Find<ForkliftControl>("Forklift");
+    GameObject* crate = GameObject::Find("Crate");
+    engine->RunSeconds(1.0);
+    PlaceBefore(lift->transform(), {crate}, {0, 0, 5.0f});
+    crate->transform()->SetRotation(lift->transform()->rotation() * glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+    GetIn(lift);
+    const float onGround = crate->transform()->position().y;
+    Drive(lift, 1.0f, 150);
+    engine->RunSeconds(1.0);
     Hold(120, [&] { lift->Joystick2Update(0.0f, 1.0f); });
     engine->RunSeconds(0.5);
     EXPECT_GT(crate->transform()->position().y, onGround + 0.6f);
