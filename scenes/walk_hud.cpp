@@ -110,10 +110,10 @@ GameObject* BuildPickUp() {
     eng::Image* icon = placeholder::Panel(pop, "Icon", {40, 40}, {-150, 0}, Color(1.0f, 0.85f, 0.1f));
     icon->gameObject()->AddComponent<XTweenRotation>()->to = {0, 0, 360};
     icon->gameObject()->SetActive(false);
-    auto text = [pop](const std::string& name, glm::vec2 pos, int size) {
+    auto text = [pop](const std::string& name, glm::vec2 pos, glm::vec2 box, int size) {
         GameObject* part = GameObject::Create(name, pop->transform());
         Anchor(part, {0.5f, 0.5f}, pos);
-        eng::RectTransform::Of(part)->sizeDelta = {360, 40};
+        eng::RectTransform::Of(part)->sizeDelta = box;
         for (const char* layer : {"Outline", "Text"}) {
             GameObject* go = GameObject::Create(layer, part->transform());
             eng::RectTransform* rt = eng::RectTransform::Of(go);
@@ -125,8 +125,9 @@ GameObject* BuildPickUp() {
             t->raycastTarget = false;
         }
     };
-    text("Header", {0, 20}, 30);
-    text("Description", {0, -20}, 24);
+    text("Header", {0, 20}, {360, 40}, 30);
+    // Room for a task's text in up to three lines across a standing screen.
+    text("Description", {0, -40}, {440, 90}, 24);
     return pop;
 }
 PG_TEMPLATE("PickUp", BuildPickUp);

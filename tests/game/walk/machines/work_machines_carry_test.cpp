@@ -12,11 +12,14 @@
 #include "engine/core/game_object.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/store/store.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/walk/flow/ui_walk_scene.h"
 #include "game/walk/machines/input_system.h"
 #include "game/walk/machines/work_cars.h"
 #include "game/walk/pet/player_move.h"
+#include "game/walk/tasks/spawn_manager.h"
 #include "game/walk/tasks/task_volumes.h"
 #include "tests/support/engine_fixture.h"
 
@@ -71,6 +74,27 @@ protected:
         return lo;
     }
 };
+
+TEST_F(WorkMachinesAtWork, EachTaskNoticeShowsWholeOnAStandingScreen) {
+    for (const char* name : {"Forklift", "WheelLoader", "DumpTruck"}) {
+        auto* m = Find<MachineControl>(name);
+        GetIn(m);
+        engine->RunFrames(2);
+        int shown = 0;
+        for (eng::Transform* pop : SpawnManager::Instance->PickUps->children()) {
+            eng::Transform* d = pop->Find("Description/Text");
+            if (!pop->gameObject()->activeInHierarchy() || !d) continue;
+            auto* text = d->gameObject()->GetComponent<eng::Text>();
+            const eng::Rect box = eng::RectTransform::Of(d->gameObject())->rect();
+            EXPECT_LE(text->preferredSize().y, box.height) << name << ": " << text->text;
+            EXPECT_LE(box.width, 480.0f) << name;
+            ++shown;
+        }
+        EXPECT_EQ(shown, 1) << name;
+        Hud()->GetOffCar();
+        engine->RunSeconds(3.5);
+    }
+}
 
 // Moves a resting body (and what rests on it) to a place on the ground in
 // the machine's frame.
