@@ -8,6 +8,8 @@
 // one-way: neither knows the rig).
 #pragma once
 
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -33,6 +35,8 @@ public:
     float fieldOfView = 40.0f;
     bool avoidObstacles = true;
     int obstacleLayers = Physics::DefaultRaycastLayers;
+    // Objects carrying this tag never block the view either (none when empty).
+    std::string ignoreTag;
     // Kept between the camera and what it was pulled in front of.
     float cameraRadius = 0.3f;
     // The nearest the collision step brings the camera to the look point: a

@@ -68,4 +68,17 @@ TEST_F(FollowCameraTest, ComesInFrontOfAWallBetweenItAndTheTarget) {
     EXPECT_LT(p.z, 0.0f);
 }
 
+TEST_F(FollowCameraTest, AnObjectWithTheIgnoredTagDoesNotPullTheCameraIn) {
+    GameObject* parked = GameObject::Create("ParkedCar");
+    parked->tag = "Car";
+    parked->transform()->SetPosition({0, 1, -3});
+    parked->AddComponent<BoxCollider>()->size = {10, 10, 0.2f};
+    engine->Step();
+    engine->Step();
+    EXPECT_GT(camera->transform()->position().z, -3.0f) << "an untagged rule: the car blocks";
+    rig->ignoreTag = "Car";
+    engine->Step();
+    EXPECT_NEAR(camera->transform()->position().z, -5.0f, 1e-3f) << "ignored: the camera keeps its offset";
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/rig/follow_camera.h"
 #include "engine/store/store.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -75,7 +76,7 @@ protected:
     }
 };
 
-TEST_F(WorkMachinesAtWork, EachTaskNoticeShowsWholeOnAStandingScreen) {
+TEST_F(WorkMachinesAtWork, EachTaskNoticeShowsWholeAndTheCameraLooksPastParkedMachines) {
     for (const char* name : {"Forklift", "WheelLoader", "DumpTruck"}) {
         auto* m = Find<MachineControl>(name);
         GetIn(m);
@@ -91,7 +92,10 @@ TEST_F(WorkMachinesAtWork, EachTaskNoticeShowsWholeOnAStandingScreen) {
             ++shown;
         }
         EXPECT_EQ(shown, 1) << name;
+        auto* camera = Input()->CameraSet.get();
+        EXPECT_EQ(camera->ignoreTag, "Car") << "parked machines never pull the camera in";
         Hud()->GetOffCar();
+        EXPECT_EQ(camera->ignoreTag, "Player");
         engine->RunSeconds(3.5);
     }
 }
