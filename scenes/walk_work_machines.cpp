@@ -106,7 +106,7 @@ void BuildForklift() {
     lift->JoyStickNames = {"Joystick", "Joystick2"};
     // At work the camera stands high and off to the side, where the tines
     // and the gap to a load can be seen.
-    lift->CamFollowOffset2 = {3.0f, 6.0f, -7.0f};
+    lift->CamFollowOffset2 = {2.0f, 8.0f, -11.0f};
     lift->CamTrackedOffset2 = {0, 0.3f, 3.0f};
     lift->AniSet = WorkAnimator(lift->gameObject(), {"Action_1", "Action_2"});
     // The mast tilts back (Action_2); the fork rides up it (Action_1).
@@ -137,7 +137,7 @@ void BuildWheelLoader() {
     Transform* t = loader->transform();
     Cabin(t, {0, 1.0f, -0.6f}, {1.4f, 1.1f, 1.4f});
     loader->JoyStickNames = {"Joystick", "Joystick2"};
-    loader->CamFollowOffset2 = {3.5f, 6.5f, -8.0f};
+    loader->CamFollowOffset2 = {2.5f, 9.0f, -12.0f};
     loader->CamTrackedOffset2 = {0, 0.5f, 3.5f};
     loader->AniSet = WorkAnimator(loader->gameObject(), {"Action_1", "Action_2"});
     // The arms lift (Action_1) from low enough that the bucket's floor
@@ -179,7 +179,7 @@ void BuildDumpTruck() {
     Cabin(t, {0, top + 0.5f, 2.1f}, {2.2f, 1.0f, 1.3f});
     truck->JoyStickNames = {"Lever"};
     // At work the camera looks at the bed and what falls behind it.
-    truck->CamFollowOffset2 = {6.0f, 6.0f, -9.0f};
+    truck->CamFollowOffset2 = {5.0f, 9.0f, -14.0f};
     truck->CamTrackedOffset2 = {0, 1.0f, -3.0f};
     truck->AniSet = WorkAnimator(truck->gameObject(), {"Action_1"});
     // The bed tips up about its back edge (Action_1). It is a kinematic body
