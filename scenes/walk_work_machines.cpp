@@ -204,6 +204,7 @@ void BuildDumpTruck() {
             const glm::vec3 at = bed->transform()->TransformPoint({across, 0.1f + kLoadRock / 2 + 0.02f, along});
             GameObject* stone = Shape(nullptr, PrimitiveType::Sphere, "Rock in truck " + std::to_string(++rock), at,
                                       glm::vec3(kLoadRock), Color(0.5f, 0.45f, 0.4f));
+            stone->tag = "Car";  // the load rides with the truck: it never pulls the driving camera in
             stone->AddComponent<eng::Rigidbody>()->mass = 2.0f;
             stone->AddComponent<eng::SphereCollider>();
         }

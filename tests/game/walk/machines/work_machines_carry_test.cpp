@@ -209,7 +209,13 @@ TEST_F(WorkMachinesAtWork, TheDumpTruckCarriesItsRocksAndTipsThemIntoTheDumpster
     auto* dumpster = Find<DumpsterControl>("Dumpster");
     ASSERT_TRUE(truck && dumpster);
     EXPECT_EQ(RocksAbove(1.5f), 12);
-    GetIn(truck);
+    Hud()->ShowEnterButton(truck);
+    Hud()->EnterCar();
+    engine->RunSeconds(1.5);
+    EXPECT_GT(glm::distance(Input()->CameraSet->transform()->position(), truck->transform()->position()), 9.0f)
+        << "the load on the bed does not pull the driving camera in";
+    Input()->inputType = InputSystem::InputType::Mobile;
+    Input()->EnterMachineMode();
     Drive(truck, 1.0f, 180);
     Input()->Brake(true);
     engine->RunSeconds(2.0);
