@@ -177,7 +177,7 @@ void BuildDumpTruck() {
     Transform* t = truck->transform();
     const float top = spec.size.y / 2;
     Cabin(t, {0, top + 0.5f, 2.1f}, {2.2f, 1.0f, 1.3f});
-    truck->JoyStickNames = {"Lever"};
+    truck->JoyStickNames = {"Joystick", "Lever"};  // it backs up to the box at work
     // At work the camera looks at the bed and what falls behind it.
     truck->CamFollowOffset2 = {5.0f, 9.0f, -14.0f};
     truck->CamTrackedOffset2 = {0, 1.0f, -3.0f};

@@ -100,6 +100,19 @@ TEST_F(WorkMachinesAtWork, EachTaskNoticeShowsWholeAndTheCameraLooksPastParkedMa
     }
 }
 
+TEST_F(WorkMachinesAtWork, AtWorkEachWheeledMachineCanStillBeDrivenByItsStick) {
+    for (const char* name : {"Forklift", "WheelLoader", "DumpTruck"}) {
+        GetIn(Find<MachineControl>(name));
+        engine->RunFrames(1);
+        int drive = 0;
+        for (auto& stick : Hud()->JoySticks)
+            if (stick->name == "Joystick" && stick->activeSelf()) ++drive;
+        EXPECT_EQ(drive, 1) << name;
+        Hud()->GetOffCar();
+        engine->RunFrames(1);
+    }
+}
+
 // Moves a resting body (and what rests on it) to a place on the ground in
 // the machine's frame.
 void PlaceBefore(eng::Transform* machine, std::vector<GameObject*> load, glm::vec3 local) {
