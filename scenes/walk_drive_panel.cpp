@@ -52,23 +52,23 @@ void OnClick(GameObject* button, std::function<void()> fn) {
 
 }  // namespace
 
-void BuildDrivePanel(InputSystem* input, UIWalkScene* hud) {
-    if (!input || !hud) return;
+GameObject* BuildDrivePanel(InputSystem* input, UIWalkScene* hud) {
+    if (!input || !hud) return nullptr;
     GameObject* canvas = placeholder::CanvasRoot("DriveHud", 2);
     const eng::Ptr<InputSystem> in = input;
     GameObject* carPanel = Layer(canvas, "CarPanel");
     input->CarPanel = carPanel;
 
-    // Above the walker's stick and action buttons, which stay drawn while driving.
+    // In the bottom corners: the walker's own stick and buttons are off while driving.
     GameObject* mobile = Layer(carPanel, "MobileControls");
     input->mobileControlls = mobile;
-    DriveButton* go = Held(mobile, "Throttle", "Go", {1, 0}, {-60, 290}, {90, 110}, kPedal);
+    DriveButton* go = Held(mobile, "Throttle", "Go", {1, 0}, {-60, 75}, {90, 110}, kPedal);
     go->onPress = [in] { if (in) in->Throttle(); };
     go->onRelease = [in] { if (in) in->ThrottleRelease(); };
-    DriveButton* brake = Held(mobile, "Brake", "Brake", {1, 0}, {-160, 280}, {90, 80}, kBrake);
+    DriveButton* brake = Held(mobile, "Brake", "Brake", {1, 0}, {-160, 60}, {90, 80}, kBrake);
     brake->onPress = [in] { if (in) in->Brake(true); };
     brake->onRelease = [in] { if (in) in->Brake(false); };
-    DriveButton* reverse = Held(mobile, "Reverse", "R", {1, 0}, {-160, 360}, {70, 60}, kKey);
+    DriveButton* reverse = Held(mobile, "Reverse", "R", {1, 0}, {-160, 140}, {70, 60}, kKey);
     input->reverseImage = reverse->GetComponent<eng::Image>();
     reverse->onPress = [in] { if (in) in->ToggleReversing(); };
 
@@ -76,12 +76,12 @@ void BuildDrivePanel(InputSystem* input, UIWalkScene* hud) {
     input->arrowKeys = arrows;
     for (bool right : {false, true}) {
         DriveButton* arrow = Held(arrows, right ? "Right" : "Left", right ? ">" : "<", {0, 0},
-                                  {right ? 150.0f : 60.0f, 280}, {80, 90}, kKey);
+                                  {right ? 150.0f : 60.0f, 70}, {80, 90}, kKey);
         arrow->onHeld = [in, right] { if (in) in->Steer(right); };
         arrow->onRelease = [in] { if (in) in->SteerRelease(); };
     }
     eng::Image* wheel = placeholder::Panel(mobile, "SteeringWheel", {150, 150}, {0, 0}, {0.15f, 0.15f, 0.18f, 0.85f});
-    Anchor(wheel->gameObject(), {0, 0}, {100, 300});
+    Anchor(wheel->gameObject(), {0, 0}, {100, 100});
     placeholder::Caption(placeholder::Panel(wheel->gameObject(), "Top", {30, 40}, {0, 55}, {0.9f, 0.8f, 0.2f, 1})
                              ->gameObject(),
                          "^", 18, {0, 0, 0, 1});
@@ -126,7 +126,7 @@ void BuildDrivePanel(InputSystem* input, UIWalkScene* hud) {
     BuildWorkStick(heliPanel, "HeliLift", "Lift", 1, router, -290);
     eng::Button* water = placeholder::CanvasButton(heliPanel, "Water", "Water", {110, 48}, {0, 0}, kPedal,
                                                    [in] { if (in) in->EnterSpecialAction(0); });
-    Anchor(water->gameObject(), {1, 0}, {-110, 380});
+    Anchor(water->gameObject(), {1, 0}, {-110, 220});
     heliPanel->SetActive(false);
 
     // The HUD's work-mode and action buttons drive the input's modes.
@@ -138,4 +138,5 @@ void BuildDrivePanel(InputSystem* input, UIWalkScene* hud) {
                                                        {140, 0}, kPedal, [in] { if (in) in->ExitMachineMode(); });
         (void)leave;
     }
+    return canvas;
 }

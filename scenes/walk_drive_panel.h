@@ -3,7 +3,11 @@
 // the HUD's work-mode and action buttons to the driving input.
 #pragma once
 
+namespace eng {
+class GameObject;
+}
 class InputSystem;
 class UIWalkScene;
 
-void BuildDrivePanel(InputSystem* input, UIWalkScene* hud);
+// Returns the panels' canvas (none without input or HUD).
+eng::GameObject* BuildDrivePanel(InputSystem* input, UIWalkScene* hud);

@@ -110,10 +110,10 @@ GameObject* BuildPickUp() {
     eng::Image* icon = placeholder::Panel(pop, "Icon", {40, 40}, {-150, 0}, Color(1.0f, 0.85f, 0.1f));
     icon->gameObject()->AddComponent<XTweenRotation>()->to = {0, 0, 360};
     icon->gameObject()->SetActive(false);
-    auto text = [pop](const std::string& name, glm::vec2 pos, int size) {
+    auto text = [pop](const std::string& name, glm::vec2 pos, glm::vec2 box, int size) {
         GameObject* part = GameObject::Create(name, pop->transform());
         Anchor(part, {0.5f, 0.5f}, pos);
-        eng::RectTransform::Of(part)->sizeDelta = {360, 40};
+        eng::RectTransform::Of(part)->sizeDelta = box;
         for (const char* layer : {"Outline", "Text"}) {
             GameObject* go = GameObject::Create(layer, part->transform());
             eng::RectTransform* rt = eng::RectTransform::Of(go);
@@ -125,8 +125,9 @@ GameObject* BuildPickUp() {
             t->raycastTarget = false;
         }
     };
-    text("Header", {0, 20}, 30);
-    text("Description", {0, -20}, 24);
+    text("Header", {0, 20}, {360, 40}, 30);
+    // Room for a task's text in up to three lines across a standing screen.
+    text("Description", {0, -40}, {440, 90}, 24);
     return pop;
 }
 PG_TEMPLATE("PickUp", BuildPickUp);
@@ -156,19 +157,21 @@ void BuildWorkControls(GameObject* canvas, UIWalkScene* hud, UIMachineControl* r
     machineUi->gameObject()->SetActive(false);
     hud->Machine_UI = machineUi->gameObject();
 
-    // Stick 0, the one-axis lever, stick 2; a machine names those it shows.
+    // Stick 0 (driving) at the right; the lever and stick 2, which no
+    // machine shows together, at the left, so both fit a portrait screen.
     const char* names[] = {"Joystick", "Lever", "Joystick2"};
     const char* captions[] = {"", "Lever", "Stick 2"};
+    const float x[] = {-110.0f, 110.0f, 110.0f};
     for (int id = 0; id < 3; ++id) {
-        GameObject* stick = BuildWorkStick(canvas, names[id], captions[id], id, router, -110.0f - 180.0f * float(id));
+        GameObject* stick = BuildWorkStick(canvas, names[id], captions[id], id, router, x[id]);
         stick->SetActive(false);
         hud->JoySticks.emplace_back(stick);
     }
 
     hud->EnterActionButton =
-        HudButton(canvas, "EnterActionButton", "Work", {1, 0.5f}, {-75, 180}, hud, nullptr);
+        HudButton(canvas, "EnterActionButton", "Work", {1, 1}, {-75, -230}, hud, nullptr);
     hud->ExitActionButton =
-        HudButton(canvas, "ExitActionButton", "Stop work", {1, 0.5f}, {-75, 180}, hud, nullptr);
+        HudButton(canvas, "ExitActionButton", "Stop work", {1, 1}, {-75, -230}, hud, nullptr);
     hud->EnterActionButton->SetActive(false);
     hud->ExitActionButton->SetActive(false);
 }
@@ -178,7 +181,7 @@ void BuildWorkControls(GameObject* canvas, UIWalkScene* hud, UIMachineControl* r
 GameObject* BuildWorkStick(GameObject* parent, const char* name, const char* caption, int id,
                            UIMachineControl* router, float x) {
     eng::Image* area = placeholder::Panel(parent, name, {150, 150}, {0, 0}, {1, 1, 1, 0.25f});
-    Anchor(area->gameObject(), {1.0f, 0.0f}, {x, 260});
+    Anchor(area->gameObject(), {x < 0 ? 1.0f : 0.0f, 0.0f}, {x, 100});
     if (*caption) placeholder::Caption(area->gameObject(), caption, 16);
     eng::Image* knob = placeholder::Panel(area->gameObject(), "Knob", {60, 60}, {0, 0}, {1, 1, 1, 0.8f});
     auto* variable = area->gameObject()->AddComponent<ScrollCircleVariable>();
@@ -221,10 +224,12 @@ WalkHud BuildWalkHud(eng::FollowCamera* camera, eng::NavigationMarkers* markers)
     hud->ExitSoccerButton->GetComponent<eng::Button>()->onClick.AddListener([h] {
         if (h && h->SoccerSet) h->SoccerSet->ExitSoccer();
     });
-    GameObject* siren = HudButton(canvas, "SirenButton", "Siren", {1, 0.5f}, {-170, 370}, h,
+    // The driving buttons hang from the top right corner, clear of the
+    // get-out button and the pedals both standing and sideways.
+    GameObject* siren = HudButton(canvas, "SirenButton", "Siren", {1, 1}, {-60, -110}, h,
                                   &UIWalkScene::SetSirenState, {90, 48});
     hud->SirenButton = siren->GetComponent<eng::Image>();
-    GameObject* mode = HudButton(canvas, "MachineButton", "Work mode", {1, 0.5f}, {-75, 240}, h, nullptr);
+    GameObject* mode = HudButton(canvas, "MachineButton", "Work mode", {1, 1}, {-75, -170}, h, nullptr);
     hud->MachineButton = mode->GetComponent<eng::Image>();
     for (GameObject* hidden : {hud->GetOffButton.get(), hud->CarButton.get(), hud->WhellButton.get(),
                                hud->ExitWhellButton.get(), hud->PickButton.get(), hud->ThrowButton.get(),

@@ -22,6 +22,7 @@ struct WalkHud {
 // The markers are kept from drawing over the HUD's panels.
 WalkHud BuildWalkHud(eng::FollowCamera* camera, eng::NavigationMarkers* markers);
 
-// A work stick at x from the right edge: it sends its drags to the router as stick `id`.
+// A work stick at x from the right edge (x < 0) or the left edge (x > 0): it
+// sends its drags to the router as stick `id`.
 eng::GameObject* BuildWorkStick(eng::GameObject* parent, const char* name, const char* caption, int id,
                                 UIMachineControl* router, float x);

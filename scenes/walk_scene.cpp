@@ -11,6 +11,8 @@
 #include "game/walk/flow/ui_loading_scene.h"
 #include "game/walk/pet/player_walk_change.h"
 #include "scenes/placeholder_widgets.h"
+#include "engine/ui/canvas.h"
+#include "game/walk/flow/ui_screen_orientation.h"
 #include "game/walk/flow/ui_walk_scene.h"
 #include "game/walk/machines/input_system.h"
 #include "game/walk/water/jp_water.h"
@@ -83,7 +85,9 @@ void BuildWalkScene() {
     }
     const WalkHud hud = BuildWalkHud(rig, markers);
     BuildWalkMachines();
-    if (hud.hud) BuildDrivePanel(hud.hud->GetComponent<InputSystem>(), hud.hud);
+    // The driving panels turn with the rest of the HUD.
+    GameObject* drive = hud.hud ? BuildDrivePanel(hud.hud->GetComponent<InputSystem>(), hud.hud) : nullptr;
+    if (drive && hud.orientation) hud.orientation->UICanvas.emplace_back(drive->GetComponent<eng::CanvasScaler>());
 }
 
 }  // namespace

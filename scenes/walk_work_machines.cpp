@@ -33,6 +33,8 @@ using namespace walk_parts;
 
 const Color kSteel(0.55f, 0.55f, 0.6f);
 const Color kDark(0.2f, 0.2f, 0.22f);
+constexpr float kLoadRock = 0.6f;    // the dump truck's rocks across
+constexpr float kForkRestY = -0.05f;  // the fork's height on the mast at rest
 
 // An animator holding only the given floats: the poses read them.
 eng::Animator* WorkAnimator(GameObject* machine, std::initializer_list<const char*> floats) {
@@ -77,6 +79,13 @@ Control* WorkCar(const std::string& name, const WheeledSpec& spec) {
     return control;
 }
 
+// A working part that things rest on and are pushed by: a shape with its box.
+GameObject* SolidPart(Transform* parent, const std::string& name, glm::vec3 at, glm::vec3 size, const Color& color) {
+    GameObject* go = Shape(parent, PrimitiveType::Cube, name, at, size, color);
+    go->AddComponent<eng::BoxCollider>();
+    return go;
+}
+
 void Cabin(Transform* car, glm::vec3 at, glm::vec3 size) {
     Shape(car, PrimitiveType::Cube, "Cabin", at, size, Color(0.7f, 0.85f, 0.95f));
 }
@@ -95,16 +104,23 @@ void BuildForklift() {
     Transform* t = lift->transform();
     Cabin(t, {0, 0.8f, -0.3f}, {1.3f, 0.8f, 1.2f});
     lift->JoyStickNames = {"Joystick", "Joystick2"};
+    // At work the camera stands high and off to the side, where the tines
+    // and the gap to a load can be seen.
+    lift->CamFollowOffset2 = {2.0f, 8.0f, -11.0f};
+    lift->CamTrackedOffset2 = {0, 0.3f, 3.0f};
     lift->AniSet = WorkAnimator(lift->gameObject(), {"Action_1", "Action_2"});
     // The mast tilts back (Action_2); the fork rides up it (Action_1).
-    GameObject* mast = Pivot(t, "Mast", {0, -0.3f, 1.4f});
+    GameObject* mast = Pivot(t, "Mast", {0, -0.9f, 1.4f});
     for (float side : {-0.5f, 0.5f})
         Shape(mast->transform(), PrimitiveType::Cube, "MastPost", {side, 1.3f, 0}, {0.12f, 2.6f, 0.12f}, kDark);
     Pose(lift->AniSet.get(), "Action_2", mast->transform(), {0, 0, 0}, {-12, 0, 0});
-    GameObject* fork = Pivot(mast->transform(), "Fork", {0, 0.1f, 0.1f});
-    for (float side : {-0.3f, 0.3f})
-        Shape(fork->transform(), PrimitiveType::Cube, "Tine", {side, 0, 0.55f}, {0.12f, 0.06f, 1.1f}, kSteel);
-    Shape(fork->transform(), PrimitiveType::Cube, "Carriage", {0, 0.3f, 0.05f}, {1.0f, 0.6f, 0.08f}, kSteel);
+    // The fork rests with its tines just above the ground, so they slide
+    // under the crate's feet; it is a kinematic body so what it lifts rides on it.
+    GameObject* fork = Pivot(mast->transform(), "Fork", {0, kForkRestY, 0.1f});
+    fork->AddComponent<eng::Rigidbody>()->isKinematic = true;
+    for (float side : {-0.25f, 0.25f})
+        SolidPart(fork->transform(), "Tine", {side, 0, 0.75f}, {0.12f, 0.06f, 1.5f}, kSteel);
+    SolidPart(fork->transform(), "Carriage", {0, 0.3f, 0.05f}, {1.0f, 0.6f, 0.08f}, kSteel);
     Pose(lift->AniSet.get(), "Action_1", fork->transform(), {0, 0, 0}, {0, 0, 0})->workPosition = {0, 2.2f, 0.1f};
 }
 
@@ -121,15 +137,31 @@ void BuildWheelLoader() {
     Transform* t = loader->transform();
     Cabin(t, {0, 1.0f, -0.6f}, {1.4f, 1.1f, 1.4f});
     loader->JoyStickNames = {"Joystick", "Joystick2"};
+    loader->CamFollowOffset2 = {2.5f, 9.0f, -12.0f};
+    loader->CamTrackedOffset2 = {0, 0.5f, 3.5f};
     loader->AniSet = WorkAnimator(loader->gameObject(), {"Action_1", "Action_2"});
-    // The arms lift (Action_1); the bucket at their end tips (Action_2).
+    // The arms lift (Action_1) from low enough that the bucket's floor
+    // reaches the ground. The bucket (Action_2) rests curled back, tips
+    // forward through lip-down, where it scoops, to pouring out; curled
+    // back it keeps what it scooped.
+    constexpr float kArmsDown = 44.0f, kArmsUp = 40.0f, kCurled = -20.0f, kPoured = 70.0f;
     GameObject* arms = Pivot(t, "LoaderArms", {0, 0.3f, 0.8f});
     for (float side : {-0.8f, 0.8f})
         Shape(arms->transform(), PrimitiveType::Cube, "Arm", {side, 0, 1.1f}, {0.18f, 0.25f, 2.2f}, kDark);
-    Pose(loader->AniSet.get(), "Action_1", arms->transform(), {10, 0, 0}, {-40, 0, 0});
-    GameObject* bucket = Pivot(arms->transform(), "LoaderBucket", {0, 0, 2.2f});
-    Shape(bucket->transform(), PrimitiveType::Cube, "Bucket", {0, 0.1f, 0.3f}, {2.3f, 0.8f, 0.7f}, kSteel);
-    Pose(loader->AniSet.get(), "Action_2", bucket->transform(), {-20, 0, 0}, {60, 0, 0});
+    Pose(loader->AniSet.get(), "Action_1", arms->transform(), {kArmsDown, 0, 0}, {-kArmsUp, 0, 0});
+    // A level link at the arms' end turns back as much as the arms turn up,
+    // so the bucket keeps its own tilt as it rises.
+    GameObject* level = Pivot(arms->transform(), "BucketLevel", {0, 0, 2.2f});
+    Pose(loader->AniSet.get(), "Action_1", level->transform(), {-kArmsDown, 0, 0}, {kArmsUp, 0, 0});
+    GameObject* bucket = Pivot(level->transform(), "LoaderBucket", {0, 0, 0});
+    bucket->AddComponent<eng::Rigidbody>()->isKinematic = true;
+    Transform* b = bucket->transform();
+    // It turns about the back edge of its floor, so curling it back lifts
+    // the lip under a rock and never kicks the rock out.
+    SolidPart(b, "BucketFloor", {0, 0.04f, 0.45f}, {2.3f, 0.08f, 0.9f}, kSteel);
+    SolidPart(b, "BucketBack", {0, 0.35f, 0}, {2.3f, 0.7f, 0.08f}, kSteel);
+    for (float side : {-1.15f, 1.15f}) SolidPart(b, "BucketSide", {side, 0.3f, 0.45f}, {0.08f, 0.5f, 0.9f}, kSteel);
+    Pose(loader->AniSet.get(), "Action_2", b, {kCurled, 0, 0}, {kPoured, 0, 0});
 }
 
 void BuildDumpTruck() {
@@ -145,7 +177,10 @@ void BuildDumpTruck() {
     Transform* t = truck->transform();
     const float top = spec.size.y / 2;
     Cabin(t, {0, top + 0.5f, 2.1f}, {2.2f, 1.0f, 1.3f});
-    truck->JoyStickNames = {"Lever"};
+    truck->JoyStickNames = {"Joystick", "Lever"};  // it backs up to the box at work
+    // At work the camera looks at the bed and what falls behind it.
+    truck->CamFollowOffset2 = {5.0f, 9.0f, -14.0f};
+    truck->CamTrackedOffset2 = {0, 1.0f, -3.0f};
     truck->AniSet = WorkAnimator(truck->gameObject(), {"Action_1"});
     // The bed tips up about its back edge (Action_1). It is a kinematic body
     // so the tailgate can hang on it.
@@ -157,19 +192,29 @@ void BuildDumpTruck() {
     bed->GetComponent<eng::BoxCollider>()->center = {0, 0.05f, bedLength / 2};
     Shape(bed->transform(), PrimitiveType::Cube, "BedFloor", {0, 0.05f, bedLength / 2}, {2.3f, 0.1f, bedLength},
           kSteel);
+    // Walls on three sides hold the load; the tailgate closes the back.
     for (float side : {-1.1f, 1.1f})
-        Shape(bed->transform(), PrimitiveType::Cube, "BedSide", {side, 0.4f, bedLength / 2}, {0.1f, 0.7f, bedLength},
-              kSteel);
-    Shape(bed->transform(), PrimitiveType::Cube, "Stones", {0, 0.3f, bedLength / 2}, {1.8f, 0.4f, 2.6f},
-          Color(0.5f, 0.45f, 0.4f));
+        SolidPart(bed->transform(), "BedSide", {side, 0.4f, bedLength / 2}, {0.1f, 0.7f, bedLength}, kSteel);
+    SolidPart(bed->transform(), "BedFront", {0, 0.4f, bedLength - 0.05f}, {2.3f, 0.7f, 0.1f}, kSteel);
     Pose(truck->AniSet.get(), "Action_1", bed->transform(), {0, 0, 0}, {-50, 0, 0});
+    // The load: loose rocks the dumpster counts once they fall in.
+    int rock = 0;
+    for (float along : {0.6f, 1.4f, 2.2f, 3.0f})
+        for (float across : {-0.65f, 0.0f, 0.65f}) {
+            const glm::vec3 at = bed->transform()->TransformPoint({across, 0.1f + kLoadRock / 2 + 0.02f, along});
+            GameObject* stone = Shape(nullptr, PrimitiveType::Sphere, "Rock in truck " + std::to_string(++rock), at,
+                                      glm::vec3(kLoadRock), Color(0.5f, 0.45f, 0.4f));
+            stone->tag = "Car";  // the load rides with the truck: it never pulls the driving camera in
+            stone->AddComponent<eng::Rigidbody>()->mass = 2.0f;
+            stone->AddComponent<eng::SphereCollider>();
+        }
 
     // The tailgate hangs from the bed's back top edge.
     const glm::vec3 hingeAt = bed->transform()->TransformPoint({0, 0.75f, -0.05f});
     GameObject* gate = GameObject::Create("TruckTailgate");
     gate->transform()->SetPosition(hingeAt + glm::vec3(0, -0.35f, 0));
     gate->AddComponent<eng::BoxCollider>()->size = {2.2f, 0.7f, 0.08f};
-    gate->AddComponent<eng::Rigidbody>()->mass = 40.0f;
+    gate->AddComponent<eng::Rigidbody>()->mass = 8.0f;  // light enough for the load to push open
     Shape(gate->transform(), PrimitiveType::Cube, "Tailgate", {0, 0, 0}, {2.2f, 0.7f, 0.08f},
           Color(0.3f, 0.55f, 0.85f));
     GameObject* anchor = Pivot(gate->transform(), "TailgateAnchor", {0, 0.35f, 0});

@@ -42,6 +42,7 @@ using placeholder::Shape;
 const Color kGrass{0.42f, 0.72f, 0.36f};
 const Color kPath{0.72f, 0.7f, 0.66f};
 const Color kSky{0.62f, 0.8f, 0.95f};
+constexpr float kCrateFeet = 0.26f;  // the gap under the crate: room for the tines as the forklift pitches
 
 // A solid box the pet stands on or bumps into.
 GameObject* Solid(eng::Transform* parent, const std::string& name, glm::vec3 pos, glm::vec3 scale, Color color) {
@@ -535,12 +536,15 @@ void BuildDumpster() {
     Shape(dump->transform(), PrimitiveType::Cube, "DumpsterFloor", {0, 0.02f, 0}, {6, 0.04f, 6},
           Color(0.2f, 0.45f, 0.3f));
     Sign(dump->transform(), "Dumpster: push 10 rocks in", {0, 2.5f, 3.2f}, 0.4f);
-    Volume<DumpsterControl>(dump, {0, 1, 0}, {6, 2, 6});
+    // Low enough that the rocks on a dump truck's bed pass over it uncounted.
+    Volume<DumpsterControl>(dump, {0, 0.75f, 0}, {6, 1.5f, 6});
     for (int i = 0; i < 12; ++i) {
         const float x = -20.0f + float(i % 4) * 3.5f, z = 12.0f + float(i / 4) * 2.5f;
         GameObject* rock = Shape(nullptr, PrimitiveType::Sphere, "Rock " + std::to_string(i + 1), {x, 0.4f, z},
                                  glm::vec3(0.8f), Color(0.5f, 0.5f, 0.5f));
-        rock->AddComponent<eng::Rigidbody>()->mass = 0.3f;
+        auto* body = rock->AddComponent<eng::Rigidbody>();
+        body->mass = 0.3f;
+        body->angularDrag = 8.0f;  // rough stones: they slide more than they roll, so a bucket gets under them
         rock->AddComponent<eng::SphereCollider>();
     }
 }
@@ -549,11 +553,23 @@ void BuildTargetPlace() {
     GameObject* place = Place("Place", {-14, 0, 36}, "Crate target");
     Shape(place->transform(), PrimitiveType::Cube, "PlaceMark", {0, 0.02f, 0}, {4, 0.04f, 4},
           Color(0.95f, 0.85f, 0.2f));
-    Sign(place->transform(), "Push the crate here", {0, 2.2f, 2.2f}, 0.4f);
+    Sign(place->transform(), "Bring the crate here", {0, 2.2f, 2.2f}, 0.4f);
     Volume<PlaceControl>(place, {0, 1, 0}, {4, 2, 4});
-    GameObject* crate = Solid(nullptr, "Crate", {-8, 0.6f, 36}, glm::vec3(1.2f), Color(0.7f, 0.5f, 0.3f));
+    // The crate stands on corner feet that leave room for the forklift's
+    // tines from every side; it is one body, so it rises whole. The pet can
+    // push it, too.
+    GameObject* crate = GameObject::Create("Crate");
     crate->tag = "GameTag1";
+    crate->transform()->SetPosition({-8, 0, 36});
     crate->AddComponent<eng::Rigidbody>()->mass = 0.5f;
+    auto* box = crate->AddComponent<eng::BoxCollider>();
+    box->center = {0, kCrateFeet + 0.6f, 0};
+    box->size = {1.4f, 1.2f, 1.4f};
+    const Color wood(0.7f, 0.5f, 0.3f), dark(0.5f, 0.35f, 0.2f);
+    Shape(crate->transform(), PrimitiveType::Cube, "CrateBox", box->center, box->size, wood);
+    for (float x : {-0.625f, 0.625f})
+        for (float z : {-0.625f, 0.625f})
+            Solid(crate->transform(), "CrateFoot", {x, kCrateFeet / 2, z}, {0.15f, kCrateFeet, 0.15f}, dark);
 }
 
 }  // namespace

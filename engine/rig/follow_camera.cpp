@@ -24,7 +24,7 @@ glm::quat Heading(const Transform* t) {
 glm::vec3 FollowCamera::LookPoint() const {
     const Transform* target = LookAt ? LookAt.get() : Follow.get();
     if (!target) return transform()->position() + transform()->forward();
-    return target->position() + lookAtOffset;
+    return target->position() + Heading(target) * lookAtOffset;
 }
 
 glm::vec3 FollowCamera::DesiredPosition() const {
@@ -40,6 +40,7 @@ glm::vec3 FollowCamera::DesiredPosition() const {
         // The targets' own colliders never block the view of them.
         if (Follow && hit.transform && (hit.transform == Follow.get() || hit.transform->IsChildOf(Follow.get())))
             continue;
+        if (!ignoreTag.empty() && hit.transform && hit.transform->gameObject()->CompareTag(ignoreTag)) continue;
         return from + dir * std::min(length, std::max(minDistance, hit.distance - cameraRadius));
     }
     return wanted;

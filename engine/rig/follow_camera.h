@@ -8,6 +8,8 @@
 // one-way: neither knows the rig).
 #pragma once
 
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -25,12 +27,16 @@ public:
     Ptr<Transform> LookAt;  // the follow target when empty
     // In the follow target's heading frame: +z ahead, +y up.
     glm::vec3 followOffset{0.0f, 3.0f, -6.0f};
+    // In the look-at target's heading frame, so an aim ahead of a machine
+    // stays ahead of it as it turns.
     glm::vec3 lookAtOffset{0.0f, 1.0f, 0.0f};
     // How fast the camera closes on where it should be, per second; 0 snaps.
     float damping = 6.0f;
     float fieldOfView = 40.0f;
     bool avoidObstacles = true;
     int obstacleLayers = Physics::DefaultRaycastLayers;
+    // Objects carrying this tag never block the view either (none when empty).
+    std::string ignoreTag;
     // Kept between the camera and what it was pulled in front of.
     float cameraRadius = 0.3f;
     // The nearest the collision step brings the camera to the look point: a

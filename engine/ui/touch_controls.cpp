@@ -8,6 +8,7 @@
 #include "engine/core/system.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
@@ -36,6 +37,19 @@ void Drop(std::vector<Ptr<T>>& list, T* c) {
     std::erase_if(list, [c](const Ptr<T>& p) { return !p || p.get() == c; });
 }
 
+// A switched-off control is not drawn and lets presses through to what
+// lies beneath, so nothing on screen looks usable that is not.
+void ShowSwitched(Component* control) {
+    GameObject* go = control->gameObject();
+    auto* group = go->GetComponent<CanvasGroup>();
+    if (!group) {
+        if (S().enabled) return;
+        group = go->AddComponent<CanvasGroup>();
+    }
+    group->alpha = S().enabled ? 1.0f : 0.0f;
+    group->blocksRaycasts = S().enabled;
+}
+
 void PlaceAt(GameObject* go, ScreenCorner corner, glm::vec2 offset) {
     RectTransform* rt = RectTransform::Of(go);
     const glm::vec2 anchor = corner == ScreenCorner::BottomLeft ? glm::vec2(0, 0) : glm::vec2(1, 0);
@@ -52,6 +66,10 @@ bool TouchControls::enabled() { return S().enabled; }
 
 void TouchControls::SetEnabled(bool on) {
     S().enabled = on;
+    for (auto& s : S().sticks)
+        if (s) ShowSwitched(s.get());
+    for (auto& b : S().buttons)
+        if (b) ShowSwitched(b.get());
     if (on) return;
     // A finger held through the switch must not keep steering afterwards.
     for (auto& s : S().sticks)
@@ -135,7 +153,10 @@ void OnScreenStick::OnEndDrag(const PointerEventData& e) {
     if (e.pointerId == finger_) Release();
 }
 
-void OnScreenStick::OnEnable() { Add(S().sticks, this); }
+void OnScreenStick::OnEnable() {
+    Add(S().sticks, this);
+    ShowSwitched(this);
+}
 
 void OnScreenStick::OnDisable() { Release(); }
 
@@ -212,6 +233,9 @@ void OnScreenButton::OnLateUpdate() {
     shaded_ = held;
 }
 
-void OnScreenButton::OnEnable() { Add(S().buttons, this); }
+void OnScreenButton::OnEnable() {
+    Add(S().buttons, this);
+    ShowSwitched(this);
+}
 
 }  // namespace eng

@@ -30,7 +30,8 @@ class RectTransform;
 class TouchControls {
 public:
     // Off: every stick reads zero and lets its finger go, every button reads
-    // released, and none takes a press. On at the start of a run.
+    // released, and none takes a press or is drawn (their objects' canvas
+    // groups hide them). On at the start of a run.
     static bool enabled();
     static void SetEnabled(bool on);
     // The left stick's value (-1..1 on each axis), zero when there is none.

@@ -112,6 +112,7 @@ void InputSystem::EnterCar(MachineControl* m, eng::Transform* player, PlayerMove
     if (CameraSet) {
         CameraSet->Follow = m->transform();
         CameraSet->LookAt = m->transform();
+        CameraSet->ignoreTag = "Car";
     }
     SetCameraOffsets(m->CamFollowOffset, m->CamTrackedOffset);
     if (m->CurrentType == MachineType::SpecialCar) {
@@ -206,6 +207,7 @@ void InputSystem::GetOffCar(eng::Transform* player, PlayerMove* walker) {
     if (CameraSet && player) {
         CameraSet->Follow = player;
         CameraSet->LookAt = player;
+        CameraSet->ignoreTag = "Player";
     }
     SetCameraOffsets(FollowOffset, TrackedOffset);
     if (player) PointMarkersAt(player);

@@ -45,6 +45,18 @@ TEST_F(FollowCameraTest, StandsBehindTheTurnedTargetAndLooksAtIt) {
     EXPECT_FLOAT_EQ(camera->fieldOfView, 30.0f);
 }
 
+TEST_F(FollowCameraTest, AnAimAheadOfTheTargetTurnsWithIt) {
+    rig->lookAtOffset = {0, 1, 2};
+    for (float yaw : {0.0f, 90.0f, 180.0f, -90.0f}) {
+        target->transform()->SetEulerAngles({0, yaw, 0});
+        engine->Step();
+        const glm::vec3 ahead = target->transform()->forward() * 2.0f + glm::vec3(0, 1, 0);
+        EXPECT_LT(glm::distance(rig->LookPoint(), ahead), 1e-3f) << yaw;
+        const glm::vec3 look = glm::normalize(ahead - camera->transform()->position());
+        EXPECT_GT(glm::dot(camera->transform()->forward(), look), 0.999f) << yaw;
+    }
+}
+
 TEST_F(FollowCameraTest, ComesInFrontOfAWallBetweenItAndTheTarget) {
     GameObject* wall = GameObject::Create("Wall");
     wall->transform()->SetPosition({0, 1, -3});
@@ -54,6 +66,19 @@ TEST_F(FollowCameraTest, ComesInFrontOfAWallBetweenItAndTheTarget) {
     const glm::vec3 p = camera->transform()->position();
     EXPECT_GT(p.z, -3.0f) << "on the target's side of the wall";
     EXPECT_LT(p.z, 0.0f);
+}
+
+TEST_F(FollowCameraTest, AnObjectWithTheIgnoredTagDoesNotPullTheCameraIn) {
+    GameObject* parked = GameObject::Create("ParkedCar");
+    parked->tag = "Car";
+    parked->transform()->SetPosition({0, 1, -3});
+    parked->AddComponent<BoxCollider>()->size = {10, 10, 0.2f};
+    engine->Step();
+    engine->Step();
+    EXPECT_GT(camera->transform()->position().z, -3.0f) << "an untagged rule: the car blocks";
+    rig->ignoreTag = "Car";
+    engine->Step();
+    EXPECT_NEAR(camera->transform()->position().z, -5.0f, 1e-3f) << "ignored: the camera keeps its offset";
 }
 
 }  // namespace

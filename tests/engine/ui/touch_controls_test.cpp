@@ -132,6 +132,33 @@ TEST_F(TouchControlsTest, TheSwitchAndHidingLetTheFingerGoAndReadZero) {
     EXPECT_EQ(stick->value(), glm::vec2(0.0f));
 }
 
+TEST_F(TouchControlsTest, SwitchedOffTheControlsAreNotDrawnAndTakeNoPress) {
+    auto shown = [](Component* c) {
+        const auto* g = c->GetComponent<CanvasGroup>();
+        return !g || (g->alpha > 0.99f && g->blocksRaycasts);
+    };
+    auto hidden = [](Component* c) {
+        const auto* g = c->GetComponent<CanvasGroup>();
+        return g && g->alpha < 0.01f && !g->blocksRaycasts;
+    };
+    EXPECT_TRUE(shown(stick) && shown(jump));
+    TouchControls::SetEnabled(false);
+    EXPECT_TRUE(hidden(stick) && hidden(jump));
+    // A control that comes up while the switch is off comes up hidden.
+    jump->gameObject()->SetActive(false);
+    TouchControls::SetEnabled(true);
+    TouchControls::SetEnabled(false);
+    jump->gameObject()->SetActive(true);
+    EXPECT_TRUE(hidden(jump));
+    ScriptedInput::TouchDown(1, JumpMiddle());
+    engine->Step();
+    EXPECT_FALSE(jump->isHeld());
+    ScriptedInput::TouchUp(1);
+    engine->Step();
+    TouchControls::SetEnabled(true);
+    EXPECT_TRUE(shown(stick) && shown(jump));
+}
+
 TEST_F(TouchControlsTest, TheKeyboardStandsInForFingersOnTheDesktop) {
     ScriptedInput::KeyDown("w");
     ScriptedInput::KeyDown("space");

@@ -2,6 +2,9 @@
 // and the one-time tip, and the work-mode stick.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -16,6 +19,8 @@
 #include "game/walk/flow/ui_loading_scene.h"
 #include "game/walk/flow/ui_machine_control.h"
 #include "game/walk/flow/ui_screen_orientation.h"
+#include "game/walk/flow/ui_walk_scene.h"
+#include "game/walk/machines/input_system.h"
 #include "game/walk/machines/machine_control.h"
 #include "tests/support/engine_fixture.h"
 
@@ -81,6 +86,74 @@ TEST_F(WalkScreenTest, TurningReLaysTheInterfaceAndTheTipShowsOnce) {
     engine->Step();
     o = eng::FindObjectOfType<UIScreenOrientation>();
     EXPECT_FALSE(o->Tips->activeSelf());
+}
+
+// Where a HUD panel lies on the screen, in pixels.
+eng::Rect OnScreen(GameObject* go) {
+    const eng::RectTransform* rt = eng::RectTransform::Of(go);
+    const float ppu = std::fabs(go->transform()->lossyScale().x);
+    const glm::vec2 at = glm::vec2(go->transform()->position()) + glm::vec2(rt->rect().x, rt->rect().y) * ppu;
+    return {at.x, at.y, rt->rect().width * ppu, rt->rect().height * ppu};
+}
+
+TEST_F(WalkScreenTest, EveryWorkStickLiesWholeOnTheScreenStandingAndSideways) {
+    LoadScene("WalkScene");
+    engine->Step();
+    auto* hud = UIWalkScene::Instance.get();
+    auto* input = hud->GetComponent<InputSystem>();
+    ASSERT_TRUE(hud && input && input->HelicopterPanel);
+    std::vector<GameObject*> sticks;
+    for (auto& s : hud->JoySticks) sticks.push_back(s.get());
+    for (eng::Transform* t : input->HelicopterPanel->transform()->children())
+        if (t->gameObject()->GetComponent<ScrollCircle>()) sticks.push_back(t->gameObject());
+    ASSERT_GE(sticks.size(), 5u);
+    input->HelicopterPanel->SetActive(true);
+    for (GameObject* s : sticks) s->SetActive(true);
+    for (auto turn : {eng::ScreenOrientation::LandscapeLeft, eng::ScreenOrientation::Portrait}) {
+        ASSERT_TRUE(eng::Screen::TurnDevice(turn));
+        engine->RunFrames(2);
+        for (GameObject* s : sticks) {
+            const eng::Rect r = OnScreen(s);
+            EXPECT_GE(r.x, 0.0f) << s->name;
+            EXPECT_LE(r.xMax(), float(eng::Screen::width()) + 0.5f) << s->name;
+            EXPECT_GE(r.y, 0.0f) << s->name;
+            EXPECT_LE(r.yMax(), float(eng::Screen::height()) + 0.5f) << s->name;
+        }
+    }
+}
+
+bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+TEST_F(WalkScreenTest, TheDrivingButtonsLieOnTheScreenApartStandingAndSideways) {
+    LoadScene("WalkScene");
+    engine->Step();
+    auto* hud = UIWalkScene::Instance.get();
+    auto* input = hud->GetComponent<InputSystem>();
+    input->CarPanel->SetActive(true);
+    std::vector<GameObject*> shown = {hud->GetOffButton.get(), hud->SirenButton->gameObject(),
+                                      hud->MachineButton->gameObject(), hud->ExitActionButton.get()};
+    for (const char* name : {"Throttle", "Brake", "Reverse", "Left", "Right", "Controls"}) {
+        eng::Transform* t = input->CarPanel->transform()->Find(name);
+        if (!t) t = input->mobileControlls->transform()->Find(name);
+        if (!t) t = input->arrowKeys->transform()->Find(name);
+        ASSERT_TRUE(t) << name;
+        shown.push_back(t->gameObject());
+    }
+    for (GameObject* go : shown) go->SetActive(true);
+    for (auto turn : {eng::ScreenOrientation::LandscapeLeft, eng::ScreenOrientation::Portrait}) {
+        ASSERT_TRUE(eng::Screen::TurnDevice(turn));
+        engine->RunFrames(2);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const eng::Rect r = OnScreen(shown[i]);
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= eng::Screen::width() + 0.5f &&
+                        r.yMax() <= eng::Screen::height() + 0.5f)
+                << shown[i]->name << " off the screen";
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(Overlap(r, OnScreen(shown[j]))) << shown[i]->name << " on " << shown[j]->name;
+        }
+    }
 }
 
 TEST_F(WalkScreenTest, TheFirstTouchHidesTheTip) {

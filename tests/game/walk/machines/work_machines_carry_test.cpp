@@ -1,0 +1,256 @@
+// The work machines at their work in the walk: the forklift lifts and
+// carries the crate on its pallet, the wheel loader scoops and carries a
+// rock, the dump truck carries its rocks and tips them into the dumpster.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/physics3d/rigidbody.h"
+#include "engine/rig/follow_camera.h"
+#include "engine/store/store.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/state/player_prefs_key.h"
+#include "game/walk/flow/ui_walk_scene.h"
+#include "game/walk/machines/input_system.h"
+#include "game/walk/machines/work_cars.h"
+#include "game/walk/pet/player_move.h"
+#include "game/walk/tasks/spawn_manager.h"
+#include "game/walk/tasks/task_volumes.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using eng::GameObject;
+
+class WorkMachinesAtWork : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LoadScene("WalkScene");
+        engine->RunFrames(3);
+        ASSERT_TRUE(UIWalkScene::Instance);
+    }
+    static UIWalkScene* Hud() { return UIWalkScene::Instance.get(); }
+    static InputSystem* Input() { return Hud()->GetComponent<InputSystem>(); }
+    template <class T>
+    static T* Find(const char* name) {
+        GameObject* go = GameObject::Find(name);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    static glm::vec3 At(const char* name) { return GameObject::Find(name)->transform()->position(); }
+    // Seats the pet and drives with the touch input, as the work-mode stick does.
+    void GetIn(MachineControl* m) {
+        Hud()->ShowEnterButton(m);
+        Hud()->EnterCar();
+        ASSERT_TRUE(Hud()->PlayerSet->IsInCar);
+        Input()->inputType = InputSystem::InputType::Mobile;
+        Input()->EnterMachineMode();
+    }
+    // Holds a stick for so many frames.
+    template <class Fn>
+    void Hold(int frames, Fn stick) {
+        for (int i = 0; i < frames; ++i) {
+            stick();
+            engine->RunFrames(1);
+        }
+    }
+    void Drive(WorkCarControl* m, float y, int frames) {
+        Hold(frames, [&] { m->JoystickUpdate(0.0f, y); });
+        m->JoystickEnd();
+    }
+    // The lowest point of a part's world box.
+    static float Bottom(const char* path) {
+        GameObject* go = GameObject::Find(path);
+        eng::Transform* t = go->transform();
+        float lo = 1e9f;
+        for (float x : {-0.5f, 0.5f})
+            for (float y : {-0.5f, 0.5f})
+                for (float z : {-0.5f, 0.5f}) lo = std::min(lo, t->TransformPoint({x, y, z}).y);
+        return lo;
+    }
+};
+
+TEST_F(WorkMachinesAtWork, EachTaskNoticeShowsWholeAndTheCameraLooksPastParkedMachines) {
+    for (const char* name : {"Forklift", "WheelLoader", "DumpTruck"}) {
+        auto* m = Find<MachineControl>(name);
+        GetIn(m);
+        engine->RunFrames(2);
+        int shown = 0;
+        for (eng::Transform* pop : SpawnManager::Instance->PickUps->children()) {
+            eng::Transform* d = pop->Find("Description/Text");
+            if (!pop->gameObject()->activeInHierarchy() || !d) continue;
+            auto* text = d->gameObject()->GetComponent<eng::Text>();
+            const eng::Rect box = eng::RectTransform::Of(d->gameObject())->rect();
+            EXPECT_LE(text->preferredSize().y, box.height) << name << ": " << text->text;
+            EXPECT_LE(box.width, 480.0f) << name;
+            ++shown;
+        }
+        EXPECT_EQ(shown, 1) << name;
+        auto* camera = Input()->CameraSet.get();
+        EXPECT_EQ(camera->ignoreTag, "Car") << "parked machines never pull the camera in";
+        Hud()->GetOffCar();
+        EXPECT_EQ(camera->ignoreTag, "Player");
+        engine->RunSeconds(3.5);
+    }
+}
+
+TEST_F(WorkMachinesAtWork, AtWorkEachWheeledMachineCanStillBeDrivenByItsStick) {
+    for (const char* name : {"Forklift", "WheelLoader", "DumpTruck"}) {
+        GetIn(Find<MachineControl>(name));
+        engine->RunFrames(1);
+        int drive = 0;
+        for (auto& stick : Hud()->JoySticks)
+            if (stick->name == "Joystick" && stick->activeSelf()) ++drive;
+        EXPECT_EQ(drive, 1) << name;
+        Hud()->GetOffCar();
+        engine->RunFrames(1);
+    }
+}
+
+// Moves a resting body (and what rests on it) to a place on the ground in
+// the machine's frame.
+void PlaceBefore(eng::Transform* machine, std::vector<GameObject*> load, glm::vec3 local) {
+    const glm::vec3 base = load[0]->transform()->position();
+    glm::vec3 to = machine->TransformPoint(local);
+    to.y = base.y;
+    for (GameObject* go : load) {
+        go->transform()->SetPosition(go->transform()->position() - base + to);
+        go->transform()->SetRotation(machine->rotation());
+    }
+}
+
+TEST_F(WorkMachinesAtWork, TheForkliftSlidesUnderTheCrateLiftsItCarriesItAndSetsItDownToBePaid) {
+    auto* lift = Find<ForkliftControl>("Forklift");
+    GameObject* crate = GameObject::Find("Crate");
+    ASSERT_TRUE(lift && crate);
+    engine->RunSeconds(1.0);
+    EXPECT_LT(Bottom("Forklift/Mast/Fork/Tine"), 0.1f) << "the tines rest at the ground";
+    // Driven at from a little off the middle: the tines still pass between the feet.
+    PlaceBefore(lift->transform(), {crate}, {0.15f, 0, 4.5f});
+    GetIn(lift);
+    Drive(lift, 1.0f, 150);
+    engine->RunSeconds(1.0);
+    const float onGround = crate->transform()->position().y;
+    Hold(120, [&] { lift->Joystick2Update(0.0f, 1.0f); });
+    engine->RunSeconds(0.5);
+    EXPECT_GT(crate->transform()->position().y, onGround + 0.6f) << "the crate goes up with the fork";
+    const glm::vec3 from = crate->transform()->position();
+    Drive(lift, -1.0f, 90);
+    engine->RunSeconds(1.0);
+    EXPECT_GT(glm::distance(crate->transform()->position(), from), 1.0f) << "the crate is carried";
+    EXPECT_GT(crate->transform()->position().y, onGround + 0.6f) << "and stays on the fork";
+
+    // Set down on the mark, it pays once.
+    auto* place = Find<PlaceControl>("Place");
+    ASSERT_TRUE(place);
+    const glm::vec3 at = crate->transform()->position();
+    place->transform()->SetPosition({at.x, 0, at.z});
+    const int coins = PlayerPrefsKey::GetGameCoins();
+    Hold(120, [&] { lift->Joystick2Update(0.0f, -1.0f); });
+    engine->RunSeconds(1.0);
+    EXPECT_TRUE(place->HaveEnter);
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins + PlaceControl::kReward);
+}
+
+TEST_F(WorkMachinesAtWork, AtFullThrottleTheForkliftStillGetsItsTinesUnderTheCrate) {
+    auto* lift = Find<ForkliftControl>("Forklift");
+    GameObject* crate = GameObject::Find("Crate");
+    engine->RunSeconds(1.0);
+    PlaceBefore(lift->transform(), {crate}, {0, 0, 5.5f});
+    GetIn(lift);
+    const float onGround = crate->transform()->position().y;
+    Hold(45, [&] { Input()->motorInput = 1.0f; });  // the keys' full throttle
+    Input()->motorInput = 0.0f;
+    Input()->Brake(true);
+    engine->RunSeconds(1.5);
+    Hold(120, [&] { lift->Joystick2Update(0.0f, 1.0f); });
+    engine->RunSeconds(0.5);
+    EXPECT_GT(crate->transform()->position().y, onGround + 0.6f);
+}
+
+TEST_F(WorkMachinesAtWork, TheForkliftLiftsTheCrateMetCornerOn) {
+    auto* lift = Find<ForkliftControl>("Forklift");
+    GameObject* crate = GameObject::Find("Crate");
+    engine->RunSeconds(1.0);
+    PlaceBefore(lift->transform(), {crate}, {0, 0, 5.0f});
+    crate->transform()->SetRotation(lift->transform()->rotation() * glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+    GetIn(lift);
+    const float onGround = crate->transform()->position().y;
+    Drive(lift, 1.0f, 150);
+    engine->RunSeconds(1.0);
+    Hold(120, [&] { lift->Joystick2Update(0.0f, 1.0f); });
+    engine->RunSeconds(0.5);
+    EXPECT_GT(crate->transform()->position().y, onGround + 0.6f);
+}
+
+TEST_F(WorkMachinesAtWork, TheWheelLoaderScoopsARockLiftsItAndTipsItOut) {
+    auto* loader = Find<WheelLoaderControl>("WheelLoader");
+    GameObject* rock = GameObject::Find("Rock 1");
+    ASSERT_TRUE(loader && rock);
+    engine->RunSeconds(1.0);
+    EXPECT_LT(Bottom("WheelLoader/LoaderArms/BucketLevel/LoaderBucket/BucketFloor"), 0.12f) << "the bucket scrapes the ground";
+    PlaceBefore(loader->transform(), {rock}, {0, 0, 4.2f});
+    GetIn(loader);
+    Hold(100, [&] { loader->Joystick2Update(1.0f, 0.0f); });  // lip down
+    Drive(loader, 1.0f, 160);
+    Hold(100, [&] { loader->Joystick2Update(-1.0f, 0.0f); });  // curled back
+    engine->RunSeconds(0.5);
+    Hold(200, [&] { loader->Joystick2Update(0.0f, 1.0f); });
+    engine->RunSeconds(1.0);
+    EXPECT_GT(rock->transform()->position().y, 2.2f) << "the rock rides up in the bucket";
+    Hold(200, [&] { loader->Joystick2Update(1.0f, 0.0f); });
+    engine->RunSeconds(2.0);
+    EXPECT_LT(rock->transform()->position().y, 1.0f) << "tipping the bucket drops the rock";
+}
+
+int RocksAbove(float y) {
+    int n = 0;
+    for (int i = 1; i <= 12; ++i)
+        if (GameObject* r = GameObject::Find("Rock in truck " + std::to_string(i)); r && r->transform()->position().y > y)
+            ++n;
+    return n;
+}
+
+TEST_F(WorkMachinesAtWork, TheDumpTruckCarriesItsRocksAndTipsThemIntoTheDumpsterWhichPays) {
+    auto* truck = Find<TruckControl>("DumpTruck");
+    auto* dumpster = Find<DumpsterControl>("Dumpster");
+    ASSERT_TRUE(truck && dumpster);
+    EXPECT_EQ(RocksAbove(1.5f), 12);
+    Hud()->ShowEnterButton(truck);
+    Hud()->EnterCar();
+    engine->RunSeconds(1.5);
+    EXPECT_GT(glm::distance(Input()->CameraSet->transform()->position(), truck->transform()->position()), 9.0f)
+        << "the load on the bed does not pull the driving camera in";
+    Input()->inputType = InputSystem::InputType::Mobile;
+    Input()->EnterMachineMode();
+    Drive(truck, 1.0f, 180);
+    Input()->Brake(true);
+    engine->RunSeconds(2.0);
+    Input()->Brake(false);
+    EXPECT_EQ(RocksAbove(1.5f), 12) << "the load stays on while driving and braking";
+
+    // Over the dumpster the load on the bed is not counted; behind it the
+    // tipped rocks are.
+    eng::Transform* t = truck->transform();
+    glm::vec3 under = t->position();
+    dumpster->transform()->SetPosition({under.x, 0, under.z});
+    engine->RunSeconds(0.5);
+    EXPECT_EQ(dumpster->RockNumber, 0);
+    const glm::vec3 behind = t->TransformPoint({0, 0, -5.0f});
+    dumpster->transform()->SetPosition({behind.x, 0, behind.z});
+    const int coins = PlayerPrefsKey::GetGameCoins();
+    Hold(220, [&] { truck->PutterUpdate(1.0f); });
+    engine->RunSeconds(6.0);
+    EXPECT_LE(RocksAbove(1.5f), 2) << "the raised bed empties";
+    EXPECT_GE(dumpster->RockNumber, 10);
+    EXPECT_TRUE(dumpster->HaveEnter);
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins + DumpsterControl::kReward);
+}
+
+}  // namespace
