@@ -437,13 +437,18 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
                 run = -1;
                 continue;
             }
-            for (int i = 0; i < m; ++i) {
-                if (passes[i]) {
+            // Alternating stretches of passed and failed pixels.
+            for (int i = 0; i < m;) {
+                const bool pass = passes[i] != 0;
+                const void* next = std::memchr(passes + i, pass ? 0 : 1, static_cast<std::size_t>(m - i));
+                const int end = next ? static_cast<int>(static_cast<const std::uint8_t*>(next) - passes) : m;
+                if (pass) {
                     if (run < 0) run = x0 + i;
                 } else if (run >= 0) {
                     fill(run, x0 + i - run);
                     run = -1;
                 }
+                i = end;
             }
         }
         if (run >= 0) fill(run, xe - run + 1);
