@@ -98,13 +98,31 @@ void DrawList::EndGroup(std::uint32_t first, float depth) {
     if (end > first) AddItem(ItemKind::Triangles, depth, first, end - first);
 }
 
-void DrawList::ClipTriangle(const glm::vec4 clip[3], const Rgba colors[3], bool cull, bool depthTested) {
+bool DrawList::Rejects(const glm::vec4 clip[3], bool cull) const {
     // Wholly outside one side of the view: nothing to draw.
     for (int axis = 0; axis < 3; ++axis) {
-        if (clip[0][axis] > clip[0].w && clip[1][axis] > clip[1].w && clip[2][axis] > clip[2].w) return;
-        if (clip[0][axis] < -clip[0].w && clip[1][axis] < -clip[1].w && clip[2][axis] < -clip[2].w) return;
+        if (clip[0][axis] > clip[0].w && clip[1][axis] > clip[1].w && clip[2][axis] > clip[2].w) return true;
+        if (clip[0][axis] < -clip[0].w && clip[1][axis] < -clip[1].w && clip[2][axis] < -clip[2].w) return true;
     }
-    if (!FiniteClip(clip[0]) || !FiniteClip(clip[1]) || !FiniteClip(clip[2])) return;
+    if (!FiniteClip(clip[0]) || !FiniteClip(clip[1]) || !FiniteClip(clip[2])) return true;
+    if (!cull) return false;
+    // Facing is known before clipping only when no corner needs it.
+    PointF pt[3];
+    for (int i = 0; i < 3; ++i) {
+        if (clip[i].z + clip[i].w < 0 || clip[i].w <= 1e-7f) return false;
+        pt[i] = view.ToCanvas(clip[i]);
+    }
+    return BackFacing(pt);
+}
+
+bool DrawList::BackFacing(const PointF pt[3]) const {
+    // Front faces wind clockwise on a y-up screen: positive area y-down.
+    const float area = (pt[1].x - pt[0].x) * (pt[2].y - pt[0].y) - (pt[1].y - pt[0].y) * (pt[2].x - pt[0].x);
+    return view.invertCulling ? area >= 0 : area <= 0;
+}
+
+void DrawList::ClipTriangle(const glm::vec4 clip[3], const Rgba colors[3], bool cull, bool depthTested) {
+    if (Rejects(clip, false)) return;
 
     // Clip at the near plane (z >= -w).
     ClipVertex poly[4];
@@ -130,11 +148,7 @@ void DrawList::ClipTriangle(const glm::vec4 clip[3], const Rgba colors[3], bool 
         depth += z[i];
     }
     depth /= n;
-    if (cull) {
-        // Front faces wind clockwise on a y-up screen: positive area y-down.
-        const float area = (pt[1].x - pt[0].x) * (pt[2].y - pt[0].y) - (pt[1].y - pt[0].y) * (pt[2].x - pt[0].x);
-        if (view.invertCulling ? area >= 0 : area <= 0) return;
-    }
+    if (cull && BackFacing(pt)) return;
     const auto first = static_cast<std::uint32_t>(tris_.size());
     tris_.push_back({{{pt[0], poly[0].c}, {pt[1], poly[1].c}, {pt[2], poly[2].c}}});
     triDepths_.push_back({z[0], z[1], z[2]});
@@ -454,6 +468,8 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
             static_cast<std::size_t>(ic) >= nv)
             continue;
         const glm::vec4 c[3] = {clip[ia], clip[ib], clip[ic]};
+        // Faces turned away or out of view cost no shading.
+        if (list.Rejects(c, true)) continue;
         Rgba col[3];
         const int idx[3] = {ia, ib, ic};
         glm::vec3 n(0, 0, -1);

@@ -86,6 +86,9 @@ public:
     // intersect or sort wrongly by their mean depth still hide each other
     // per pixel; others (sprites, lines, particles) draw in sorted order.
     void ClipTriangle(const glm::vec4 clip[3], const Rgba colors[3], bool cull, bool depthTested = false);
+    // True when ClipTriangle would surely draw nothing of the triangle: out of
+    // view, or (with `cull`) turned away while wholly in front of the camera.
+    bool Rejects(const glm::vec4 clip[3], bool cull) const;
     // Several triangles (already in canvas space) drawn as one item.
     std::uint32_t BeginGroup() const { return static_cast<std::uint32_t>(tris_.size()); }
     void PushTriangle(const Triangle& t) {
@@ -108,6 +111,7 @@ public:
 private:
     void AddItem(ItemKind kind, float depth, std::uint32_t first, std::uint32_t count, bool depthTested = false);
     void FlushBatch();
+    bool BackFacing(const PointF pt[3]) const;  // of a triangle in canvas space
 
     int layer_ = 0, order_ = 0;
     std::uint32_t seq_ = 0;

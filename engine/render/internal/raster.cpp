@@ -234,6 +234,29 @@ PG_RASTER_CLONES void FillSpan(std::uint8_t* p, int n, Rgba c) {
     }
 }
 
+// Depth test of n pixels from `zRow` on, the first at depth z and each next
+// `step` further: marks in `passes` those that pass, writes their depth when
+// `write`, returns how many passed. Branch-free, so it runs in vectors.
+PG_RASTER_CLONES int DepthTestSpan(float* zRow, int n, double z, double step, bool write, std::uint8_t* passes) {
+    int passed = 0;
+    if (write) {
+        for (int i = 0; i < n; ++i) {
+            const auto zf = static_cast<float>(z + i * step);
+            const bool pass = zf <= zRow[i] + DepthBuffer::kTieMargin;
+            zRow[i] = pass ? zf : zRow[i];
+            passes[i] = pass;
+            passed += pass;
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const bool pass = static_cast<float>(z + i * step) <= zRow[i] + DepthBuffer::kTieMargin;
+            passes[i] = pass;
+            passed += pass;
+        }
+    }
+    return passed;
+}
+
 // Edge functions in 28.4 fixed point at pixel centres, per-row spans solved
 // exactly, top-left fill rule, so triangles sharing an edge neither overlap
 // nor leave a gap and a translucent mesh blends every pixel once.
@@ -341,6 +364,7 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
     }
 
     std::uint8_t colours[kChunk * 4];
+    std::uint8_t passes[kChunk];
     int row = 0;
     // Pixels xs .. xs + n - 1 of the current row.
     const auto fill = [&](int xs, int n) {
@@ -398,16 +422,33 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
         }
         // Runs of pixels that pass the depth test.
         float* zRow = depth->Row(y);
-        double z = zBase + row * zStepY + (xs - xLo) * zStepX;
+        const double z = zBase + row * zStepY + (xs - xLo) * zStepX;
         int run = -1;
-        for (int x = xs; x <= xe; ++x, z += zStepX) {
-            const auto zf = static_cast<float>(z);
-            if (zf <= zRow[x] + DepthBuffer::kTieMargin) {
-                if (writeDepth) zRow[x] = zf;
-                if (run < 0) run = x;
-            } else if (run >= 0) {
-                fill(run, x - run);
+        for (int done = 0; done <= xe - xs; done += kChunk) {
+            const int m = std::min(kChunk, xe - xs + 1 - done);
+            const int x0 = xs + done;
+            const int passed = DepthTestSpan(zRow + x0, m, z + done * zStepX, zStepX, writeDepth, passes);
+            if (passed == m) {
+                if (run < 0) run = x0;
+                continue;
+            }
+            if (passed == 0) {
+                if (run >= 0) fill(run, x0 - run);
                 run = -1;
+                continue;
+            }
+            // Alternating stretches of passed and failed pixels.
+            for (int i = 0; i < m;) {
+                const bool pass = passes[i] != 0;
+                const void* next = std::memchr(passes + i, pass ? 0 : 1, static_cast<std::size_t>(m - i));
+                const int end = next ? static_cast<int>(static_cast<const std::uint8_t*>(next) - passes) : m;
+                if (pass) {
+                    if (run < 0) run = x0 + i;
+                } else if (run >= 0) {
+                    fill(run, x0 + i - run);
+                    run = -1;
+                }
+                i = end;
             }
         }
         if (run >= 0) fill(run, xe - run + 1);

@@ -3,7 +3,9 @@
 // order they come in, and the 2D order left as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -62,6 +64,34 @@ TEST(DepthBuffer, DepthIsInterpolatedAcrossTheTriangleAtPixelCentres) {
             EXPECT_NEAR(d.depth.At(x, y), expected(x + 0.5f, y + 0.5f), 1e-5f) << x << "," << y;
         }
     EXPECT_GT(covered, 1000);
+}
+
+// Rows wider than the test works on at once: a slope through a flat face
+// splits where their depths cross, in either order, every pixel right.
+TEST(DepthBuffer, WideRowsSplitWhereTheDepthsCross) {
+    constexpr int kW = 700, kH = 6;
+    const auto rect = [](Rgba c) {
+        return std::array<Triangle, 2>{Flat({0, 0}, {kW, 0}, {0, kH}, c), Flat({kW, 0}, {kW, kH}, {0, kH}, c)};
+    };
+    const std::array<VertexDepths, 2> flat{{{0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}}};
+    const std::array<VertexDepths, 2> slope{{{0.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}}};
+    for (bool slopeFirst : {true, false}) {
+        Canvas2D canvas(kW, kH);
+        canvas.Clear({0, 0, 0, 255});
+        DepthBuffer depth;
+        depth.Prepare(kW, kH);
+        const auto red = rect(kRed), green = rect(kGreen);
+        if (slopeFirst) canvas.FillTriangles(green, slope, depth);
+        canvas.FillTriangles(red, flat, depth);
+        if (!slopeFirst) canvas.FillTriangles(green, slope, depth);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const float z = (x + 0.5f) / kW;
+                if (std::abs(z - 0.5f) < 1e-4f) continue;
+                EXPECT_EQ(canvas.GetPixel(x, y), z < 0.5f ? kGreen : kRed) << x << "," << y << " " << slopeFirst;
+                EXPECT_NEAR(depth.At(x, y), std::min(z, 0.5f), 1e-5f) << x << "," << y;
+            }
+    }
 }
 
 // A nearer face hides a farther one in either drawing order.
