@@ -90,11 +90,13 @@ eng::Transform* RoomButton(UIHUD* hud, GameObject* parent, const eng::AtlasPtr& 
 GameObject* Overlay(const std::string& name, int depth) { return placeholder::Overlay(name, depth, kHomeDim); }
 
 // The coins, level and room name hang from the top of the screen's safe
-// area, so a notch never covers them.
+// area, below the banner's height, so neither a notch nor the yard's top
+// banner covers them.
 void BuildTopBar(UIHUD* hud, GameObject* panel) {
     GameObject* parent = GameObject::Create("TopAnchor", panel->transform());
     auto* place = parent->AddComponent<UIPosition>();
     place->ContainerToolkit = parent->transform();
+    place->IsBannerAdapt = true;
     eng::UIButton* coins = RetainedButton(parent, "ButtonCoin", "", {170, 50}, {-140, -37}, kBox,
                                           Bind(hud, "ButonCoin"), 1);
     Sprite(coins->gameObject(), "Coin", {34, 34}, {-60, 0}, kCoin, 2);
