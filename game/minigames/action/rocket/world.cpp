@@ -49,7 +49,7 @@ eng::GameObject* ObstacleCreator::Make(const std::string& path, glm::vec3 at, bo
 }
 
 glm::vec3 ObstacleCreator::ClearSpotFor(glm::vec3 p, glm::vec2 halfSize) const {
-    constexpr float kBlockHalf = 0.5f, kGap = 0.05f, kAboveFloor = 1.0f;
+    constexpr float kBlockHalf = 0.5f, kGap = 0.05f, kAboveFloor = 3.0f;  // time for a tap before it lands again
     const float inner = static_cast<float>(wallPosition) - kBlockHalf - halfSize.x - kGap;
     if (inner > 0.0f) p.x = std::clamp(p.x, -inner, inner);
     for (const eng::Ptr<eng::GameObject>& b : bounds_) {

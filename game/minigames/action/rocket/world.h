@@ -49,7 +49,7 @@ public:
     // rocket flies out beside it or falls out below it.
     void DestroyObstaclesAt(glm::vec3 p);
     // Where a body of these half sizes at p may go on after a continue: off
-    // the side walls it touches, and a little above a floor it rests on.
+    // the side walls it touches, and 3 units above a floor it rests on.
     glm::vec3 ClearSpotFor(glm::vec3 p, glm::vec2 halfSize) const;
     // Tracks a wall or floor block placed in the scene as part of the
     // shaft's bounds (torn down like the rest, spared by a continue).

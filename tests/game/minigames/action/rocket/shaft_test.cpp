@@ -143,7 +143,7 @@ TEST_F(RocketShaftTest, AfterAContinueTheRocketGoesOnClearOfTheWallAndTheFloor) 
         {"in the open", {2.0f, 20.0f, 0.0f}, {2.0f, 20.0f, 0.0f}},
         {"against the right wall", {15.2f, 20.0f, 0.0f}, {14.95f, 20.0f, 0.0f}},
         {"against the left wall", {-15.3f, 20.0f, 0.0f}, {-14.95f, 20.0f, 0.0f}},
-        {"resting on the floor at y = 10", {3.0f, 11.5f, 0.0f}, {3.0f, 12.55f, 0.0f}},
+        {"resting on the floor at y = 10", {3.0f, 11.5f, 0.0f}, {3.0f, 14.55f, 0.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
