@@ -377,13 +377,13 @@ void BuildRocketScene() {
         for (int side : {-1, 1}) {
             GameObject* w = eng::Instantiate(kWall, {16.0f * side, static_cast<float>(y), 0.0f}, {1, 0, 0, 0},
                                              creatorGo->transform());
-            creator->previous.emplace_back(w);
+            creator->AddBound(w);
         }
     }
     for (int x = -15; x <= 15; ++x) {
         GameObject* w = eng::Instantiate(kWall, {static_cast<float>(x), -3.0f, 0.0f}, {1, 0, 0, 0},
                                          creatorGo->transform());
-        creator->previous.emplace_back(w);
+        creator->AddBound(w);
     }
     rocket->transform()->SetPosition({0.0f, 0.0f, 0.0f});
     Shape(nullptr, PrimitiveType::Cube, "LaunchPad", {0.0f, -1.6f, 0.0f}, {3.0f, 0.4f, 1.0f}, {0.3f, 0.3f, 0.35f});

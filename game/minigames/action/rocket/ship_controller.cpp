@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/physics3d/collider.h"
 #include "engine/physics3d/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scenes/scenes.h"
@@ -214,8 +215,13 @@ void ShipController::Consume() {
 }
 
 void ShipController::OnPlayingInFromAds() {
-    if (ObstacleCreator* creator = eng::FindObjectOfType<ObstacleCreator>())
+    if (ObstacleCreator* creator = eng::FindObjectOfType<ObstacleCreator>()) {
         creator->DestroyObstaclesAt(transform()->position());
+        // The walls and floor stay: a rocket that crashed into them goes on just clear of them.
+        glm::vec2 half{0.5f, 0.5f};
+        if (auto* hull = GetComponent<eng::CapsuleCollider>()) half = {hull->radius, hull->height * 0.5f};
+        transform()->SetPosition(creator->ClearSpotFor(transform()->position(), half));
+    }
     if (eng::Rigidbody* b = body()) {
         b->isKinematic = false;
         b->SetVelocity(glm::vec3(0.0f));

@@ -41,10 +41,36 @@ void ShowEconomy() {
 
 // --- ObstacleCreator -------------------------------------------------------------
 
-eng::GameObject* ObstacleCreator::Make(const std::string& path, glm::vec3 at, bool child) {
+eng::GameObject* ObstacleCreator::Make(const std::string& path, glm::vec3 at, bool child, bool bound) {
     eng::GameObject* go = eng::Instantiate(path, at, glm::quat(1, 0, 0, 0), child ? transform() : nullptr);
     if (go) previous.emplace_back(go);
+    if (go && bound) bounds_.emplace_back(go);
     return go;
+}
+
+glm::vec3 ObstacleCreator::ClearSpotFor(glm::vec3 p, glm::vec2 halfSize) const {
+    constexpr float kBlockHalf = 0.5f, kGap = 0.05f, kAboveFloor = 3.0f;  // time for a tap before it lands again
+    const float inner = static_cast<float>(wallPosition) - kBlockHalf - halfSize.x - kGap;
+    if (inner > 0.0f) p.x = std::clamp(p.x, -inner, inner);
+    for (const eng::Ptr<eng::GameObject>& b : bounds_) {
+        if (!b || b->destroyQueued()) continue;
+        const glm::vec3 at = b->transform()->position();
+        if (std::abs(at.x) >= static_cast<float>(wallPosition)) continue;  // side walls are done above
+        const float top = at.y + kBlockHalf + halfSize.y;
+        if (std::abs(at.x - p.x) < kBlockHalf + halfSize.x && p.y < top + kGap && p.y > at.y - kBlockHalf)
+            p.y = top + kAboveFloor;
+    }
+    return p;
+}
+
+void ObstacleCreator::AddBound(eng::GameObject* block) {
+    if (!block) return;
+    previous.emplace_back(block);
+    bounds_.emplace_back(block);
+}
+
+bool ObstacleCreator::IsBound(const eng::GameObject* go) const {
+    return std::any_of(bounds_.begin(), bounds_.end(), [go](const eng::Ptr<eng::GameObject>& b) { return b.get() == go; });
 }
 
 void ObstacleCreator::SpawnObstacle(int row) {
@@ -62,8 +88,8 @@ void ObstacleCreator::SpawnRow(int row) {
     const float y = static_cast<float>(row);
     SpawnObstacle(row);
     if (!obstacles.empty()) {
-        Make(obstacles[0], {static_cast<float>(-wallPosition), y, 0.0f}, true);
-        Make(obstacles[0], {static_cast<float>(wallPosition), y, 0.0f}, true);
+        Make(obstacles[0], {static_cast<float>(-wallPosition), y, 0.0f}, true, true);
+        Make(obstacles[0], {static_cast<float>(wallPosition), y, 0.0f}, true, true);
         if (row > rowIndexToSpawnEnemies) {
             const int x = eng::Random::Range(1 - wallPosition, wallPosition - 1);
             Make(obstacles[0], {static_cast<float>(x), y, 0.0f}, true);
@@ -89,9 +115,10 @@ void ObstacleCreator::SpawnBlock(int index) {
         eng::Destroy(p.get());
         return true;
     });
+    std::erase_if(bounds_, [](const eng::Ptr<eng::GameObject>& b) { return !b || b->destroyQueued(); });
     if (index > 20 && !obstacles.empty()) {
         for (int x = 1 - wallPosition; x <= wallPosition - 2; ++x)
-            Make(obstacles[0], {static_cast<float>(x), static_cast<float>(index - 20), 0.0f}, true);
+            Make(obstacles[0], {static_cast<float>(x), static_cast<float>(index - 20), 0.0f}, true, true);
     }
     for (int row = index; row < index + obstacleSpawnBuffer; ++row) SpawnRow(row);
     lastSpawnedBlock = index;
@@ -108,8 +135,8 @@ void ObstacleCreator::SpawnBlocksUpTo(int index) {
 }
 
 void ObstacleCreator::DestroyObstaclesAt(glm::vec3 p) {
-    std::erase_if(previous, [p](const eng::Ptr<eng::GameObject>& o) {
-        if (!o || glm::distance(o->transform()->position(), p) >= kClearRadius) return false;
+    std::erase_if(previous, [this, p](const eng::Ptr<eng::GameObject>& o) {
+        if (!o || glm::distance(o->transform()->position(), p) >= kClearRadius || IsBound(o.get())) return false;
         o->SetActive(false);  // gone from play now; the object itself at the end of the frame
         eng::Destroy(o.get());
         return true;

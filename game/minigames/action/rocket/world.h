@@ -44,13 +44,24 @@ public:
     // Every block still missing up to and including `index` (blocks start
     // at multiples of obstacleSpawnBuffer), so a fast climb skips none.
     void SpawnBlocksUpTo(int index);
-    // Removes every tracked object within 10 units of p at once.
+    // Removes every tracked object within 10 units of p at once, except the
+    // side walls and floor rows: a continue must not open the shaft, or the
+    // rocket flies out beside it or falls out below it.
     void DestroyObstaclesAt(glm::vec3 p);
+    // Where a body of these half sizes at p may go on after a continue: off
+    // the side walls it touches, and 3 units above a floor it rests on.
+    glm::vec3 ClearSpotFor(glm::vec3 p, glm::vec2 halfSize) const;
+    // Tracks a wall or floor block placed in the scene as part of the
+    // shaft's bounds (torn down like the rest, spared by a continue).
+    void AddBound(eng::GameObject* block);
 
 private:
     void SpawnRow(int row);
     void SpawnObstacle(int row);
-    eng::GameObject* Make(const std::string& path, glm::vec3 at, bool child);
+    eng::GameObject* Make(const std::string& path, glm::vec3 at, bool child, bool bound = false);
+    bool IsBound(const eng::GameObject* go) const;
+
+    std::vector<eng::Ptr<eng::GameObject>> bounds_;
 };
 
 class BasicEnemy : public eng::Component {

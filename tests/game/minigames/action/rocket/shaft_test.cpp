@@ -110,5 +110,48 @@ TEST_F(RocketShaftTest, PickUpsComeAtTheirChanceAndAContinueClearsTenUnits) {
     }
 }
 
+TEST_F(RocketShaftTest, AContinueBesideAWallAndOverTheFloorKeepsTheShaftClosed) {
+    eng::GameObject* placed = eng::Instantiate(kBlock, {-16.0f, 25.0f, 0.0f}, {1, 0, 0, 0}, nullptr);
+    creator->AddBound(placed);
+    for (int b = 10; b <= 30; b += 10) creator->SpawnBlock(b);
+    engine->Step();
+    const glm::vec3 rocket{-13.0f, 12.0f, 0.0f};  // low on the left, just above the floor at y = 10
+    creator->DestroyObstaclesAt(rocket);
+    engine->Step();
+    EXPECT_EQ(At(10), 30) << "the floor row stays whole";
+    for (int row = 11; row < 40; ++row) {
+        const bool left = std::any_of(creator->previous.begin(), creator->previous.end(), [row](const auto& p) {
+            return p && static_cast<int>(p->transform()->position().y) == row && p->transform()->position().x == -16.0f;
+        });
+        EXPECT_TRUE(left) << "left wall at row " << row;
+    }
+    EXPECT_TRUE(placed != nullptr && !placed->destroyQueued()) << "a wall placed in the scene stays too";
+    for (const auto& p : creator->previous) {
+        const glm::vec3 at = p->transform()->position();
+        if (at.x == -16.0f || at.x == 16.0f || at.y == 10.0f) continue;
+        EXPECT_GE(glm::distance(at, rocket), 10.0f) << "obstacle left at " << at.x << "," << at.y;
+    }
+}
+
+TEST_F(RocketShaftTest, AfterAContinueTheRocketGoesOnClearOfTheWallAndTheFloor) {
+    for (int b = 10; b <= 30; b += 10) creator->SpawnBlock(b);
+    const glm::vec2 half{0.5f, 1.05f};
+    struct Case {
+        const char* name;
+        glm::vec3 at, expected;
+    } cases[] = {
+        {"in the open", {2.0f, 20.0f, 0.0f}, {2.0f, 20.0f, 0.0f}},
+        {"against the right wall", {15.2f, 20.0f, 0.0f}, {14.95f, 20.0f, 0.0f}},
+        {"against the left wall", {-15.3f, 20.0f, 0.0f}, {-14.95f, 20.0f, 0.0f}},
+        {"resting on the floor at y = 10", {3.0f, 11.5f, 0.0f}, {3.0f, 14.55f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const glm::vec3 got = creator->ClearSpotFor(c.at, half);
+        EXPECT_NEAR(got.x, c.expected.x, 1e-4f);
+        EXPECT_NEAR(got.y, c.expected.y, 1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace Rocket
