@@ -9,6 +9,22 @@
 #include <vector>
 
 #include "engine/app/engine.h"
+#include "engine/app/runner.h"
+#include "engine/log/log.h"
+
+// The window's portrait size, quiet logs and the program's own set-up hooks,
+// as the game starts.
+inline eng::EngineConfig PortraitWindow() {
+    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
+    eng::EngineConfig cfg;
+    cfg.width = 540;
+    cfg.height = 960;
+    return cfg;
+}
+
+inline void RunProgramHooks(eng::Engine& engine) {
+    if (auto& created = eng::GetProgramHooks().onEngineCreated) created(engine);
+}
 
 inline void TimeFrames(benchmark::State& state, eng::Engine& engine) {
     std::vector<double> ms;

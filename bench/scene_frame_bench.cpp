@@ -16,12 +16,8 @@
 namespace {
 
 void SceneFrame(benchmark::State& state, const std::string& scene) {
-    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
-    eng::EngineConfig cfg;
-    cfg.width = 540;
-    cfg.height = 960;
-    eng::Engine engine(cfg);
-    if (auto& created = eng::GetProgramHooks().onEngineCreated) created(engine);
+    eng::Engine engine(PortraitWindow());
+    RunProgramHooks(engine);
     eng::SceneManager::LoadScene(scene);
     engine.GetSystem<eng::RenderSystem>()->SetDrawEveryFrame(true);
     engine.RunFrames(60);

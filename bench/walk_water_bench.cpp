@@ -21,12 +21,8 @@ namespace {
 
 void WalkWaterFrame(benchmark::State& state) {
     const bool under = state.range(0) != 0;
-    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
-    eng::EngineConfig cfg;
-    cfg.width = 540;
-    cfg.height = 960;
-    eng::Engine engine(cfg);
-    if (auto& created = eng::GetProgramHooks().onEngineCreated) created(engine);
+    eng::Engine engine(PortraitWindow());
+    RunProgramHooks(engine);
     eng::SceneManager::LoadScene("WalkScene");
     engine.Step();
     auto* walker = eng::FindObjectOfType<PlayerMove>();
