@@ -212,14 +212,16 @@ WalkHud BuildWalkHud(eng::FollowCamera* camera, eng::NavigationMarkers* markers)
     GameObject* getOff = HudButton(canvas, "GetOffButton", "Get out", {1, 0.5f}, {-53, 370}, h,
                                    &UIWalkScene::GetOffCar, {100, 48});
     hud->GetOffButton = getOff;
-    hud->CarButton = HudButton(canvas, "CarButton", "Get in", {1, 0.5f}, {-75, 60}, h, &UIWalkScene::EnterCar);
-    hud->WhellButton = HudButton(canvas, "WhellButton", "Ride", {1, 0.5f}, {-75, 0}, h, &UIWalkScene::EnterWheel);
-    hud->ExitWhellButton = HudButton(canvas, "ExitWhellButton", "Leave ride", {1, 0.5f}, {-75, 0}, h,
+    // The walker's buttons stand in a column at the right, above the stomp
+    // button even sideways, where the screen is 480 units high.
+    hud->CarButton = HudButton(canvas, "CarButton", "Get in", {1, 0.5f}, {-75, 120}, h, &UIWalkScene::EnterCar);
+    hud->WhellButton = HudButton(canvas, "WhellButton", "Ride", {1, 0.5f}, {-75, 60}, h, &UIWalkScene::EnterWheel);
+    hud->ExitWhellButton = HudButton(canvas, "ExitWhellButton", "Leave ride", {1, 0.5f}, {-75, 60}, h,
                                      &UIWalkScene::GetOffWheel);
-    hud->PickButton = HudButton(canvas, "PickButton", "Pick up", {1, 0.5f}, {-75, -60}, h, &UIWalkScene::PickBall);
-    hud->ThrowButton = HudButton(canvas, "ThrowButton", "Throw", {1, 0.5f}, {-75, -60}, h, &UIWalkScene::ThrowBall);
+    hud->PickButton = HudButton(canvas, "PickButton", "Pick up", {1, 0.5f}, {-75, 0}, h, &UIWalkScene::PickBall);
+    hud->ThrowButton = HudButton(canvas, "ThrowButton", "Throw", {1, 0.5f}, {-75, 0}, h, &UIWalkScene::ThrowBall);
     hud->ExitSoccerButton =
-        HudButton(canvas, "ExitSoccerButton", "Leave pitch", {1, 0.5f}, {-75, 120}, h, nullptr);
+        HudButton(canvas, "ExitSoccerButton", "Leave pitch", {1, 0.5f}, {-75, 180}, h, nullptr);
     // The leave-pitch button belongs to the pitch the HUD found at start.
     hud->ExitSoccerButton->GetComponent<eng::Button>()->onClick.AddListener([h] {
         if (h && h->SoccerSet) h->SoccerSet->ExitSoccer();
@@ -256,12 +258,17 @@ WalkHud BuildWalkHud(eng::FollowCamera* camera, eng::NavigationMarkers* markers)
                          "Turn your device: the walk also plays sideways.\n(F2 turns the window.) Tap to go on.", 20);
     tips->gameObject()->SetActive(false);
 
-    if (markers)
+    // The markers' own canvas lies under the HUD, whose buttons cover them.
+    GameObject* markerCanvas = placeholder::CanvasRoot("MarkerHud", 0);
+    if (markers) {
+        markers->canvas = markerCanvas->GetComponent<eng::Canvas>();
         for (GameObject* panel : {hud->PausePanel.get(), hud->AdsPanel.get(), hud->RepairPanel.get(), tips->gameObject()})
             markers->covers.emplace_back(panel);
+    }
 
     auto* orientation = hudObject->AddComponent<UIScreenOrientation>();
     orientation->UICanvas.emplace_back(canvas->GetComponent<eng::CanvasScaler>());
+    orientation->UICanvas.emplace_back(markerCanvas->GetComponent<eng::CanvasScaler>());
     orientation->GetOffButton = eng::RectTransform::Of(getOff);
     orientation->CameraSet = camera;
     orientation->Tips = tips->gameObject();

@@ -5,7 +5,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/rect_transform.h"
 
 namespace eng {
 
@@ -42,15 +45,71 @@ std::vector<NavigationMarkers::Marker> NavigationMarkers::Layout() const {
     return out;
 }
 
-void NavigationMarkers::OnGUI() {
+namespace {
+
+constexpr float kBoxWidth = 130.0f, kBoxHeight = 22.0f;
+
+// The box's top-left corner, in the units of a w x h area with y up, for a
+// marker at `at`, kept inside the area.
+glm::vec2 BoxCorner(glm::vec2 at, float w, float h) {
+    return {std::clamp(at.x - kBoxWidth / 2, 0.0f, std::max(0.0f, w - kBoxWidth)),
+            std::clamp(at.y + kBoxHeight / 2, std::min(h, kBoxHeight), h)};
+}
+
+GameObject* MarkerWidget(Transform* parent) {
+    GameObject* box = GameObject::Create("Marker", parent);
+    RectTransform* rt = RectTransform::Of(box);
+    rt->anchorMin = rt->anchorMax = {0.0f, 0.0f};
+    rt->pivot = {0.0f, 1.0f};
+    rt->sizeDelta = {kBoxWidth, kBoxHeight};
+    auto* back = box->AddComponent<Image>();
+    back->color = Color(0.0f, 0.0f, 0.0f, 0.6f);  // the GUI box's dark ground
+    back->raycastTarget = false;
+    GameObject* label = GameObject::Create("Text", box->transform());
+    RectTransform::Of(label)->Stretch();
+    auto* text = label->AddComponent<Text>();
+    text->fontSize = 14;
+    text->alignment = TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    return box;
+}
+
+}  // namespace
+
+bool NavigationMarkers::Covered() const {
     for (const Ptr<GameObject>& c : covers)
-        if (c && c->activeInHierarchy()) return;
+        if (c && c->activeInHierarchy()) return true;
+    return false;
+}
+
+void NavigationMarkers::OnLateUpdate() {
+    if (!canvas) return;
+    std::vector<Marker> shown;
+    if (!Covered()) shown = Layout();
+    const float scale = std::max(canvas->scaleFactor(), 1e-4f);
+    const glm::vec2 area = canvas->size();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (i == widgets_.size()) widgets_.emplace_back();
+        if (!widgets_[i]) widgets_[i] = MarkerWidget(canvas->transform());
+        GameObject* box = widgets_[i].get();
+        box->SetActive(true);
+        const Marker& m = shown[i];
+        RectTransform::Of(box)->anchoredPosition = BoxCorner(m.screen / scale, area.x, area.y);
+        if (auto* text = box->GetComponentInChildren<Text>()) {
+            text->text = (m.onScreen ? "" : "> ") + m.text;
+            text->color = m.target ? m.target->color : Color::white;
+        }
+    }
+    for (std::size_t i = shown.size(); i < widgets_.size(); ++i)
+        if (widgets_[i]) widgets_[i]->SetActive(false);
+}
+
+void NavigationMarkers::OnGUI() {
+    if (canvas || Covered()) return;
+    const float w = float(Screen::width()), h = float(Screen::height());
     for (const Marker& m : Layout()) {
-        const float w = 130, h = 22;
-        const Rect r{std::clamp(m.screen.x - w / 2, 0.0f, std::max(0.0f, float(Screen::width()) - w)),
-                     std::clamp(float(Screen::height()) - m.screen.y - h / 2, 0.0f,
-                                std::max(0.0f, float(Screen::height()) - h)),
-                     w, h};
+        const glm::vec2 corner = BoxCorner(m.screen, w, h);
+        const Rect r{corner.x, h - corner.y, kBoxWidth, kBoxHeight};
         GUI::color = m.target ? m.target->color : Color::white;
         GUI::Box(r, (m.onScreen ? "" : "> ") + m.text);
     }

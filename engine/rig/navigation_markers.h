@@ -3,7 +3,8 @@
 // once per frame in the GUI pass, shows each target's label and distance
 // from the player over the place, or at the screen's edge toward it when
 // the place is off screen or behind the camera. Draws with the GUI pass of
-// engine/ui (one-way).
+// engine/ui (one-way), above every canvas, or, given a canvas, as widgets of
+// that canvas so that canvases of a higher sorting order (a HUD) cover them.
 #pragma once
 
 #include <string>
@@ -19,6 +20,7 @@
 namespace eng {
 
 class Camera;
+class Canvas;
 class GameObject;
 class Transform;
 
@@ -42,6 +44,9 @@ public:
     float minDistance = 0.0f;
     // Panels the markers must not draw over: none is drawn while one is shown.
     std::vector<Ptr<GameObject>> covers;
+    // When set, the markers are widgets of this canvas, laid out after the
+    // cameras' late update; otherwise the GUI pass draws them.
+    Ptr<Canvas> canvas;
 
     struct Marker {
         Ptr<NavigationTarget> target;
@@ -53,7 +58,12 @@ public:
     // Where each shown marker stands for the present camera.
     std::vector<Marker> Layout() const;
 
+    void OnLateUpdate() override;
     void OnGUI() override;
+
+private:
+    bool Covered() const;
+    std::vector<Ptr<GameObject>> widgets_;  // one per marker shown on the canvas
 };
 
 }  // namespace eng

@@ -5,7 +5,12 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas2d.h"
+#include "engine/render/render_system.h"
 #include "engine/rig/navigation_markers.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace eng;
@@ -57,6 +62,47 @@ TEST_F(NavigationMarkersTest, InViewOverThePlaceElseAtTheEdge) {
             EXPECT_TRUE(onEdge) << m.screen.x << "," << m.screen.y;
         }
     }
+}
+
+// On a canvas the markers draw in that canvas's order: a canvas above it
+// (a HUD's button) covers a marker, one below it does not.
+TEST_F(NavigationMarkersTest, OnACanvasTheyLieUnderCanvasesOfAHigherOrder) {
+    GameObject* cam = GameObject::Create("Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    auto* markers = GameObject::Create("Markers")->AddComponent<NavigationMarkers>();
+    markers->player = GameObject::Create("Player")->transform();
+    Target("Ahead", {0, 0, 10});
+    GameObject* under = GameObject::Create("Markers canvas");
+    markers->canvas = under->AddComponent<Canvas>();
+    GameObject* hud = GameObject::Create("Hud");
+    auto* hudCanvas = hud->AddComponent<Canvas>();
+    GameObject* button = GameObject::Create("Button", hud->transform());
+    RectTransform::Of(button)->sizeDelta = {200, 60};  // over the middle, where the marker stands
+    button->AddComponent<Image>()->color = Color(1, 0, 0);
+    const Rgba red{255, 0, 0, 255};
+    auto shownAtTheMarker = [&] {
+        engine->Step();
+        RenderSystem::Get()->RenderFrame();
+        // Beside the label's text, on the marker's ground.
+        return RenderSystem::Get()->frame().GetPixel(Screen::width() / 2 + 55, Screen::height() / 2);
+    };
+
+    markers->canvas->sortingOrder = 0;
+    hudCanvas->sortingOrder = 1;
+    EXPECT_EQ(shownAtTheMarker(), red);
+    const auto widgets = under->transform()->children();
+    ASSERT_EQ(widgets.size(), 1u);
+    EXPECT_TRUE(widgets[0]->gameObject()->activeSelf());
+
+    markers->canvas->sortingOrder = 2;
+    EXPECT_NE(shownAtTheMarker(), red) << "a marker above the button shows";
+
+    // A shown cover panel hides the markers' widgets too.
+    GameObject* pause = GameObject::Create("Pause", hud->transform());
+    markers->covers.emplace_back(pause);
+    engine->Step();
+    EXPECT_FALSE(widgets[0]->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/rig/follow_camera.h"
+#include "engine/rig/navigation_markers.h"
 #include "engine/scenes/scenes.h"
 #include "engine/store/store.h"
 #include "engine/ui/canvas.h"
@@ -126,6 +127,24 @@ bool Overlap(const eng::Rect& a, const eng::Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
 
+// Shows the panels, then, sideways and standing, expects each whole on the
+// screen and none over another.
+void ExpectOnScreenApartBothWays(eng::Engine& engine, const std::vector<GameObject*>& shown) {
+    for (GameObject* go : shown) go->SetActive(true);
+    for (auto turn : {eng::ScreenOrientation::LandscapeLeft, eng::ScreenOrientation::Portrait}) {
+        ASSERT_TRUE(eng::Screen::TurnDevice(turn));
+        engine.RunFrames(2);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const eng::Rect r = OnScreen(shown[i]);
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= eng::Screen::width() + 0.5f &&
+                        r.yMax() <= eng::Screen::height() + 0.5f)
+                << shown[i]->name << " off the screen";
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(Overlap(r, OnScreen(shown[j]))) << shown[i]->name << " on " << shown[j]->name;
+        }
+    }
+}
+
 TEST_F(WalkScreenTest, TheDrivingButtonsLieOnTheScreenApartStandingAndSideways) {
     LoadScene("WalkScene");
     engine->Step();
@@ -141,18 +160,46 @@ TEST_F(WalkScreenTest, TheDrivingButtonsLieOnTheScreenApartStandingAndSideways) 
         ASSERT_TRUE(t) << name;
         shown.push_back(t->gameObject());
     }
-    for (GameObject* go : shown) go->SetActive(true);
-    for (auto turn : {eng::ScreenOrientation::LandscapeLeft, eng::ScreenOrientation::Portrait}) {
-        ASSERT_TRUE(eng::Screen::TurnDevice(turn));
-        engine->RunFrames(2);
-        for (size_t i = 0; i < shown.size(); ++i) {
-            const eng::Rect r = OnScreen(shown[i]);
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= eng::Screen::width() + 0.5f &&
-                        r.yMax() <= eng::Screen::height() + 0.5f)
-                << shown[i]->name << " off the screen";
-            for (size_t j = i + 1; j < shown.size(); ++j)
-                EXPECT_FALSE(Overlap(r, OnScreen(shown[j]))) << shown[i]->name << " on " << shown[j]->name;
-        }
+    ExpectOnScreenApartBothWays(*engine, shown);
+}
+
+// On foot: the walker's stick and buttons with every button a place may
+// show, a ride's or a ball's button in either of its two states.
+TEST_F(WalkScreenTest, TheWalkersButtonsLieOnTheScreenApartStandingAndSideways) {
+    LoadScene("WalkScene");
+    engine->Step();
+    auto* hud = UIWalkScene::Instance.get();
+    ASSERT_TRUE(hud && hud->PuseButton);
+    eng::Transform* canvas = hud->PuseButton->transform()->parent();
+    std::vector<GameObject*> always = {hud->PuseButton.get(), hud->CarButton.get(), hud->ExitSoccerButton.get()};
+    for (const char* name : {"WalkStick", "JumpButton", "AttackButton", "AttackDownButton"}) {
+        eng::Transform* t = canvas->Find(name);
+        ASSERT_TRUE(t) << name;
+        always.push_back(t->gameObject());
+    }
+    const std::vector<std::vector<GameObject*>> states = {{hud->WhellButton.get(), hud->PickButton.get()},
+                                                          {hud->ExitWhellButton.get(), hud->ThrowButton.get()}};
+    for (const auto& state : states) {
+        for (const auto& other : states)
+            for (GameObject* go : other) go->SetActive(false);
+        std::vector<GameObject*> shown = always;
+        shown.insert(shown.end(), state.begin(), state.end());
+        ExpectOnScreenApartBothWays(*engine, shown);
+    }
+}
+
+// The distance labels draw under every button of the HUD and the driving panels.
+TEST_F(WalkScreenTest, TheNavigationMarkersLieUnderTheHud) {
+    LoadScene("WalkScene");
+    engine->Step();
+    auto* markers = eng::FindObjectOfType<eng::NavigationMarkers>();
+    auto* hud = UIWalkScene::Instance.get();
+    ASSERT_TRUE(markers && markers->canvas && hud);
+    auto* input = hud->GetComponent<InputSystem>();
+    for (GameObject* button : {hud->CarButton.get(), input->CarPanel.get(), input->HelicopterPanel.get()}) {
+        const eng::Canvas* above = button->GetComponentInParent<eng::Canvas>();
+        ASSERT_TRUE(above) << button->name;
+        EXPECT_LT(markers->canvas->sortingOrder, above->sortingOrder) << button->name;
     }
 }
 
