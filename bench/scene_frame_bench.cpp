@@ -27,19 +27,18 @@ void SceneFrame(benchmark::State& state, const std::string& scene) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Info);
 }
 
-// Scenes register from static initialisers, so the list is read when the
-// benchmark runs: one argument per scene, by its place in the sorted names.
-void SceneFrameByIndex(benchmark::State& state) {
-    const std::vector<std::string> names = eng::SceneManager::Names();
-    const auto index = static_cast<std::size_t>(state.range(0));
-    if (index >= names.size()) {
-        state.SkipWithError("no scene with this number");
-        for (auto _ : state) {
-        }
-        return;
-    }
-    SceneFrame(state, names[index]);
-}
-BENCHMARK(SceneFrameByIndex)->DenseRange(0, 11)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
 }  // namespace
+
+// Scenes register from static initialisers, so one benchmark per scene is
+// registered here, once they all have: every scene is covered by name.
+int main(int argc, char** argv) {
+    for (const std::string& name : eng::SceneManager::Names())
+        benchmark::RegisterBenchmark(("SceneFrame/" + name).c_str(), SceneFrame, name)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(1.0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
