@@ -202,11 +202,13 @@ void BuildDumpTruck() {
     for (float along : {0.6f, 1.4f, 2.2f, 3.0f})
         for (float across : {-0.65f, 0.0f, 0.65f}) {
             const glm::vec3 at = bed->transform()->TransformPoint({across, 0.1f + kLoadRock / 2 + 0.02f, along});
-            GameObject* stone = Shape(nullptr, PrimitiveType::Sphere, "Rock in truck " + std::to_string(++rock), at,
-                                      glm::vec3(kLoadRock), Color(0.5f, 0.45f, 0.4f));
+            // A block looks as much a rock as a ball does at a twelfth of the
+            // triangles; the sphere collider keeps it rolling out of the bed.
+            GameObject* stone = Shape(nullptr, PrimitiveType::Cube, "Rock in truck " + std::to_string(++rock), at,
+                                      glm::vec3(kLoadRock * 0.8f), Color(0.5f, 0.45f, 0.4f));
             stone->tag = "Car";  // the load rides with the truck: it never pulls the driving camera in
             stone->AddComponent<eng::Rigidbody>()->mass = 2.0f;
-            stone->AddComponent<eng::SphereCollider>();
+            stone->AddComponent<eng::SphereCollider>()->radius = 0.5f / 0.8f;
         }
 
     // The tailgate hangs from the bed's back top edge.
