@@ -27,6 +27,12 @@ glm::vec3 FollowCamera::LookPoint() const {
     return target->position() + Heading(target) * lookAtOffset;
 }
 
+bool FollowCamera::Ignored(const GameObject& hit) const {
+    for (const std::string& tag : ignoreTags)
+        if (hit.CompareTag(tag)) return true;
+    return false;
+}
+
 glm::vec3 FollowCamera::DesiredPosition() const {
     if (!Follow) return transform()->position();
     const glm::vec3 wanted = Follow->position() + Heading(Follow.get()) * followOffset;
@@ -40,7 +46,7 @@ glm::vec3 FollowCamera::DesiredPosition() const {
         // The targets' own colliders never block the view of them.
         if (Follow && hit.transform && (hit.transform == Follow.get() || hit.transform->IsChildOf(Follow.get())))
             continue;
-        if (!ignoreTag.empty() && hit.transform && hit.transform->gameObject()->CompareTag(ignoreTag)) continue;
+        if (hit.transform && Ignored(*hit.transform->gameObject())) continue;
         return from + dir * std::min(length, std::max(minDistance, hit.distance - cameraRadius));
     }
     return wanted;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -35,8 +36,8 @@ public:
     float fieldOfView = 40.0f;
     bool avoidObstacles = true;
     int obstacleLayers = Physics::DefaultRaycastLayers;
-    // Objects carrying this tag never block the view either (none when empty).
-    std::string ignoreTag;
+    // Objects carrying one of these tags never block the view either.
+    std::vector<std::string> ignoreTags;
     // Kept between the camera and what it was pulled in front of.
     float cameraRadius = 0.3f;
     // The nearest the collision step brings the camera to the look point: a
@@ -54,6 +55,7 @@ public:
     void OnLateUpdate() override;
 
 private:
+    bool Ignored(const GameObject& hit) const;
     void Apply(float t);
 };
 

@@ -112,7 +112,9 @@ void InputSystem::EnterCar(MachineControl* m, eng::Transform* player, PlayerMove
     if (CameraSet) {
         CameraSet->Follow = m->transform();
         CameraSet->LookAt = m->transform();
-        CameraSet->ignoreTag = "Car";
+        // Parked machines, the driven one's own load and the crate it
+        // carries never pull the driving camera in.
+        CameraSet->ignoreTags = {"Car", "GameTag1"};
     }
     SetCameraOffsets(m->CamFollowOffset, m->CamTrackedOffset);
     if (m->CurrentType == MachineType::SpecialCar) {
@@ -207,7 +209,7 @@ void InputSystem::GetOffCar(eng::Transform* player, PlayerMove* walker) {
     if (CameraSet && player) {
         CameraSet->Follow = player;
         CameraSet->LookAt = player;
-        CameraSet->ignoreTag = "Player";
+        CameraSet->ignoreTags = {"Player"};
     }
     SetCameraOffsets(FollowOffset, TrackedOffset);
     if (player) PointMarkersAt(player);

@@ -76,7 +76,7 @@ TEST_F(FollowCameraTest, AnObjectWithTheIgnoredTagDoesNotPullTheCameraIn) {
     engine->Step();
     engine->Step();
     EXPECT_GT(camera->transform()->position().z, -3.0f) << "an untagged rule: the car blocks";
-    rig->ignoreTag = "Car";
+    rig->ignoreTags = {"Player", "Car"};
     engine->Step();
     EXPECT_NEAR(camera->transform()->position().z, -5.0f, 1e-3f) << "ignored: the camera keeps its offset";
 }

@@ -93,9 +93,10 @@ TEST_F(WorkMachinesAtWork, EachTaskNoticeShowsWholeAndTheCameraLooksPastParkedMa
         }
         EXPECT_EQ(shown, 1) << name;
         auto* camera = Input()->CameraSet.get();
-        EXPECT_EQ(camera->ignoreTag, "Car") << "parked machines never pull the camera in";
+        EXPECT_EQ(camera->ignoreTags, (std::vector<std::string>{"Car", "GameTag1"}))
+            << "parked machines and the loads never pull the camera in";
         Hud()->GetOffCar();
-        EXPECT_EQ(camera->ignoreTag, "Player");
+        EXPECT_EQ(camera->ignoreTags, std::vector<std::string>{"Player"});
         engine->RunSeconds(3.5);
     }
 }
