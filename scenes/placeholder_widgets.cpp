@@ -27,6 +27,12 @@ eng::Image* Panel(eng::GameObject* parent, const std::string& name, glm::vec2 si
     return image;
 }
 
+void Anchor(eng::GameObject* go, glm::vec2 anchor, glm::vec2 pos) {
+    eng::RectTransform* rt = eng::RectTransform::Of(go);
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->anchoredPosition = pos;
+}
+
 eng::Image* FullPanel(eng::GameObject* parent, const std::string& name, eng::Color color) {
     eng::GameObject* go = eng::GameObject::Create(name, parent->transform());
     eng::RectTransform::Of(go)->Stretch();

@@ -35,6 +35,8 @@ eng::Text* Caption(eng::GameObject* parent, const std::string& text, int fontSiz
 eng::Button* CanvasButton(eng::GameObject* parent, const std::string& name,
                           const std::string& label, glm::vec2 size, glm::vec2 pos, eng::Color color,
                           std::function<void()> onClick);
+// Pins `go` at `pos` from the parent's point `anchor` (0..1 on each axis).
+void Anchor(eng::GameObject* go, glm::vec2 anchor, glm::vec2 pos);
 // The loading screens' canvas: their backdrop and "Loading..." title.
 eng::GameObject* LoadingCanvas();
 

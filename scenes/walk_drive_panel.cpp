@@ -24,11 +24,7 @@ const Color kPedal{0.2f, 0.6f, 0.3f, 0.9f};
 const Color kBrake{0.75f, 0.2f, 0.2f, 0.9f};
 const Color kKey{0.2f, 0.45f, 0.8f, 0.9f};
 
-void Anchor(GameObject* go, glm::vec2 anchor, glm::vec2 pos) {
-    eng::RectTransform* rt = eng::RectTransform::Of(go);
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->anchoredPosition = pos;
-}
+using placeholder::Anchor;
 
 DriveButton* Held(GameObject* parent, const std::string& name, const std::string& label, glm::vec2 anchor,
                   glm::vec2 pos, glm::vec2 size, Color color) {

@@ -35,11 +35,7 @@ const Color kAction{0.9f, 0.45f, 0.15f, 0.9f};
 const Color kPanel{0.1f, 0.12f, 0.18f, 0.95f};
 const Color kDim{0, 0, 0, 0.55f};
 
-void Anchor(GameObject* go, glm::vec2 anchor, glm::vec2 pos) {
-    eng::RectTransform* rt = eng::RectTransform::Of(go);
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->anchoredPosition = pos;
-}
+using placeholder::Anchor;
 
 // A HUD button calling the HUD, at `pos` from the anchor point `anchor`. The
 // machines' and the pitch's own buttons get their operations (null here)
