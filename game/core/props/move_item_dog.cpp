@@ -19,15 +19,9 @@ PG_METHODS(MoveItemDog) {
 }
 
 namespace {
-using Voice = RepeatStateMachine::RepeatStates;
-
 const char* ButtonName(int code) {
     static const char* kNames[] = {"Item1", "Item2", "Item3", "Item4", "Item5"};
     return code >= 1 && code <= 5 ? kNames[code - 1] : nullptr;
-}
-
-void SetVoice(PlayerAniController& pet, Voice state) {
-    if (RepeatStateMachine* voice = pet.repeatSet.get()) voice->SetCurrentState(state);
 }
 }  // namespace
 
@@ -74,15 +68,6 @@ void MoveItemDog::OnDestroy() {
 
 void MoveItemDog::OnDrag(eng::Object*, int) {}
 
-void MoveItemDog::HandPetOver() {
-    PlayerAniController* pet = playerControl.get();
-    if (!pet) return;
-    PetHandOver::PauseTree(pet);
-    SetVoice(*pet, Voice::Pause);
-    pet->IsMove = true;
-    pet->ResetPlayerIdlePos();
-}
-
 void MoveItemDog::HandleMoveComplete(eng::Object*, int code) {
     if (code < 1 || code > 5) return;
     YardActionButtons* buttons = DragSet.get();
@@ -111,7 +96,7 @@ void MoveItemDog::HandleMoveComplete(eng::Object*, int code) {
         buttons->HideButton(ButtonName(code));
         if (code == 3 || code == 4) buttons->ShowProgerss();
     }
-    HandPetOver();
+    PetHandOver::TakeOver(playerControl.get());
 }
 
 void MoveItemDog::MoveItemEnd() {
@@ -119,18 +104,14 @@ void MoveItemDog::MoveItemEnd() {
     if (buttons) {
         if (const char* name = ButtonName(MoveType)) buttons->ShowButton(name);
     }
-    if (PlayerAniController* pet = playerControl.get()) {
-        pet->IsMove = false;
-        SetVoice(*pet, Voice::Idle);
-        PetHandOver::ResumeTree(pet);
-    }
+    PetHandOver::HandBack(playerControl.get());
     if (buttons) buttons->HideProgerss();
 }
 
 void MoveItemDog::OnDisable() {
     if (PlayerAniController* pet = playerControl.get(); pet && pet->repeatSet) {
         pet->IsMove = false;
-        SetVoice(*pet, Voice::Idle);
+        pet->repeatSet->SetCurrentState(RepeatStateMachine::RepeatStates::Idle);
     }
     if (PlayItem* item = ItemOf(MoveType)) item->Stop();
 }

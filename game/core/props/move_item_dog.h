@@ -62,7 +62,6 @@ public:
 
 private:
     void Subscribe();
-    void HandPetOver();
     PlayItem* ItemOf(int code) const;
     bool subscribed_ = false;
 };

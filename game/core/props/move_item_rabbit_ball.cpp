@@ -8,7 +8,6 @@
 #include "game/core/pet/pet_hand_over.h"
 #include "game/core/pet/player_ani_controller.h"
 #include "game/core/props/hit_ball_reward.h"
-#include "game/core/voice/repeat_state_machine.h"
 
 eng::Ptr<MoveItemRabbitBall> MoveItemRabbitBall::Instance;
 
@@ -27,14 +26,8 @@ bool MoveItemRabbitBall::IsCanMove() const {
 }
 
 void MoveItemRabbitBall::SetPlayerState(bool taken) {
-    PlayerAniController* pet = playerControl.get();
-    if (!pet) return;
-    using Voice = RepeatStateMachine::RepeatStates;
-    if (taken) PetHandOver::PauseTree(pet);
-    else PetHandOver::ResumeTree(pet);
-    if (RepeatStateMachine* voice = pet->repeatSet.get()) voice->SetCurrentState(taken ? Voice::Pause : Voice::Idle);
-    pet->IsMove = taken;
-    if (taken) pet->ResetPlayerIdlePos();
+    if (taken) PetHandOver::TakeOver(playerControl.get());
+    else PetHandOver::HandBack(playerControl.get());
 }
 
 void MoveItemRabbitBall::StartMove() {
