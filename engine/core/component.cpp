@@ -18,12 +18,13 @@ const std::string& Component::name() const {
 }
 const std::string& Component::tag() const {
     static const std::string none;
-    return gameObject_ ? gameObject_->tag : none;
+    return gameObject_ ? gameObject_->tag.str() : none;
 }
 bool Component::CompareTag(const std::string& t) const { return gameObject_ && gameObject_->tag == t; }
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
+    ActivityChanged();
     if (World* e = World::Current()) e->SetComponentEnabled(this, value);
     else enabled_ = value;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <ostream>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
@@ -216,6 +217,14 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     }
     return e->NewObject(name, parent);
 }
+
+void ObjectTag::Set(std::string value) {
+    if (value == value_) return;
+    value_ = std::move(value);
+    ActivityChanged();
+}
+
+std::ostream& operator<<(std::ostream& os, const ObjectTag& t) { return os << t.value_; }
 
 GameObject::~GameObject() = default;
 

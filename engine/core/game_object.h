@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,41 @@
 namespace eng {
 
 class World;
+
+// An object's tag. Reads like a string; every change moves the activity
+// stamp, so lookups by tag that run every frame can keep their answer.
+class ObjectTag {
+public:
+    ObjectTag(std::string value) : value_(std::move(value)) {}
+    ObjectTag(const char* value) : value_(value) {}
+    ObjectTag(const ObjectTag&) = default;
+    ObjectTag& operator=(const ObjectTag& other) {
+        Set(other.value_);
+        return *this;
+    }
+    ObjectTag& operator=(std::string value) {
+        Set(std::move(value));
+        return *this;
+    }
+    ObjectTag& operator=(const char* value) {
+        Set(value);
+        return *this;
+    }
+
+    operator const std::string&() const { return value_; }
+    const std::string& str() const { return value_; }
+    const char* c_str() const { return value_.c_str(); }
+    bool empty() const { return value_.empty(); }
+
+    friend bool operator==(const ObjectTag& a, const ObjectTag& b) { return a.value_ == b.value_; }
+    friend bool operator==(const ObjectTag& a, const std::string& b) { return a.value_ == b; }
+    friend bool operator==(const ObjectTag& a, const char* b) { return a.value_ == b; }
+    friend std::ostream& operator<<(std::ostream& os, const ObjectTag& t);
+
+private:
+    void Set(std::string value);
+    std::string value_;
+};
 
 class Transform : public Component {
 public:
@@ -104,7 +140,7 @@ public:
     ~GameObject() override;
 
     std::string name;
-    std::string tag = "Untagged";
+    ObjectTag tag{"Untagged"};
 
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -247,6 +283,17 @@ inline std::uint64_t g_structureStamp = 1;
 }
 inline std::uint64_t StructureStamp() { return core_internal::g_structureStamp; }
 inline void StructureChanged() { ++core_internal::g_structureStamp; }
+
+// What activeInHierarchy, isActiveAndEnabled, destroyQueued and tags answer
+// can change only when this stamp or the structure stamp moves: it moves
+// whenever an object's activeInHierarchy or tag changes, a component's
+// enabled flag is set or an object is queued for destruction. It never
+// goes back, across worlds too.
+namespace core_internal {
+inline std::uint64_t g_activityStamp = 1;
+}
+inline std::uint64_t ActivityStamp() { return core_internal::g_activityStamp; }
+inline void ActivityChanged() { ++core_internal::g_activityStamp; }
 
 // GetComponent<T> on one object, looked up again only when the object or
 // the structure stamp changed.

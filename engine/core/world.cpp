@@ -249,6 +249,7 @@ void World::RefreshActive(GameObject* go) {
         bool now = pa && g->activeSelf_;
         if (now != g->activeInHierarchy_) {
             g->activeInHierarchy_ = now;
+            ActivityChanged();
             changes.push_back({Ptr<GameObject>(g), now});
         }
         auto& kids = g->transform_->children();
@@ -340,6 +341,7 @@ void World::QueueDestroy(GameObject* go, double delay) {
     }
     if (go->destroyQueued_) return;
     go->destroyQueued_ = true;
+    ActivityChanged();
     destroyQueue_.push_back(go);
 }
 

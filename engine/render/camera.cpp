@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -16,15 +17,26 @@ bool Graphics::invertCulling = false;
 namespace {
 unsigned g_nextCameraSerial = 1;
 Camera* g_current = nullptr;
+
+// main() is asked many times a frame; its answer can only change when a
+// camera comes or goes, or the structure or activity stamp moves.
+struct MainCameraCache {
+    std::uint64_t cameras = 0, structure = 0, activity = 0;
+    Camera* camera = nullptr;
+};
+std::uint64_t g_camerasStamp = 1;
+MainCameraCache g_mainCamera;
 }  // namespace
 
 Camera::Camera() : serial_(g_nextCameraSerial++) {
     state().ticks = false;
     render_internal::RegistryOf<Camera>().Add(this);
+    ++g_camerasStamp;
 }
 
 Camera::~Camera() {
     render_internal::RegistryOf<Camera>().Remove(this);
+    ++g_camerasStamp;
     if (g_current == this) g_current = nullptr;
 }
 
@@ -148,14 +160,27 @@ Ray Camera::ScreenPointToRay(const glm::vec3& s) const { return ViewportPointToR
 
 void Camera::Render() { render_internal::RenderCamera(*this); }
 
-Camera* Camera::main() {
+namespace {
+Camera* FindMainCamera() {
     Camera* first = nullptr;
-    for (Camera* c : Registered()) {
+    for (Camera* c : Camera::Registered()) {
         if (!c->isActiveAndEnabled() || c->gameObject()->destroyQueued()) continue;
         if (c->CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }
     return first;
+}
+}  // namespace
+
+Camera* Camera::main() {
+    MainCameraCache& m = g_mainCamera;
+    if (m.cameras != g_camerasStamp || m.structure != StructureStamp() || m.activity != ActivityStamp()) {
+        m.camera = FindMainCamera();
+        m.cameras = g_camerasStamp;
+        m.structure = StructureStamp();
+        m.activity = ActivityStamp();
+    }
+    return m.camera;
 }
 
 std::vector<Camera*> Camera::allCameras() {
