@@ -42,7 +42,7 @@ const InteractionSystem::Running* InteractionSystem::Current(FullBodyBipedEffect
 bool InteractionSystem::StartInteraction(FullBodyBipedEffector effector, InteractionObject* obj, bool interrupt) {
     const Effector* e = Find(effector);
     if (!e || !obj) return false;
-    if (Running* r = Current(effector)) {
+    if (Current(effector)) {
         if (!interrupt) return false;
         StopInteraction(effector);
     }
