@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/sprite.h"
 #include "game/walk/flow/ui_walk_scene.h"
 #include "game/walk/machines/drive_button.h"
 #include "game/walk/machines/input_system.h"
@@ -23,13 +24,16 @@ using eng::GameObject;
 const Color kPedal{0.2f, 0.6f, 0.3f, 0.9f};
 const Color kBrake{0.75f, 0.2f, 0.2f, 0.9f};
 const Color kKey{0.2f, 0.45f, 0.8f, 0.9f};
+// The reverse sign's two looks: the key's blue going forward, orange backing.
+const glm::vec4 kGoingForward{0.2f, 0.45f, 0.8f, 0.95f};
+const glm::vec4 kBacking{0.95f, 0.5f, 0.1f, 0.95f};
 
 using placeholder::Anchor;
 
 DriveButton* Held(GameObject* parent, const std::string& name, const std::string& label, glm::vec2 anchor,
                   glm::vec2 pos, glm::vec2 size, Color color) {
     eng::Image* face = placeholder::Panel(parent, name, size, {0, 0}, color);
-    placeholder::Caption(face->gameObject(), label, 20);
+    if (!label.empty()) placeholder::Caption(face->gameObject(), label, 20);
     Anchor(face->gameObject(), anchor, pos);
     return face->gameObject()->AddComponent<DriveButton>();
 }
@@ -64,9 +68,6 @@ GameObject* BuildDrivePanel(InputSystem* input, UIWalkScene* hud) {
     DriveButton* brake = Held(mobile, "Brake", "Brake", {1, 0}, {-160, 60}, {90, 80}, kBrake);
     brake->onPress = [in] { if (in) in->Brake(true); };
     brake->onRelease = [in] { if (in) in->Brake(false); };
-    DriveButton* reverse = Held(mobile, "Reverse", "R", {1, 0}, {-160, 140}, {70, 60}, kKey);
-    input->reverseImage = reverse->GetComponent<eng::Image>();
-    reverse->onPress = [in] { if (in) in->ToggleReversing(); };
 
     GameObject* arrows = Layer(mobile, "ArrowKeys");
     input->arrowKeys = arrows;
@@ -85,6 +86,18 @@ GameObject* BuildDrivePanel(InputSystem* input, UIWalkScene* hud) {
     steering->UI_Element = wheel;
     input->steeringWheel = steering;
     input->sWheel = wheel->gameObject();
+
+    // The way the machine is set to go: on the car panel, not among the
+    // driving controls, so it stays in sight in work mode, where W drives as
+    // it shows; above the wheel and the left work stick alike.
+    DriveButton* reverse = Held(carPanel, "Reverse", "", {0, 0}, {110, 215}, {110, 46}, Color::white);
+    auto* sign = reverse->GetComponent<eng::Image>();
+    input->reverseOffSprite = eng::Sprite::Placeholder("ReverseOff", kGoingForward, "Forward");
+    input->reverseOnSprite = eng::Sprite::Placeholder("ReverseOn", kBacking, "Reverse");
+    input->reverseOffSprite->labelColor = input->reverseOnSprite->labelColor = {1, 1, 1, 1};
+    sign->sprite = input->reverseOffSprite;
+    input->reverseImage = sign;
+    reverse->onPress = [in] { if (in) in->ToggleReversing(); };
 
     // The desktop's choice: the keys (arrows or WASD, Space, R, H), or one
     // of the touch steerings with the on-screen pedals.

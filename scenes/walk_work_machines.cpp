@@ -137,8 +137,11 @@ void BuildWheelLoader() {
     Transform* t = loader->transform();
     Cabin(t, {0, 1.0f, -0.6f}, {1.4f, 1.1f, 1.4f});
     loader->JoyStickNames = {"Joystick", "Joystick2"};
-    loader->CamFollowOffset2 = {2.5f, 9.0f, -12.0f};
-    loader->CamTrackedOffset2 = {0, 0.5f, 3.5f};
+    // At work the camera looks down over the hood: with the arms down the
+    // bucket sits lower than the hood just before it, so from further back
+    // the body hides it.
+    loader->CamFollowOffset2 = {1.5f, 10.0f, -1.5f};
+    loader->CamTrackedOffset2 = {0, -1.0f, 3.5f};
     loader->AniSet = WorkAnimator(loader->gameObject(), {"Action_1", "Action_2"});
     // The arms lift (Action_1) from low enough that the bucket's floor
     // reaches the ground. The bucket (Action_2) rests curled back, tips
@@ -328,6 +331,10 @@ void BuildExcavator() {
 
     GameObject* reach = Seat(body, digger, spec, false);
     reach->AddComponent<ExcavatorReach>()->Excavator = digger;
+    // At work the camera stands high on the arm's side, where neither the
+    // deck nor the cab hides a bucket lowered to the ground.
+    digger->CamFollowOffset2 = {4.0f, 9.0f, -5.0f};
+    digger->CamTrackedOffset2 = {0.4f, -0.5f, 4.0f};
 }
 
 HeliRotorController* Rotor(Transform* parent, const char* name, glm::vec3 at, glm::vec3 size,

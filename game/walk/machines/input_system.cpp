@@ -60,6 +60,8 @@ void InputSystem::OnUpdate() {
     if (!machine) return;
     if (machine->CurrentType == MachineType::Helicopter) return;
     ReadInput(machine->CurrentType == MachineType::CommonCar);
+    // The work sticks set the reverse too: the sign follows it whoever sets it.
+    ShowReverse();
     if (machine->CurrentType == MachineType::CommonCar) {
         if (auto* car = machine->GetComponent<walk::VehicleController>())
             car->Move(motorInput, steerInput, handBrake, reversing);

@@ -10,8 +10,11 @@
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/joint.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/input/input.h"
 #include "engine/store/store.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "game/walk/machines/drive_button.h"
 #include "game/walk/flow/ui_walk_scene.h"
 #include "game/walk/machines/excavator_controller.h"
 #include "game/walk/machines/input_system.h"
@@ -262,6 +265,69 @@ TEST_F(WorkMachines, EachMachineIsBoardedAndLeftAndShowsItsTaskAsOftenAsItShould
             EXPECT_FALSE(Hud()->MachineButton->gameObject()->activeSelf());
             engine->RunSeconds(3.5);  // the notice goes
         }
+    }
+}
+
+// A canvas object's rectangle on the screen: min and max corners.
+std::pair<glm::vec2, glm::vec2> ScreenBox(GameObject* go) {
+    const eng::Rect r = eng::RectTransform::Of(go)->rect();
+    const glm::vec3 a = go->transform()->TransformPoint({r.x, r.y, 0});
+    const glm::vec3 b = go->transform()->TransformPoint({r.x + r.width, r.y + r.height, 0});
+    return {glm::min(glm::vec2(a), glm::vec2(b)), glm::max(glm::vec2(a), glm::vec2(b))};
+}
+
+bool Overlap(GameObject* a, GameObject* b) {
+    const auto [a0, a1] = ScreenBox(a);
+    const auto [b0, b1] = ScreenBox(b);
+    return a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y;
+}
+
+TEST_F(WorkMachines, InWorkModeTheDirectionSignShowsWhichWayWDrivesAndTogglingTurnsBoth) {
+    InputSystem* input = Input();
+    for (const char* name : {"WheelLoader", "DumpTruck"}) {
+        auto* m = Find<MachineControl>(name);
+        input->inputType = InputSystem::InputType::Keyboard;
+        GetIn(m);
+        input->ToggleReversing();  // set while driving, it carries into work mode
+        input->EnterMachineMode();
+        engine->RunFrames(2);
+        eng::Image* sign = input->reverseImage.get();
+        ASSERT_TRUE(sign && sign->sprite);
+        EXPECT_TRUE(sign->gameObject()->activeInHierarchy()) << name << ": shown in work mode";
+        for (auto& stick : Hud()->JoySticks)
+            if (stick->activeInHierarchy()) EXPECT_FALSE(Overlap(sign->gameObject(), stick.get())) << stick->name;
+        for (bool reversed : {true, false}) {
+            SCOPED_TRACE(testing::Message() << name << (reversed ? " reversed" : " forward"));
+            EXPECT_EQ(input->reversing, reversed);
+            EXPECT_EQ(sign->sprite->label, reversed ? "Reverse" : "Forward");
+            const glm::vec3 from = m->transform()->position();
+            eng::ScriptedInput::KeyDown("w");
+            engine->RunSeconds(1.5);
+            eng::ScriptedInput::KeyUp("w");
+            const float along = glm::dot(m->transform()->position() - from, m->transform()->forward());
+            EXPECT_GT(reversed ? -along : along, 0.3f) << "driven " << along;
+            eng::ScriptedInput::KeyDown("s");  // brakes to a stop
+            engine->RunSeconds(2.0);
+            eng::ScriptedInput::KeyUp("s");
+            // A tap on the sign turns it and the way W drives.
+            auto* button = sign->GetComponent<DriveButton>();
+            button->Press();
+            button->Release();
+            engine->RunFrames(1);
+        }
+        // On the touch stick the sign follows the way the stick drives.
+        input->inputType = InputSystem::InputType::Mobile;
+        auto* car = m->GetComponent<WorkCarControl>();
+        car->JoystickUpdate(0.0f, -1.0f);
+        car->JoystickUpdate(0.0f, -1.0f);
+        engine->RunFrames(1);
+        EXPECT_EQ(sign->sprite->label, "Reverse") << name;
+        car->JoystickEnd();
+        engine->RunFrames(1);
+        EXPECT_EQ(sign->sprite->label, "Forward") << name;
+        GetOut();
+        EXPECT_FALSE(sign->gameObject()->activeInHierarchy()) << "on foot there is nothing to drive";
+        engine->RunSeconds(3.5);  // the task notice goes
     }
 }
 
