@@ -312,10 +312,13 @@ void BuildExcavator() {
     GameObject* dirt = Shape(bucket->transform(), PrimitiveType::Cube, "DirtInBucket", {0, 0.05f, 0.25f},
                              {0.8f, 0.2f, 0.4f}, Color(0.45f, 0.3f, 0.15f));
     Pose(a, "DirtFill", dirt->transform(), {0, 0, 0}, {0, 0, 0})->restScale = glm::vec3(0.01f);
-    const float edge[6] = {0.45f, -0.45f, 0.2f, -0.2f, 0.0f, 0.0f};
-    for (int i = 0; i < 6; ++i)
-        digger->RayTrans.push_back(
-            Probe(bucket->transform(), "ArmProbe", {edge[i], -0.5f, i < 5 ? 0.5f : 0.1f}, {90, 0, 0}));
+    // The ground probes look out of the bucket's floor, teeth and back, so
+    // whichever way the bucket is curled one of them meets the ground first.
+    for (float side : {-0.4f, 0.4f}) {
+        digger->RayTrans.push_back(Probe(bucket->transform(), "ArmProbe", {side, -0.45f, 0.25f}, {90, 0, 0}));
+        digger->RayTrans.push_back(Probe(bucket->transform(), "ArmProbe", {side, -0.2f, 0.5f}, {0, 0, 0}));
+        digger->RayTrans.push_back(Probe(bucket->transform(), "ArmProbe", {side, -0.2f, 0.0f}, {0, 180, 0}));
+    }
     for (float side : {-0.3f, -0.1f, 0.1f, 0.3f})
         digger->DirtRayTrans.push_back(Probe(bucket->transform(), "MouthProbe", {side, 0.0f, 0.55f}, {0, 0, 0}));
     auto* fall = bucket->AddComponent<eng::ParticleSystem>();

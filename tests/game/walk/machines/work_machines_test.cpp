@@ -3,6 +3,7 @@
 // truck's tailgate, the task notices, and boarding and leaving each one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -182,6 +183,30 @@ TEST_F(WorkMachines, AnObstacleBesideTheTurntableStopsTurningThatWayOnly) {
     }
     digger->BoomChanged(-1.0f);
     EXPECT_LT(digger->BoomValue, held) << "raising is never blocked";
+}
+
+// Held down, the boom stops at the ground however far the bucket is curled:
+// the bucket never sinks into it.
+TEST_F(WorkMachines, TheBoomStopsAtTheGroundAtEveryCurlOfTheBucket) {
+    auto* digger = Find<ExcavatorController>("Excavator");
+    engine->RunFrames(1);
+    eng::Transform* bucket = digger->transform()->Find("Turntable/Upper/BoomPivot/StickPivot/BucketPivot/Bucket");
+    ASSERT_TRUE(bucket);
+    for (float curl : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        digger->StickBucket = curl;
+        digger->BoomValue = 0.0f;
+        digger->StickBucketChanged(0.0f);
+        for (int i = 0; i < 400; ++i) {
+            digger->BoomChanged(1.0f);
+            engine->RunFrames(1);
+        }
+        float lowest = 1e9f;
+        for (float x : {-0.5f, 0.5f})
+            for (float y : {-0.5f, 0.5f})
+                for (float z : {-0.5f, 0.5f}) lowest = std::min(lowest, bucket->TransformPoint({x, y, z}).y);
+        EXPECT_GT(lowest, -0.1f) << "curl " << curl;
+        EXPECT_LT(lowest, 0.3f) << "curl " << curl << ": the boom comes down to the ground";
+    }
 }
 
 TEST_F(WorkMachines, TheExcavatorWakesForThePetParksWhenItLeavesAndWorksAtOnce) {
