@@ -104,10 +104,11 @@ void BuildForklift() {
     Transform* t = lift->transform();
     Cabin(t, {0, 0.8f, -0.3f}, {1.3f, 0.8f, 1.2f});
     lift->JoyStickNames = {"Joystick", "Joystick2"};
-    // At work the camera stands high and off to the side, where the tines
-    // and the gap to a load can be seen.
-    lift->CamFollowOffset2 = {2.0f, 8.0f, -11.0f};
-    lift->CamTrackedOffset2 = {0, 0.3f, 3.0f};
+    // At work the camera looks steeply down past the cab onto the tines and
+    // the ground ahead of them, so the player sees them line up with the
+    // load's feet.
+    lift->CamFollowOffset2 = {0, 11.0f, -5.0f};
+    lift->CamTrackedOffset2 = {0, -1.0f, 5.0f};
     lift->AniSet = WorkAnimator(lift->gameObject(), {"Action_1", "Action_2"});
     // The mast tilts back (Action_2); the fork rides up it (Action_1).
     GameObject* mast = Pivot(t, "Mast", {0, -0.9f, 1.4f});
