@@ -239,14 +239,15 @@ TEST_P(ForkliftCurveApproach, SteeredInOnACurveTheCrateRidesLevelOnBothTines) {
     GameObject* crate = GameObject::Find("Crate");
     eng::Transform* fork = GameObject::Find("Forklift/Mast/Fork")->transform();
     eng::Transform* tine = GameObject::Find("Forklift/Mast/Fork/Tine")->transform();
-    const float fork_width = std::fabs(tine->localPosition().x) + tine->localScale().x / 2;  // out to a tine's outer edge
+    const float forkHalfWidth = std::fabs(tine->localPosition().x) + tine->localScale().x / 2;  // out to a tine's outer edge
     engine->RunSeconds(1.0);
     PlaceBefore(lift->transform(), {crate}, {a.offset, 0, 7.0f});
     crate->transform()->SetRotation(lift->transform()->rotation() *
                                     glm::angleAxis(glm::radians(a.turned), glm::vec3(0, 1, 0)));
     GetIn(lift);
     const float onGround = crate->transform()->position().y;
-    const float under = crate->GetComponent<eng::BoxCollider>()->size.z / 2 + 0.2f;  // its middle from the carriage
+    const auto* box = crate->GetComponent<eng::BoxCollider>();
+    const float under = box->size.z / 2 + 0.2f;  // its middle from the carriage, once the tines are under it
     // Steered until the tips are about a metre from the crate, then straight
     // on (the fork hides the feet), braking once the tines are under it.
     InputSystem* input = Input();
@@ -281,8 +282,8 @@ TEST_P(ForkliftCurveApproach, SteeredInOnACurveTheCrateRidesLevelOnBothTines) {
     EXPECT_GT(glm::distance(crate->transform()->position(), from), 1.0f) << "the crate is carried";
     EXPECT_GT(crate->transform()->position().y, onGround + 0.6f) << "and stays on the fork";
     EXPECT_LT(Tilt(crate), 10.0f) << "it rides level";
-    const glm::vec3 middle = fork->InverseTransformPoint(crate->transform()->TransformPoint({0, 0.9f, 0}));
-    EXPECT_LT(std::fabs(middle.x), fork_width) << "its middle over the fork: level, it rests on both tines";
+    const glm::vec3 middle = fork->InverseTransformPoint(crate->transform()->TransformPoint(box->center));
+    EXPECT_LT(std::fabs(middle.x), forkHalfWidth) << "its middle over the fork: level, it rests on both tines";
 }
 
 INSTANTIATE_TEST_SUITE_P(OffsetsAndAngles, ForkliftCurveApproach,
