@@ -104,10 +104,11 @@ void BuildForklift() {
     Transform* t = lift->transform();
     Cabin(t, {0, 0.8f, -0.3f}, {1.3f, 0.8f, 1.2f});
     lift->JoyStickNames = {"Joystick", "Joystick2"};
-    // At work the camera stands high and off to the side, where the tines
-    // and the gap to a load can be seen.
-    lift->CamFollowOffset2 = {2.0f, 8.0f, -11.0f};
-    lift->CamTrackedOffset2 = {0, 0.3f, 3.0f};
+    // At work the camera looks steeply down past the cab onto the tines and
+    // the ground ahead of them, so the player sees them line up with the
+    // load's feet.
+    lift->CamFollowOffset2 = {0, 11.0f, -5.0f};
+    lift->CamTrackedOffset2 = {0, -1.0f, 5.0f};
     lift->AniSet = WorkAnimator(lift->gameObject(), {"Action_1", "Action_2"});
     // The mast tilts back (Action_2); the fork rides up it (Action_1).
     GameObject* mast = Pivot(t, "Mast", {0, -0.9f, 1.4f});
@@ -118,8 +119,20 @@ void BuildForklift() {
     // under the crate's feet; it is a kinematic body so what it lifts rides on it.
     GameObject* fork = Pivot(mast->transform(), "Fork", {0, kForkRestY, 0.1f});
     fork->AddComponent<eng::Rigidbody>()->isKinematic = true;
-    for (float side : {-0.25f, 0.25f})
-        SolidPart(fork->transform(), "Tine", {side, 0, 0.75f}, {0.12f, 0.06f, 1.5f}, kSteel);
+    // Pointed tips: one that meets a foot of the load glances off it and
+    // slides on under instead of shoving the load away. The tines grip what
+    // they carry.
+    constexpr float kTineLength = 1.5f, kTineWidth = 0.12f, kTip = kTineWidth / 2;
+    for (float side : {-0.44f, 0.44f}) {
+        SolidPart(fork->transform(), "Tine", {side, 0, (kTineLength - kTip) / 2}, {kTineWidth, 0.06f, kTineLength - kTip},
+                  kSteel)
+            ->GetComponent<eng::BoxCollider>()
+            ->friction = 1.0f;
+        GameObject* tip = SolidPart(fork->transform(), "TineTip", {side, 0, kTineLength - kTip},
+                                    {kTip * 1.414f, 0.06f, kTip * 1.414f}, kSteel);
+        tip->transform()->SetLocalEulerAngles({0, 45, 0});
+        tip->GetComponent<eng::BoxCollider>()->friction = 1.0f;
+    }
     SolidPart(fork->transform(), "Carriage", {0, 0.3f, 0.05f}, {1.0f, 0.6f, 0.08f}, kSteel);
     Pose(lift->AniSet.get(), "Action_1", fork->transform(), {0, 0, 0}, {0, 0, 0})->workPosition = {0, 2.2f, 0.1f};
 }

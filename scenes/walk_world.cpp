@@ -43,6 +43,9 @@ const Color kGrass{0.42f, 0.72f, 0.36f};
 const Color kPath{0.72f, 0.7f, 0.66f};
 const Color kSky{0.62f, 0.8f, 0.95f};
 constexpr float kCrateFeet = 0.26f;  // the gap under the crate: room for the tines as the forklift pitches
+constexpr float kCrateWidth = 2.0f;
+constexpr float kCrateFootRadius = 0.1f;
+constexpr float kCrateMass = 10.0f;
 
 // A solid box the pet stands on or bumps into.
 GameObject* Solid(eng::Transform* parent, const std::string& name, glm::vec3 pos, glm::vec3 scale, Color color) {
@@ -555,21 +558,30 @@ void BuildTargetPlace() {
           Color(0.95f, 0.85f, 0.2f));
     Sign(place->transform(), "Bring the crate here", {0, 2.2f, 2.2f}, 0.4f);
     Volume<PlaceControl>(place, {0, 1, 0}, {4, 2, 4});
-    // The crate stands on corner feet that leave room for the forklift's
-    // tines from every side; it is one body, so it rises whole. The pet can
-    // push it, too.
+    // The crate stands on round corner feet with room between them for the
+    // forklift's tines from every side, even driven in a little off the
+    // middle or askew; a tine that meets a foot glances off it. It is one
+    // body, so it rises whole. Heavy and rough enough that a touch or a
+    // braking fork does not shove it off, light enough for the pet to push.
     GameObject* crate = GameObject::Create("Crate");
     crate->tag = "GameTag1";
     crate->transform()->SetPosition({-8, 0, 36});
-    crate->AddComponent<eng::Rigidbody>()->mass = 0.5f;
+    crate->AddComponent<eng::Rigidbody>()->mass = kCrateMass;
     auto* box = crate->AddComponent<eng::BoxCollider>();
-    box->center = {0, kCrateFeet + 0.6f, 0};
-    box->size = {1.4f, 1.2f, 1.4f};
+    box->center = {0, kCrateFeet + 0.45f, 0};
+    box->size = {kCrateWidth, 0.9f, kCrateWidth};
+    box->friction = 2.0f;  // the body's surface: its feet on the ground, its floor on the tines
     const Color wood(0.7f, 0.5f, 0.3f), dark(0.5f, 0.35f, 0.2f);
     Shape(crate->transform(), PrimitiveType::Cube, "CrateBox", box->center, box->size, wood);
-    for (float x : {-0.625f, 0.625f})
-        for (float z : {-0.625f, 0.625f})
-            Solid(crate->transform(), "CrateFoot", {x, kCrateFeet / 2, z}, {0.15f, kCrateFeet, 0.15f}, dark);
+    const float corner = kCrateWidth / 2 - kCrateFootRadius;
+    for (float x : {-corner, corner})
+        for (float z : {-corner, corner}) {
+            GameObject* foot = Shape(crate->transform(), PrimitiveType::Cylinder, "CrateFoot", {x, kCrateFeet / 2, z},
+                                     {2 * kCrateFootRadius, kCrateFeet / 2, 2 * kCrateFootRadius}, dark);
+            auto* round = foot->AddComponent<eng::CapsuleCollider>();
+            round->radius = 0.5f;  // in the foot's scale: its full width
+            round->height = 2.0f;  // its full height
+        }
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 // rock, the dump truck carries its rocks and tips them into the dumpster.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/rig/follow_camera.h"
 #include "engine/store/store.h"
@@ -189,6 +193,106 @@ TEST_F(WorkMachinesAtWork, TheForkliftLiftsTheCrateMetCornerOn) {
     engine->RunSeconds(0.5);
     EXPECT_GT(crate->transform()->position().y, onGround + 0.6f);
 }
+
+TEST_F(WorkMachinesAtWork, ThePetWalkingIntoTheCratePushesIt) {
+    GameObject* crate = GameObject::Find("Crate");
+    PlayerMove* pet = Hud()->PlayerSet.get();
+    ASSERT_TRUE(crate && pet);
+    const glm::vec3 at = crate->transform()->position();
+    pet->transform()->SetPosition(at + glm::vec3(0, 0.05f, -2.0f));
+    pet->transform()->SetRotation(glm::quat(1, 0, 0, 0));  // facing the crate
+    engine->RunSeconds(0.5);
+    eng::ScriptedInput::KeyDown("w");
+    engine->RunSeconds(2.0);
+    eng::ScriptedInput::KeyUp("w");
+    EXPECT_GT(crate->transform()->position().z - at.z, 1.0f);
+}
+
+// A player's approach to the crate: started so far off its middle and so
+// far turned from its face, steering at a point beside its middle (the
+// player's misjudgement) with the work stick (a third of the throttle,
+// steering in proportion) or the keys (full throttle until near, full lock
+// or none).
+struct Approach {
+    float offset;  // metres to the side of the crate's middle at the start
+    float turned;  // degrees between the forklift's heading and the crate's face
+    float aimedOff;  // metres beside the middle the player steers at
+    bool keys;
+};
+
+void PrintTo(const Approach& a, std::ostream* os) {
+    *os << a.offset << " m off, " << a.turned << " deg turned, aimed " << a.aimedOff << " m off, "
+        << (a.keys ? "keys" : "stick");
+}
+
+class ForkliftCurveApproach : public WorkMachinesAtWork, public testing::WithParamInterface<Approach> {};
+
+// How far the crate leans from upright, in degrees.
+float Tilt(const GameObject* crate) {
+    const glm::vec3 up = crate->transform()->up();
+    return glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f)));
+}
+
+TEST_P(ForkliftCurveApproach, SteeredInOnACurveTheCrateRidesLevelOnBothTines) {
+    const Approach a = GetParam();
+    auto* lift = Find<ForkliftControl>("Forklift");
+    GameObject* crate = GameObject::Find("Crate");
+    eng::Transform* fork = GameObject::Find("Forklift/Mast/Fork")->transform();
+    eng::Transform* tine = GameObject::Find("Forklift/Mast/Fork/Tine")->transform();
+    const float forkHalfWidth = std::fabs(tine->localPosition().x) + tine->localScale().x / 2;  // out to a tine's outer edge
+    engine->RunSeconds(1.0);
+    PlaceBefore(lift->transform(), {crate}, {a.offset, 0, 7.0f});
+    crate->transform()->SetRotation(lift->transform()->rotation() *
+                                    glm::angleAxis(glm::radians(a.turned), glm::vec3(0, 1, 0)));
+    GetIn(lift);
+    const float onGround = crate->transform()->position().y;
+    const auto* box = crate->GetComponent<eng::BoxCollider>();
+    const float under = box->size.z / 2 + 0.2f;  // its middle from the carriage, once the tines are under it
+    // Steered until the tips are about a metre from the crate, then straight
+    // on (the fork hides the feet), braking once the tines are under it.
+    InputSystem* input = Input();
+    for (int i = 0; i < 600; ++i) {
+        const glm::vec3 to = fork->InverseTransformPoint(crate->transform()->position());
+        if (to.z < under) break;
+        const glm::vec3 aim = fork->InverseTransformPoint(crate->transform()->TransformPoint({a.aimedOff, 0, 0}));
+        const float bearing = glm::degrees(std::atan2(aim.x, aim.z));
+        float steer = 0.0f;
+        if (to.z > under + 2.4f)
+            steer = a.keys ? (bearing > 3.0f ? 1.0f : bearing < -3.0f ? -1.0f : 0.0f)
+                           : std::clamp(bearing / 10.0f, -1.0f, 1.0f);
+        if (a.keys) {
+            input->motorInput = to.z > under + 2.6f ? 1.0f : 0.0f;
+            input->steerInput = steer;
+        } else {
+            lift->JoystickUpdate(steer, 1.0f);
+        }
+        engine->RunFrames(1);
+    }
+    lift->JoystickEnd();
+    input->Brake(true);
+    engine->RunSeconds(1.0);
+    input->Brake(false);
+    Hold(120, [&] { lift->Joystick2Update(0.0f, 1.0f); });
+    Hold(60, [&] { lift->Joystick2Update(1.0f, 0.0f); });  // the mast back
+    engine->RunSeconds(0.5);
+    EXPECT_GT(crate->transform()->position().y, onGround + 0.6f) << "the crate goes up with the fork";
+    const glm::vec3 from = crate->transform()->position();
+    Drive(lift, -1.0f, 120);
+    engine->RunSeconds(1.0);
+    EXPECT_GT(glm::distance(crate->transform()->position(), from), 1.0f) << "the crate is carried";
+    EXPECT_GT(crate->transform()->position().y, onGround + 0.6f) << "and stays on the fork";
+    EXPECT_LT(Tilt(crate), 10.0f) << "it rides level";
+    const glm::vec3 middle = fork->InverseTransformPoint(crate->transform()->TransformPoint(box->center));
+    EXPECT_LT(std::fabs(middle.x), forkHalfWidth) << "its middle over the fork: level, it rests on both tines";
+}
+
+INSTANTIATE_TEST_SUITE_P(OffsetsAndAngles, ForkliftCurveApproach,
+                         testing::ValuesIn(std::vector<Approach>{
+                             {0.5f, 0.0f, 0.0f, false},    {-0.5f, 0.0f, 0.0f, false},  {0.0f, 15.0f, 0.0f, false},
+                             {0.5f, 15.0f, 0.0f, false},   {-0.5f, 15.0f, 0.0f, false}, {0.5f, -15.0f, 0.0f, false},
+                             {0.5f, 0.0f, 0.3f, false},    {-0.5f, 15.0f, -0.3f, false}, {0.0f, -15.0f, 0.4f, false},
+                             {0.5f, 0.0f, 0.0f, true},     {0.0f, 15.0f, 0.0f, true},   {0.5f, -15.0f, 0.0f, true},
+                             {-0.5f, 15.0f, 0.0f, true},   {0.5f, 10.0f, 0.1f, true},   {-0.3f, -15.0f, -0.25f, true}}));
 
 TEST_F(WorkMachinesAtWork, TheWheelLoaderScoopsARockLiftsItAndTipsItOut) {
     auto* loader = Find<WheelLoaderControl>("WheelLoader");
