@@ -319,8 +319,11 @@ TEST_F(WorkMachines, InWorkModeTheDirectionSignShowsWhichWayWDrivesAndTogglingTu
         eng::Image* sign = input->reverseImage.get();
         ASSERT_TRUE(sign && sign->sprite);
         EXPECT_TRUE(sign->gameObject()->activeInHierarchy()) << name << ": shown in work mode";
-        for (auto& stick : Hud()->JoySticks)
-            if (stick->activeInHierarchy()) EXPECT_FALSE(Overlap(sign->gameObject(), stick.get())) << stick->name;
+        for (auto& stick : Hud()->JoySticks) {
+            if (stick->activeInHierarchy()) {
+                EXPECT_FALSE(Overlap(sign->gameObject(), stick.get())) << stick->name;
+            }
+        }
         for (bool reversed : {true, false}) {
             SCOPED_TRACE(testing::Message() << name << (reversed ? " reversed" : " forward"));
             EXPECT_EQ(input->reversing, reversed);
