@@ -98,14 +98,20 @@ void UIScreenDisplay::OnUpdate() {
     g->alpha = a;
 }
 
+float UIScreenDisplay::shownSeconds() const {
+    return shownSince_ < 0.0f ? 0.0f : eng::Time::unscaledTime() - shownSince_;
+}
+
 void UIScreenDisplay::Show() {
     setUp_ = true;
+    if (shownSince_ < 0.0f) shownSince_ = eng::Time::unscaledTime();
     targetAlpha = 1.0f;
     Activate();
 }
 
 void UIScreenDisplay::Hide() {
     setUp_ = true;
+    shownSince_ = -1.0f;
     targetAlpha = 0.0f;
     Disable();
 }
@@ -245,6 +251,7 @@ void AdsShow::Continue() {
 }
 
 void AdsShow::OnCancelAds() {
+    if (auto* screen = GetComponent<UIScreenDisplay>(); screen && screen->shownSeconds() < kRefuseAfterSeconds) return;
     if (ShipController* ship = FirstRocket()) ship->stateMachine.ProcessTriggerEvent("NO_ADS");
 }
 

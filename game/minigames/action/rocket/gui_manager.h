@@ -28,12 +28,15 @@ public:
     void Activate();
     void Disable();
     bool shown() const { return targetAlpha >= 1.0f; }
+    // Real seconds since the screen was last shown; 0 while hidden.
+    float shownSeconds() const;
 
     void OnCreate() override;
     void OnUpdate() override;
 
 private:
     bool setUp_ = false;
+    float shownSince_ = -1.0f;
     eng::CanvasGroup* Group();
 };
 
@@ -108,10 +111,14 @@ private:
 };
 
 // The continue offer: a finished rewarded ad continues the round; a skipped
-// or failed one leaves the offer open until the player refuses it.
+// or failed one leaves the offer open until the player refuses it. The offer
+// opens under a finger that is still tapping the rocket: a refusal in its
+// first moment was meant for the rocket and is ignored.
 class AdsShow : public eng::Component {
     PG_COMPONENT(AdsShow, eng::Component)
 public:
+    static constexpr float kRefuseAfterSeconds = 0.5f;
+
     void OnShowAds();
     void OnCancelAds();
 

@@ -191,10 +191,24 @@ TEST_F(RocketSceneTest, OnlyAFinishedAdContinuesAndTheOfferStaysOpenOtherwise) {
         EXPECT_EQ(State(), c.continues ? "PLAYING" : "ADS_SHOW");
         EXPECT_EQ(Shown(gui->adsPanel), !c.continues);
         if (!c.continues) {
+            engine->RunSeconds(AdsShow::kRefuseAfterSeconds);
             eng::FindObjectOfType<AdsShow>()->OnCancelAds();
             EXPECT_EQ(State(), "GAME_OVER_KILL") << "refusing ends the round";
         }
     }
+}
+
+TEST_F(RocketSceneTest, ARefusalTheMomentTheOfferOpensWasMeantForTheRocketAndIsIgnored) {
+    Open();
+    Launch();
+    RunOutOfGas();
+    auto* offer = eng::FindObjectOfType<AdsShow>();
+    offer->OnCancelAds();
+    EXPECT_EQ(State(), "ADS_SHOW") << "a tap already on its way when the offer opened";
+    EXPECT_TRUE(Shown(gui->adsPanel));
+    engine->RunSeconds(AdsShow::kRefuseAfterSeconds);
+    offer->OnCancelAds();
+    EXPECT_EQ(State(), "GAME_OVER_KILL") << "a refusal once the offer is up ends the round";
 }
 
 TEST_F(RocketSceneTest, RefusingPaysTheRoundsOwnCoinsOnceAndShowsTheGameOverAfterTwoSeconds) {
@@ -212,6 +226,7 @@ TEST_F(RocketSceneTest, RefusingPaysTheRoundsOwnCoinsOnceAndShowsTheGameOverAfte
         ship->astronauts = 2;
         GameSerializer::Instance().SaveElement(Score{3.0f}, "astronauts");
         RunOutOfGas();
+        engine->RunSeconds(AdsShow::kRefuseAfterSeconds);
         const int coins = PlayerPrefsKey::GetGameCoins();
         eng::FindObjectOfType<AdsShow>()->OnCancelAds();
         EXPECT_EQ(State(), "GAME_OVER_KILL");
