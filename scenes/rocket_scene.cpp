@@ -529,11 +529,14 @@ void BuildRocketScene() {
     Label(over, "BestScore", "0.00m", {130, 40}, {0, 55}, 24);
     Label(over, "CoinCaption", "Coins", {130, 30}, {130, 85}, 18);
     Label(over, "CurrentCoin", "0", {130, 40}, {130, 55}, 24);
-    rocketui::Button(over, "RestartButton", "Fly again", {170, 64}, {-95, -90}, kGo, [load] {
-        if (load) load->Restart();
+    auto* overLoader = over->AddComponent<ButtonLoadScene>();
+    overLoader->screen = gui->gameOverPanel;
+    const eng::Ptr<ButtonLoadScene> overLoad = overLoader;
+    rocketui::Button(over, "RestartButton", "Fly again", {170, 64}, {-95, -90}, kGo, [overLoad] {
+        if (overLoad) overLoad->Restart();
     });
-    rocketui::Button(over, "HomeButton", "Exit", {170, 64}, {95, -90}, kExit, [load] {
-        if (load) load->LoadScene();
+    rocketui::Button(over, "HomeButton", "Exit", {170, 64}, {95, -90}, kExit, [overLoad] {
+        if (overLoad) overLoad->LoadScene();
     });
     auto* rate = over->AddComponent<RateApp>();
     rate->storeLinkURL = "https://store.example.com/apps/" + BuildSettings::Current().AppIdentifier;

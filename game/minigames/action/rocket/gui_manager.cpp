@@ -210,11 +210,13 @@ void Pause::Cancel() {
 }
 
 void ButtonLoadScene::LoadScene() {
+    if (screen && !screen->TakesPresses()) return;
     eng::Time::SetTimeScale(1.0f);
     exit_.Leave(GUIManager::kExitScene);
 }
 
 void ButtonLoadScene::Restart() {
+    if (screen && !screen->TakesPresses()) return;
     Economy::Instance().ResetFM();
     eng::Time::SetTimeScale(1.0f);
     exit_.Reload();
@@ -251,7 +253,7 @@ void AdsShow::Continue() {
 }
 
 void AdsShow::OnCancelAds() {
-    if (auto* screen = GetComponent<UIScreenDisplay>(); screen && screen->shownSeconds() < kRefuseAfterSeconds) return;
+    if (auto* screen = GetComponent<UIScreenDisplay>(); screen && !screen->TakesPresses()) return;
     if (ShipController* ship = FirstRocket()) ship->stateMachine.ProcessTriggerEvent("NO_ADS");
 }
 

@@ -30,6 +30,10 @@ public:
     bool shown() const { return targetAlpha >= 1.0f; }
     // Real seconds since the screen was last shown; 0 while hidden.
     float shownSeconds() const;
+    // A screen opens under a finger that may still be tapping the rocket:
+    // its buttons take presses only once it has been up a moment.
+    static constexpr float kSettleSeconds = 0.5f;
+    bool TakesPresses() const { return shown() && shownSeconds() >= kSettleSeconds; }
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -103,6 +107,10 @@ public:
 class ButtonLoadScene : public eng::Component {
     PG_COMPONENT(ButtonLoadScene, eng::Component)
 public:
+    // The screen the buttons stand on, if any: until it takes presses,
+    // a press is ignored.
+    eng::Ptr<UIScreenDisplay> screen;
+
     void LoadScene();
     void Restart();
 
@@ -111,13 +119,12 @@ private:
 };
 
 // The continue offer: a finished rewarded ad continues the round; a skipped
-// or failed one leaves the offer open until the player refuses it. The offer
-// opens under a finger that is still tapping the rocket: a refusal in its
-// first moment was meant for the rocket and is ignored.
+// or failed one leaves the offer open until the player refuses it. A refusal
+// before the offer takes presses was meant for the rocket and is ignored.
 class AdsShow : public eng::Component {
     PG_COMPONENT(AdsShow, eng::Component)
 public:
-    static constexpr float kRefuseAfterSeconds = 0.5f;
+    static constexpr float kRefuseAfterSeconds = UIScreenDisplay::kSettleSeconds;
 
     void OnShowAds();
     void OnCancelAds();

@@ -311,6 +311,37 @@ TEST_F(RocketSceneTest, ThePauseExitEndsTheRoundOnceAndLeavingRestoresTheTimeSca
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
 }
 
+// The end-of-round panel opens under a finger still tapping the rocket: its
+// buttons take presses only once it has been up a moment.
+TEST_F(RocketSceneTest, TheEndOfRoundPanelIgnoresPressesTheMomentItOpens) {
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "Fly again" : "Exit");
+        RestartEngine(false);
+        Open();
+        Launch();
+        Economy::Instance().AddFM(9.0f);
+        gui->ShowPause();
+        eng::FindObjectOfType<Pause>()->Exit();
+        ASSERT_TRUE(Shown(gui->gameOverPanel));
+        auto* buttons = gui->gameOverPanel->GetComponent<ButtonLoadScene>();
+        ASSERT_TRUE(buttons);
+        restart ? buttons->Restart() : buttons->LoadScene();
+        engine->RunFrames(3);
+        EXPECT_EQ(eng::SceneManager::GetActiveScene().name, "GameRocket");
+        EXPECT_EQ(Economy::Instance().GetFM(), 9.0f) << "nothing was reset";
+        engine->RunSeconds(UIScreenDisplay::kSettleSeconds);
+        restart ? buttons->Restart() : buttons->LoadScene();
+        if (restart) {
+            engine->RunFrames(3);
+            EXPECT_EQ(Economy::Instance().GetFM(), 0.0f);
+            EXPECT_EQ(eng::SceneManager::GetActiveScene().name, "GameRocket");
+            EXPECT_EQ(eng::FindObjectOfType<ShipController>()->stateMachine.CurrentStateName(), "WAITING");
+        } else {
+            EXPECT_TRUE(RunUntilScene("Games"));
+        }
+    }
+}
+
 TEST_F(RocketSceneTest, RestartResetsTheMoneyAndTheRateButtonOpensTheStorePage) {
     Open();
     Economy::Instance().AddFM(9.0f);
