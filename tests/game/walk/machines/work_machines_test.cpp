@@ -233,6 +233,30 @@ TEST_F(WorkMachines, TheExcavatorWakesForThePetParksWhenItLeavesAndWorksAtOnce) 
     EXPECT_FALSE(Hud()->machineTemp);
 }
 
+TEST_F(WorkMachines, TheExcavatorHoldsStillAtWorkOnTheKeysAndDrivesOnceWorkModeEnds) {
+    auto* digger = Find<ExcavatorController>("Excavator");
+    InputSystem* input = Input();
+    input->inputType = InputSystem::InputType::Keyboard;
+    eng::Prefs::SetInt("Excavator", 1);
+    Hud()->PlayerSet->transform()->SetPosition({17.0f, 0.05f, 2});
+    engine->RunFrames(5);
+    GetIn(digger);
+    ASSERT_TRUE(digger->InMachineMode);
+    digger->rb->SetVelocity({2, 0, 0});  // a push, as from the wall it drove into
+    const glm::vec3 from = digger->transform()->position();
+    eng::ScriptedInput::KeyDown("w");
+    engine->RunSeconds(2.0);
+    EXPECT_TRUE(digger->Vehic->handBrake) << "no key held, and still braked at work";
+    EXPECT_EQ(digger->Vehic->throttleInput, 0.0f);
+    EXPECT_LT(glm::length(digger->transform()->position() - from), 0.6f) << "it neither drives nor rolls";
+    input->ExitMachineMode();
+    engine->RunSeconds(1.5);
+    eng::ScriptedInput::KeyUp("w");
+    EXPECT_FALSE(digger->Vehic->handBrake);
+    EXPECT_GT(glm::dot(digger->transform()->position() - from, digger->transform()->forward()), 0.5f)
+        << "out of work mode W drives";
+}
+
 TEST_F(WorkMachines, TheTailgateOpensAsTheBedRisesAndClosesAsItComesDown) {
     auto* parts = Find<TruckParts>("DumpTruck");
     auto* truck = Find<TruckControl>("DumpTruck");
