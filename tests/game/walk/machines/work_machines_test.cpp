@@ -152,6 +152,28 @@ TEST_F(WorkMachines, TheBucketFillsThroughItsBandAndPoursOutWithFallingDirt) {
     EXPECT_FLOAT_EQ(digger->AniSet->GetFloat("DirtFill"), 0.0f);
 }
 
+TEST_F(WorkMachines, AFullBucketsDirtLiesInsideTheBucketAndAnEmptyOneShowsNone) {
+    auto* digger = Find<ExcavatorController>("Excavator");
+    eng::Transform* pivot = digger->transform()->Find("Turntable/Upper/BoomPivot/StickPivot/BucketPivot");
+    ASSERT_TRUE(pivot);
+    eng::Transform* bucket = pivot->Find("Bucket");
+    eng::Transform* dirt = pivot->Find("DirtInBucket");
+    ASSERT_TRUE(bucket && dirt);
+    digger->StickBucket = 0.2f;  // curled in: nothing pours
+    digger->DirtValue = 1.0f;
+    digger->SetDirt(true);
+    engine->RunFrames(1);
+    const glm::vec3 full = dirt->localScale(), box = bucket->localScale();
+    EXPECT_GT(full.x, 0.5f * box.x);
+    EXPECT_LE(full.x, box.x);
+    EXPECT_LE(full.z, box.z) << "the heap stays within the bucket's mouth";
+    EXPECT_LE(full.y, box.y);
+    digger->DirtValue = 0.01f;
+    digger->SetDirt(false);
+    engine->RunFrames(1);
+    EXPECT_LT(glm::length(dirt->localScale()), 0.02f);
+}
+
 TEST_F(WorkMachines, AnObstacleBesideTheTurntableStopsTurningThatWayOnly) {
     auto* digger = Find<ExcavatorController>("Excavator");
     engine->RunFrames(1);
