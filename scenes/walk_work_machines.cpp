@@ -63,6 +63,7 @@ ParameterPose* Pose(eng::Animator* a, const char* parameter, Transform* part, gl
     pose->parameter = parameter;
     pose->part = part;
     pose->restPosition = pose->workPosition = part->localPosition();
+    pose->restScale = pose->workScale = part->localScale();  // a shape keeps its size
     pose->restEuler = restEuler;
     pose->workEuler = workEuler;
     return pose;
@@ -324,7 +325,8 @@ void BuildExcavator() {
     Pose(a, "StickBucket", bucket->transform(), {-70, 0, 0}, {70, 0, 0});
     GameObject* dirt = Shape(bucket->transform(), PrimitiveType::Cube, "DirtInBucket", {0, 0.05f, 0.25f},
                              {0.8f, 0.2f, 0.4f}, Color(0.45f, 0.3f, 0.15f));
-    Pose(a, "DirtFill", dirt->transform(), {0, 0, 0}, {0, 0, 0})->restScale = glm::vec3(0.01f);
+    ParameterPose* fill = Pose(a, "DirtFill", dirt->transform(), {0, 0, 0}, {0, 0, 0});
+    fill->restScale = fill->workScale * 0.01f;  // grows from nothing to a heap in the bucket
     // The ground probes look out of the bucket's floor, teeth and back, so
     // whichever way the bucket is curled one of them meets the ground first.
     for (float side : {-0.4f, 0.4f}) {

@@ -66,9 +66,12 @@ void InputSystem::OnUpdate() {
         if (auto* car = machine->GetComponent<walk::VehicleController>())
             car->Move(motorInput, steerInput, handBrake, reversing);
     } else if (eng::Vehicle* v = PackageVehicle()) {
+        // At work the machine stands braked whatever the keys say: the
+        // keyboard rewrites the brake every frame.
+        const bool braked = handBrake || machine->InMachineMode;
         v->steerInput = steerInput;
-        v->handBrake = handBrake;
-        v->throttleInput = handBrake ? 0.0f : motorInput;
+        v->handBrake = braked;
+        v->throttleInput = braked ? 0.0f : motorInput;
     }
 }
 

@@ -152,6 +152,28 @@ TEST_F(WorkMachines, TheBucketFillsThroughItsBandAndPoursOutWithFallingDirt) {
     EXPECT_FLOAT_EQ(digger->AniSet->GetFloat("DirtFill"), 0.0f);
 }
 
+TEST_F(WorkMachines, AFullBucketsDirtLiesInsideTheBucketAndAnEmptyOneShowsNone) {
+    auto* digger = Find<ExcavatorController>("Excavator");
+    eng::Transform* pivot = digger->transform()->Find("Turntable/Upper/BoomPivot/StickPivot/BucketPivot");
+    ASSERT_TRUE(pivot);
+    eng::Transform* bucket = pivot->Find("Bucket");
+    eng::Transform* dirt = pivot->Find("DirtInBucket");
+    ASSERT_TRUE(bucket && dirt);
+    digger->StickBucket = 0.2f;  // curled in: nothing pours
+    digger->DirtValue = 1.0f;
+    digger->SetDirt(true);
+    engine->RunFrames(1);
+    const glm::vec3 full = dirt->localScale(), box = bucket->localScale();
+    EXPECT_GT(full.x, 0.5f * box.x);
+    EXPECT_LE(full.x, box.x);
+    EXPECT_LE(full.z, box.z) << "the heap stays within the bucket's mouth";
+    EXPECT_LE(full.y, box.y);
+    digger->DirtValue = 0.01f;
+    digger->SetDirt(false);
+    engine->RunFrames(1);
+    EXPECT_LT(glm::length(dirt->localScale()), 0.02f);
+}
+
 TEST_F(WorkMachines, AnObstacleBesideTheTurntableStopsTurningThatWayOnly) {
     auto* digger = Find<ExcavatorController>("Excavator");
     engine->RunFrames(1);
@@ -231,6 +253,30 @@ TEST_F(WorkMachines, TheExcavatorWakesForThePetParksWhenItLeavesAndWorksAtOnce) 
     EXPECT_TRUE(digger->rb->isKinematic);
     EXPECT_FALSE(digger->wcs[0]->enabled());
     EXPECT_FALSE(Hud()->machineTemp);
+}
+
+TEST_F(WorkMachines, TheExcavatorHoldsStillAtWorkOnTheKeysAndDrivesOnceWorkModeEnds) {
+    auto* digger = Find<ExcavatorController>("Excavator");
+    InputSystem* input = Input();
+    input->inputType = InputSystem::InputType::Keyboard;
+    eng::Prefs::SetInt("Excavator", 1);
+    Hud()->PlayerSet->transform()->SetPosition({17.0f, 0.05f, 2});
+    engine->RunFrames(5);
+    GetIn(digger);
+    ASSERT_TRUE(digger->InMachineMode);
+    digger->rb->SetVelocity({2, 0, 0});  // a push, as from the wall it drove into
+    const glm::vec3 from = digger->transform()->position();
+    eng::ScriptedInput::KeyDown("w");
+    engine->RunSeconds(2.0);
+    EXPECT_TRUE(digger->Vehic->handBrake) << "no key held, and still braked at work";
+    EXPECT_EQ(digger->Vehic->throttleInput, 0.0f);
+    EXPECT_LT(glm::length(digger->transform()->position() - from), 0.6f) << "it neither drives nor rolls";
+    input->ExitMachineMode();
+    engine->RunSeconds(1.5);
+    eng::ScriptedInput::KeyUp("w");
+    EXPECT_FALSE(digger->Vehic->handBrake);
+    EXPECT_GT(glm::dot(digger->transform()->position() - from, digger->transform()->forward()), 0.5f)
+        << "out of work mode W drives";
 }
 
 TEST_F(WorkMachines, TheTailgateOpensAsTheBedRisesAndClosesAsItComesDown) {
