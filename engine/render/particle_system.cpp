@@ -162,12 +162,15 @@ void ParticleSystem::Collect(render_internal::DrawList& list) {
         const Rgba col = render_internal::ToRgba(fog.Apply(p.startColor * mat, world));
         const PointF a{q.x - half, q.y - half}, b{q.x + half, q.y - half}, d{q.x + half, q.y + half},
             e{q.x - half, q.y + half};
-        list.PushTriangle({{{a, col}, {b, col}, {d, col}}});
-        list.PushTriangle({{{a, col}, {d, col}, {e, col}}});
-        depthSum += view.Depth(c);
+        // Through the depth buffer, so a big face sorted after the group
+        // (the ground under falling dirt) never paints over particles in front of it.
+        const float z = view.Depth(c);
+        list.PushTriangle({{{a, col}, {b, col}, {d, col}}}, {z, z, z});
+        list.PushTriangle({{{a, col}, {d, col}, {e, col}}}, {z, z, z});
+        depthSum += z;
         ++count;
     }
-    list.EndGroup(first, count ? depthSum / count : 0.0f);
+    list.EndGroup(first, count ? depthSum / count : 0.0f, true);
 }
 
 }  // namespace eng

@@ -93,9 +93,9 @@ void DrawList::AddItem(ItemKind kind, float depth, std::uint32_t first, std::uin
     items_.push_back(it);
 }
 
-void DrawList::EndGroup(std::uint32_t first, float depth) {
+void DrawList::EndGroup(std::uint32_t first, float depth, bool depthTested) {
     const auto end = static_cast<std::uint32_t>(tris_.size());
-    if (end > first) AddItem(ItemKind::Triangles, depth, first, end - first);
+    if (end > first) AddItem(ItemKind::Triangles, depth, first, end - first, depthTested);
 }
 
 bool DrawList::Rejects(const glm::vec4 clip[3], bool cull) const {

@@ -95,7 +95,12 @@ public:
         tris_.push_back(t);
         triDepths_.push_back({});
     }
-    void EndGroup(std::uint32_t first, float depth);
+    // One with its corners' depths, for a group drawn through the depth buffer.
+    void PushTriangle(const Triangle& t, const raster::VertexDepths& depths) {
+        tris_.push_back(t);
+        triDepths_.push_back(depths);
+    }
+    void EndGroup(std::uint32_t first, float depth, bool depthTested = false);
     // A rectangle with corners bl, br, tr, tl in world space: filled with a
     // colour, or drawn with a texture region (texture pixels, rows top down).
     // Returns the rectangle's sorting depth, or nothing when it is not drawn.

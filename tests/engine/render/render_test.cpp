@@ -279,6 +279,30 @@ TEST_F(RenderTest, ParticlesAreEmittedLiveTheirLifetimeAndStop) {
     EXPECT_TRUE(ps->isStopped());
 }
 
+// A big face whose mean depth sorts it after the particles (the ground
+// reaching back from under the camera) still lies behind them where they are.
+TEST_F(RenderTest, ParticlesInFrontOfABigFaceSortedAfterThemStayInView) {
+    Camera* cam = MakeCamera(false);
+    MeshRenderer* ground = MakeQuad({0, -1, 90}, Color(0, 1, 0, 1), "Ground");
+    ground->transform()->SetEulerAngles({90, 0, 0});
+    ground->transform()->SetLocalScale({200, 200, 1});
+    GameObject* go = GameObject::Create("Dirt");
+    go->transform()->SetPosition({0, -0.6f, -4});
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->startSpeed = 0.0f;
+    ps->startSize = 0.4f;
+    ps->startLifetime = 10.0f;
+    ps->startColor = Color(1, 0, 0, 1);
+    ps->emissionRate = 50.0f;
+    engine->RunSeconds(0.2);
+    ASSERT_GT(ps->particleCount(), 0);
+    const Canvas2D& frame = Render();
+    const glm::vec3 at = cam->WorldToScreenPoint(go->transform()->position());
+    const int x = static_cast<int>(at.x), y = frame.Height() - 1 - static_cast<int>(at.y);
+    ExpectColor(frame, x, frame.Height() - 2, {0, 255, 0, 255});  // the ground fills the lower screen
+    ExpectColor(frame, x, y, {255, 0, 0, 255});
+}
+
 TEST_F(RenderTest, SkinnedMeshAppliesWeightedBlendShapes) {
     auto mesh = Mesh::CreatePrimitive(PrimitiveType::Quad);
     mesh->AddScaleBlendShape("Closed", {1, 0.1f, 1});
