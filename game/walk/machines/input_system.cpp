@@ -60,8 +60,6 @@ void InputSystem::OnUpdate() {
     if (!machine) return;
     if (machine->CurrentType == MachineType::Helicopter) return;
     ReadInput(machine->CurrentType == MachineType::CommonCar);
-    // The work sticks set the reverse too: the sign follows it whoever sets it.
-    ShowReverse();
     if (machine->CurrentType == MachineType::CommonCar) {
         if (auto* car = machine->GetComponent<walk::VehicleController>())
             car->Move(motorInput, steerInput, handBrake, reversing);
@@ -220,8 +218,7 @@ void InputSystem::GetOffCar(eng::Transform* player, PlayerMove* walker) {
     if (player) PointMarkersAt(player);
     motorInput = 0.0f;
     steerInput = 0.0f;
-    reversing = false;
-    if (reverseImage) reverseImage->sprite = reverseOffSprite;
+    SetReversing(false);
 }
 
 void InputSystem::Throttle() { motorInput = reversing ? -1.0f : 1.0f; }
@@ -241,11 +238,9 @@ void InputSystem::SteerRelease() {
 
 void InputSystem::Brake(bool state) { handBrake = state; }
 
-void InputSystem::ToggleReversing() {
-    reversing = !reversing;
-    ShowReverse();
-}
+void InputSystem::ToggleReversing() { SetReversing(!reversing); }
 
-void InputSystem::ShowReverse() {
+void InputSystem::SetReversing(bool on) {
+    reversing = on;
     if (reverseImage) reverseImage->sprite = reversing ? reverseOnSprite : reverseOffSprite;
 }

@@ -67,6 +67,8 @@ public:
     void SteerRelease();
     void Brake(bool state);
     void ToggleReversing();
+    // Sets the way W drives and shows it on the reverse sign.
+    void SetReversing(bool on);
     void NextCamera() {}
     // The desktop's choice of controls: the keys, or the touch panel with
     // its arrows, its wheel or the tilt.
@@ -77,7 +79,6 @@ public:
 
 private:
     void ReadInput(bool carUpdate);
-    void ShowReverse();
     void SetCameraOffsets(glm::vec3 follow, glm::vec3 tracked);
     eng::Vehicle* PackageVehicle() const;
 };

@@ -17,7 +17,7 @@ void WorkCarControl::OnStart() {
 void WorkCarControl::JoystickUpdate(float x, float y) {
     InputSystem* input = inputSet.get();
     if (!input || input->inputType != InputSystem::InputType::Mobile) return;
-    input->reversing = input->motorInput < 0.0f;
+    input->SetReversing(input->motorInput < 0.0f);
     input->motorInput = y * 0.3f;
     input->steerInput = x;
 }
@@ -25,7 +25,7 @@ void WorkCarControl::JoystickUpdate(float x, float y) {
 void WorkCarControl::JoystickEnd() {
     InputSystem* input = inputSet.get();
     if (!input) return;
-    input->reversing = false;
+    input->SetReversing(false);
     input->motorInput = 0.0f;
     input->steerInput = 0.0f;
 }
