@@ -90,18 +90,21 @@ void NavigationMarkers::OnLateUpdate() {
     const glm::vec2 area = canvas->size();
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (i == widgets_.size()) widgets_.emplace_back();
-        if (!widgets_[i]) widgets_[i] = MarkerWidget(canvas->transform());
-        GameObject* box = widgets_[i].get();
-        box->SetActive(true);
+        Widget& w = widgets_[i];
+        if (!w.box) {
+            w.box = MarkerWidget(canvas->transform());
+            w.text = w.box->GetComponentInChildren<Text>();
+        }
+        w.box->SetActive(true);
         const Marker& m = shown[i];
-        RectTransform::Of(box)->anchoredPosition = BoxCorner(m.screen / scale, area.x, area.y);
-        if (auto* text = box->GetComponentInChildren<Text>()) {
-            text->text = (m.onScreen ? "" : "> ") + m.text;
-            text->color = m.target ? m.target->color : Color::white;
+        RectTransform::Of(w.box.get())->anchoredPosition = BoxCorner(m.screen / scale, area.x, area.y);
+        if (w.text) {
+            w.text->text = (m.onScreen ? "" : "> ") + m.text;
+            w.text->color = m.target ? m.target->color : Color::white;
         }
     }
     for (std::size_t i = shown.size(); i < widgets_.size(); ++i)
-        if (widgets_[i]) widgets_[i]->SetActive(false);
+        if (widgets_[i].box) widgets_[i].box->SetActive(false);
 }
 
 void NavigationMarkers::OnGUI() {

@@ -22,6 +22,7 @@ namespace eng {
 class Camera;
 class Canvas;
 class GameObject;
+class Text;
 class Transform;
 
 class NavigationTarget : public Component {
@@ -63,7 +64,11 @@ public:
 
 private:
     bool Covered() const;
-    std::vector<Ptr<GameObject>> widgets_;  // one per marker shown on the canvas
+    struct Widget {
+        Ptr<GameObject> box;
+        Ptr<Text> text;
+    };
+    std::vector<Widget> widgets_;  // one per marker shown on the canvas
 };
 
 }  // namespace eng
