@@ -6,11 +6,15 @@
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/home/hud/ui_hud.h"
 #include "game/home/kitchen/shop_food.h"
 #include "game/home/kitchen/ui_food_shop.h"
+#include "game/services/ads/ads_video.h"
 #include "scenes/food_catalogue.h"
 #include "scenes/kitchen_room.h"
 #include "scenes/placeholder_shapes.h"
@@ -182,6 +186,21 @@ UIFoodShop* BuildFoodShop(UIHUD* hud) {
     RetainedButton(root, "ButtonExit", "Back", {110, 56}, {-170, 390}, kClose, EventDelegate(shop, "ButtonExit"), 10);
     GameObject* coins = Sprite(root, "Coins", {150, 44}, {150, 390}, kDialog, 10)->gameObject();
     shop->labelcoin = Label(coins, "Label", "0", {140, 40}, {0, 0}, 24, 11);
+    // A video for coins beside the count it raises. It is a canvas button: the
+    // reward ignores presses that land on this panel's own toolkit. The button
+    // keeps to its anchor's place (the component centres its object there).
+    GameObject* canvas = placeholder::CanvasRoot("VideoCoinsCanvas", 14);
+    canvas->transform()->SetParent(root->transform(), false);
+    eng::Image* rewardAt = placeholder::Panel(canvas, "RewardButtonAnchor", {150, 56}, {-5, 390}, Color(0, 0, 0, 0));
+    rewardAt->raycastTarget = false;
+    eng::Button* video = placeholder::CanvasButton(rewardAt->gameObject(), "ButtonVideoCoins", "Video: +50 coins",
+                                                   {150, 56}, {0, 0}, kAd, {});
+    auto* reward = video->gameObject()->AddComponent<AdsVideo>();
+    reward->IsReward = true;
+    reward->CoinText = shop->labelcoin;
+    video->onClick.AddListener([held = eng::Ptr<AdsVideo>(reward)] {
+        if (AdsVideo* r = held.get()) r->OnClickBox();
+    });
     root->SetActive(false);
     if (hud) hud->FoodShop = holder;
     return shop;

@@ -10,7 +10,10 @@
 #include "engine/core/game_object.h"
 #include "engine/render/materials.h"
 #include "engine/ui/ui_input.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_tweener.h"
 #include "game/home/furniture/furniture_data.h"
@@ -345,12 +348,26 @@ UIPanelLevel* BuildLevelPanel(UIHUD* hud) {
     level->buttonhide = Label(root, "ButtonHide", "Tap Rename again to name your pet", {400, 30}, {0, 178}, 18, 2)->gameObject();
     level->buttonhide->SetActive(false);
     Label(root, "Hint", "Tap a level to see its rewards", {400, 30}, {0, 142}, 18, 2);
+    Label(root, "SwipeHint", "Swipe the row for more levels", {400, 30}, {0, -10}, 18, 2);
+    // One row of level buttons in a clipped view that the finger drags; the
+    // first button starts at the view's left edge.
+    constexpr float kCell = 84.0f, kViewWidth = 440.0f;
+    GameObject* view = GameObject::Create("ScrollView", root->transform());
+    view->transform()->SetLocalPosition({0, 70, 0});
+    auto* clip = view->AddComponent<eng::UIPanel>();
+    clip->depth = 17;
+    clip->clipping = true;
+    clip->baseClipRegion = {0, 0, kViewWidth, 90};
+    view->AddComponent<eng::UIScrollView>()->movement = eng::UIScrollView::Movement::Horizontal;
+    Sprite(view, "Track", {kViewWidth, 90}, {0, 0}, kDialog, 0)->raycastTarget = true;
+    GameObject* line = GameObject::Create("Grid", view->transform());
+    line->AddComponent<eng::UICenterOnChild>();
+    level->scrollview = view;
     for (int i = 0; i < 26; ++i) {
-        const float x = -180.0f + 72.0f * static_cast<float>(i % 6);
-        const float y = 100.0f - 70.0f * static_cast<float>(i / 6);
-        eng::UIButton* b = RetainedButton(root, "ButtonLevel" + std::to_string(i + 1), std::to_string(i + 1), {60, 56},
-                                          {x, y}, kButton, EventDelegate(level, "ShowLevel", i + 1), 3);
-        Sprite(b->gameObject(), "Sprite", {14, 14}, {20, 18}, Color(0.2f, 0.2f, 0.2f), 4);
+        const float x = -kViewWidth / 2 + kCell / 2 + kCell * static_cast<float>(i);
+        eng::UIButton* b = RetainedButton(line, "ButtonLevel" + std::to_string(i + 1), std::to_string(i + 1), {72, 72},
+                                          {x, 0}, kButton, EventDelegate(level, "ShowLevel", i + 1), 3);
+        Sprite(b->gameObject(), "Sprite", {14, 14}, {24, 24}, Color(0.2f, 0.2f, 0.2f), 4);
         level->buttonlevel.push_back(b->gameObject());
     }
     RetainedButton(root, "ButtonClose", "Close", {160, 56}, {0, -360}, kClose, EventDelegate(level, "ClosePanelLevel"), 3);
@@ -380,7 +397,32 @@ void BuildNamingPanel(UIHUD* hud, UIPanelLevel* level) {
     level->LoadName = root;
 }
 
+// Pictures named after the goods' categories and rooms, for the reward rows.
+eng::AtlasPtr RewardPictures() {
+    eng::AtlasPtr atlas = eng::UIAtlas::Create("LevelRewards");
+    struct Picture {
+        const char* sprite;
+        const char* word;
+    };
+    static const Picture kinds[] = {
+        {"Bed", "Bed"},         {"Bedding", "Bedding"},      {"Carpet", "Carpet"},   {"Decoration", "Decor"},
+        {"Floor", "Floor"},     {"IceBox", "Fridge"},        {"Light", "Lamp"},      {"Painting", "Painting"},
+        {"Sofa", "Sofa"},       {"Table", "Table"},          {"Television", "TV"},   {"Wallpaper", "Wallpaper"},
+        {"Window", "Window"},   {"DayNight", "Day & night"}, {"Dress_Hat", "Hat"},   {"Dress_Eye", "Eyes"},
+        {"Dress_Glass", "Glasses"}, {"Dress_Skin", "Coat"},
+    };
+    for (const Picture& k : kinds) atlas->AddPlaceholder(k.sprite, {0.95f, 0.70f, 0.20f, 1.0f}, k.word, 0.2f);
+    // The rooms in the colours of the HUD's room buttons.
+    static const Picture rooms[] = {{"OutDoorRoom", "Yard"}, {"LivingRoom", "Living"}, {"KitchenRoom", "Kitchen"},
+                                    {"BedRoom", "Bedroom"},  {"DressRoom", "Dressing"}, {"BathRoom", "Bath"}};
+    const glm::vec4 roomColours[] = {{0.45f, 0.70f, 0.35f, 1}, {0.85f, 0.60f, 0.35f, 1}, {0.90f, 0.75f, 0.30f, 1},
+                                     {0.45f, 0.45f, 0.80f, 1}, {0.80f, 0.45f, 0.75f, 1}, {0.35f, 0.70f, 0.85f, 1}};
+    for (int i = 0; i < 6; ++i) atlas->AddPlaceholder(rooms[i].sprite, roomColours[i], rooms[i].word, 0.2f);
+    return atlas;
+}
+
 UIUpgrade* BuildUpgradePanel(UIHUD* hud, UIPanelLevel* level) {
+    const eng::AtlasPtr pictures = RewardPictures();
     GameObject* root = Overlay("PanelUpgrade", 19);
     auto* up = Controller(root)->AddComponent<UIUpgrade>();
     up->_game_obj = root;
@@ -395,9 +437,9 @@ UIUpgrade* BuildUpgradePanel(UIHUD* hud, UIPanelLevel* level) {
     for (int i = 0; i < 4; ++i) {
         GameObject* row = GameObject::Create("Unlocked" + std::to_string(i), root->transform());
         row->transform()->SetLocalPosition({0, 150.0f - 80.0f * static_cast<float>(i), 0});
-        Sprite(row, "SpriteIcon", {50, 50}, {-180, 0}, kBuy, 3);
-        Sprite(row, "ButtonScene", {50, 50}, {-120, 0}, kButton, 3);
-        Label(row, "Label", "", {300, 40}, {60, 0}, 18, 4);
+        Sprite(row, "SpriteIcon", {86, 56}, {-160, 0}, Color::white, 3)->atlas = pictures;
+        Sprite(row, "ButtonScene", {86, 56}, {-66, 0}, Color::white, 3)->atlas = pictures;
+        Label(row, "Label", "", {240, 40}, {100, 0}, 18, 4);
         up->unlocked.push_back(row);
     }
     RetainedButton(root, "ButtonClose", "Close", {160, 56}, {0, -360}, kClose, EventDelegate(up, "ButtonClose"), 3);

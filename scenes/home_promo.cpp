@@ -1,5 +1,8 @@
 #include "scenes/home_promo.h"
 
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_clips.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/scenes/scenes.h"
@@ -128,6 +131,13 @@ void BuildGiftBox(eng::Transform* room) {
         placeholder::Shape(box->transform(), eng::PrimitiveType::Cube, "Ribbon", {0, 0.26f, 0}, band,
                            Color(0.98f, 0.85f, 0.2f));
     gift->ChildBox = box;
+    // The entrance: the box drops in spinning and bounces; SetAni starts it.
+    // The machine keeps its state and parameters while the yard is off, so
+    // the entrance asked for as the yard opens again (before the box's own
+    // enabling) is not reset away.
+    auto* entrance = box->AddComponent<eng::Animator>();
+    entrance->keepStateOnDisable = true;
+    entrance->SetController("anim/gift_box.json");
     auto* collider = go->AddComponent<eng::BoxCollider>();
     collider->size = {0.6f, 0.6f, 0.6f};
     collider->center = {0, 0.25f, 0};
@@ -196,6 +206,10 @@ void BuildPromoWindow() {
 
 void BuildScreenShot(UIHUD* hud) {
     auto* shot = hud->gameObject()->AddComponent<ScreenShotControl>();
+    auto* shutter = GameObject::Create("AudioShot", hud->transform())->AddComponent<eng::AudioSource>();
+    shutter->SetPlayOnAwake(false);
+    shutter->SetClip(eng::AudioClips::Load("share/shutter"));
+    shot->AudioShot = shutter;
     GameObject* hudPanel = hud->_game_obj.get() ? hud->_game_obj.get() : hud->gameObject();
     placeholder::RetainedButton(hudPanel, "ButtonCamera", "Photo", {80, 80}, {190, -10}, kCamera,
                                 eng::EventDelegate(shot, "CaptureRenderTexture"), 1);

@@ -30,6 +30,8 @@
 #include "game/core/pet/player_dress.h"
 #include "game/core/pet/player_express_cat.h"
 #include "game/core/pet/player_express_control.h"
+#include "game/core/pet/player_expression.h"
+#include "game/core/pet/random_eye.h"
 #include "game/core/pet/player_idle.h"
 #include "game/core/pet/player_sleep.h"
 #include "game/core/pet/player_sound_control.h"
@@ -157,6 +159,9 @@ std::shared_ptr<eng::Mesh> EyesMesh(int closedShape) {
     return mesh;
 }
 
+// Seconds an expression shape of a blend-shape face takes to fade in or out.
+constexpr float kExpressionFade = 0.25f;
+
 // The mouth: a dark oval whose blend shapes are the face's custom shapes.
 const char* const kFaces[] = {"Smile", "Sad", "Angry", "Devious", "Happy", "Shriek"};
 
@@ -174,12 +179,35 @@ std::shared_ptr<eng::Mesh> MouthMesh() {
     return mesh;
 }
 
+// A blend-shape face: each clip's timed face fades that mouth shape in and,
+// near the clip's end, out again.
+void ShapeFaceEvents(nlohmann::json& g) {
+    struct Face {
+        const char* timed;
+        int shape;
+    };
+    static const Face faces[] = {{"AngryExpress", 2}, {"DeviousExpress", 3}, {"HappyExpress", 4}, {"ShriekExpress", 5}};
+    for (auto& st : g["layers"][0]["states"]) {
+        if (!st.contains("events")) continue;
+        nlohmann::json added = nlohmann::json::array();
+        for (const auto& e : st["events"])
+            for (const Face& f : faces)
+                if (e.value("function", "") == f.timed) {
+                    added.push_back({{"time", e.value("time", 0.0)}, {"function", "ExpressionCall"}, {"int", f.shape}});
+                    added.push_back({{"time", 0.85}, {"function", "EndCall"}, {"int", f.shape}});
+                }
+        for (auto& e : added) st["events"].push_back(e);
+    }
+}
+
 // A kind's own copy of the pet graph: the dragon's idles also thunder and
 // spit a fire ball, the parrot's idles start its two idle flights and its
 // flights switch bools of their own, the unicorn holds a prologue pose.
 // Other kinds keep the shared graph.
 void KindGraph(eng::Animator* animator, PlayerType kind) {
-    if (kind != PlayerType::Dragon && kind != PlayerType::Parrot && kind != PlayerType::Unicorn) return;
+    if (kind != PlayerType::Dragon && kind != PlayerType::Parrot && kind != PlayerType::Unicorn &&
+        !HasBlendShapeFace(kind))
+        return;
     auto text = eng::Resources::LoadText("anim/pet.json");
     if (!text) return;
     nlohmann::json g = nlohmann::json::parse(*text, nullptr, false);
@@ -199,8 +227,10 @@ void KindGraph(eng::Animator* animator, PlayerType kind) {
                               "Action3_glide", "Action4_flying", "Action4_walking", "Action5_flying",
                               "Action5_running", "Action5_walking"})
             boolParam(b);
-    } else {
+    } else if (kind == PlayerType::Unicorn) {
         boolParam("Prologue");
+    } else {
+        ShapeFaceEvents(g);
     }
     animator->SetControllerFromText(g.dump(), std::string("anim/pet.json (") + PetKindName(kind) + ")");
 }
@@ -244,6 +274,8 @@ void BuildEars(const Look& look, Transform* head) {
 }  // namespace
 
 const char* PetKindName(PlayerType kind) { return LookOf(kind).name; }
+
+bool HasBlendShapeFace(PlayerType kind) { return kind == PlayerType::Pig; }
 
 namespace {
 struct Breed {
@@ -496,12 +528,18 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
     tree->SetEnabled(false);  // the end of the entering clip starts it
     tree->LoadTree(std::string("behavior/pet_") + look.name + ".json");
 
-    auto* blink = model->AddComponent<eng::EyeBlinkRandomizer>();
-    blink->face = face;
-    blink->blinkShape = closed >= 0 ? closed : 0;
-    blink->shapeFace = mouth;
-    blink->customShapes.push_back({"None", -1});
-    for (int i = 0; i < 6; ++i) blink->customShapes.push_back({kFaces[i], i});
+    // A blend-shape face blinks on its own and fades its expressions in and
+    // out; the others hand both to the eye randomiser.
+    const bool shapeFace = HasBlendShapeFace(kind);
+    eng::EyeBlinkRandomizer* blink = nullptr;
+    if (!shapeFace) {
+        blink = model->AddComponent<eng::EyeBlinkRandomizer>();
+        blink->face = face;
+        blink->blinkShape = closed >= 0 ? closed : 0;
+        blink->shapeFace = mouth;
+        blink->customShapes.push_back({"None", -1});
+        for (int i = 0; i < 6; ++i) blink->customShapes.push_back({kFaces[i], i});
+    }
 
     if (room == Room::OutDoor) {
         auto* agent = model->AddComponent<eng::NavMeshAgent>();
@@ -538,6 +576,16 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
         auto* catSleep = model->AddComponent<PlayerSleepCat>();
         catSleep->meshRender = belly->transform()->Find("BellyLook")->gameObject()->GetComponent<eng::Renderer>();
         catSleep->CatExpress = catExpress;
+    } else if (shapeFace) {
+        auto* eyesBlink = model->AddComponent<RandomEye>();
+        eyesBlink->BlendShapes = face;
+        eyesBlink->CurrentEyeIndex = closed >= 0 ? closed : 0;
+        pet->EyeSet = eyesBlink;
+        auto* express = model->AddComponent<PlayerExpression>();
+        express->playerControl = pet;
+        express->MeshRender = mouth;
+        express->expressTime.assign(6, kExpressionFade);
+        express->expressPersent.assign(6, 100.0f);
     } else {
         auto* express = model->AddComponent<PlayerExpressControl>();
         express->eyeRandomiser = blink;

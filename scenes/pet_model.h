@@ -44,3 +44,6 @@ void BuildPetDrag(eng::Transform* room, bool isOutDoor);
 
 // The edition's name of a kind ("puppy"), also the folder of its clips under "pet/".
 const char* PetKindName(PlayerType kind);
+// Kinds whose model has a blend-shape face: RandomEye blinks it and
+// PlayerExpression fades its expressions (the others use the eye randomiser).
+bool HasBlendShapeFace(PlayerType kind);

@@ -342,15 +342,31 @@ void BuildYardChristmas(eng::Transform* yard) {
                              Color(0.55f, 0.5f, 0.45f));
     set->Road = road;
     GameObject* items = GameObject::Create("ChrisItems", yard);
-    eng::Transform* it = items->transform();
-    set->ChristmasTree = Decoration(it, "ChristmasTree", PrimitiveType::Capsule, {-3.5f, 0, 5}, {1.2f, 2.4f, 1.2f},
-                                    Color(0.1f, 0.5f, 0.2f))->transform();
-    set->SnowMan = Decoration(it, "SnowMan", PrimitiveType::Sphere, {3.5f, 0, 4}, {1.0f, 1.6f, 1.0f},
+    // The decorations' places are in the home's original yard units, where
+    // the view looks down -z: two frames turn them half round and scale them
+    // into this yard, the tree, snowman and lantern behind the pet and the
+    // snow box off to its left. The looks are sized up by the frame's scale
+    // so they keep their size in the yard.
+    constexpr float kScale = 0.3f;
+    auto frame = [&](const char* name, glm::vec3 at) {
+        eng::Transform* f = GameObject::Create(name, items->transform())->transform();
+        f->SetLocalPosition(at);
+        f->SetLocalEulerAngles({0, 180, 0});
+        f->SetLocalScale(glm::vec3(kScale));
+        return f;
+    };
+    eng::Transform* back = frame("ItemsFrame", {0, 0, -22.5f});
+    eng::Transform* side = frame("SnowBoxFrame", {8.44f, 0, 6.37f});
+    set->ChristmasTree = Decoration(back, "ChristmasTree", PrimitiveType::Capsule, {-3.5f, 0, 5},
+                                    glm::vec3(1.0f, 2.2f, 1.0f) / kScale, Color(0.1f, 0.5f, 0.2f))->transform();
+    set->SnowMan = Decoration(back, "SnowMan", PrimitiveType::Sphere, {3.5f, 0, 4}, glm::vec3(0.8f, 1.3f, 0.8f) / kScale,
                               Color(0.97f, 0.97f, 1))->transform();
-    set->Lantern = Decoration(it, "Lantern", PrimitiveType::Cylinder, {-2, 0, 6}, {0.3f, 1.8f, 0.3f},
+    set->Lantern = Decoration(back, "Lantern", PrimitiveType::Cylinder, {-2, 0, 6}, glm::vec3(0.25f, 1.5f, 0.25f) / kScale,
                               Color(1.0f, 0.8f, 0.3f))->transform();
-    set->SnowBox = Decoration(it, "SnowBox", PrimitiveType::Cube, {2, 0, 6}, {0.8f, 0.8f, 0.8f},
+    set->SnowBox = Decoration(side, "SnowBox", PrimitiveType::Cube, {2, 0, 6}, glm::vec3(0.8f) / kScale,
                               Color(0.9f, 0.2f, 0.25f))->transform();
+    // The scene's binding of the placement: each edition's own layout.
+    set->SetItemsPos();
     items->SetActive(false);
     set->ChrisItems = items;
     // A flower bed that puffs petals with a chime when tapped.

@@ -38,15 +38,26 @@ std::optional<PixelImage> DecodeImage(std::span<const std::uint8_t> bytes) {
     return img;
 }
 
-std::vector<std::uint8_t> EncodeImage(const PixelImage& image, ImageFormat format, int jpgQuality) {
+std::vector<std::uint8_t> EncodeImage(const PixelImage& image, ImageFormat format, int jpgQuality,
+                                      ImageChannels channels) {
     std::vector<std::uint8_t> out;
     if (image.width < 1 || image.height < 1 ||
         image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
         return out;
+    const std::uint8_t* pixels = image.rgba.data();
+    int comp = 4;
+    std::vector<std::uint8_t> rgb;
+    if (channels == ImageChannels::Rgb) {
+        rgb.reserve(static_cast<std::size_t>(image.width) * image.height * 3);
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4)
+            rgb.insert(rgb.end(), {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]});
+        pixels = rgb.data();
+        comp = 3;
+    }
     const int ok = format == ImageFormat::Png
-                       ? stbi_write_png_to_func(Append, &out, image.width, image.height, 4, image.rgba.data(),
-                                                image.width * 4)
-                       : stbi_write_jpg_to_func(Append, &out, image.width, image.height, 4, image.rgba.data(),
+                       ? stbi_write_png_to_func(Append, &out, image.width, image.height, comp, pixels,
+                                                image.width * comp)
+                       : stbi_write_jpg_to_func(Append, &out, image.width, image.height, comp, pixels,
                                                 std::clamp(jpgQuality, 1, 100));
     if (!ok) out.clear();
     return out;

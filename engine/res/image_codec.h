@@ -19,6 +19,9 @@ struct PixelImage {
 };
 
 enum class ImageFormat { Png, Jpg };
+// What an encoded file keeps: all four channels, or colour only (24-bit RGB,
+// the alpha dropped).
+enum class ImageChannels { Rgba, Rgb };
 
 // Larger sides are refused: a hostile file cannot ask for gigabytes.
 inline constexpr int kMaxImageSide = 8192;
@@ -26,7 +29,8 @@ inline constexpr int kMaxImageSide = 8192;
 // Any format stb reads; nullopt for bytes that are no image or too large.
 std::optional<PixelImage> DecodeImage(std::span<const std::uint8_t> bytes);
 // Empty for an image without pixels. JPG drops the alpha channel.
-std::vector<std::uint8_t> EncodeImage(const PixelImage& image, ImageFormat format, int jpgQuality = 75);
+std::vector<std::uint8_t> EncodeImage(const PixelImage& image, ImageFormat format, int jpgQuality = 75,
+                                      ImageChannels channels = ImageChannels::Rgba);
 
 // Between images and interface textures.
 TexturePtr ToTexture(const PixelImage& image);

@@ -8,6 +8,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_tweener.h"
 #include "game/core/state/needs_rules.h"
@@ -126,6 +127,10 @@ void UIPanelLevel::ButtonLevelVisible() {
     // A level past the last button centres on the last one.
     if (level - 1 > 3 && buttons > 0) centredButton = std::min(level - 1, buttons - 1);
     else centredButton = -1;
+    if (centredButton >= 0 && scrollview)
+        if (auto* centre = scrollview->GetComponentInChildren<eng::UICenterOnChild>(true))
+            if (eng::GameObject* button = buttonlevel[static_cast<std::size_t>(centredButton)].get())
+                centre->CenterOn(button->transform());
     buttonSprites.assign(buttonlevel.size(), "");
     for (int i = 0; i < buttons; ++i) {
         eng::GameObject* button = buttonlevel[static_cast<std::size_t>(i)].get();
@@ -308,7 +313,7 @@ void UIUpgrade::ShowPanelInfo(int _level, bool _is_add_coin) {
             if (auto* s = scene->GetComponent<eng::UISprite>()) s->spriteName = furinturescenename[i];
         if (auto* label = Child(row, "Label"))
             if (auto* l = label->GetComponent<eng::UILabel>())
-                l->text = furinturename[i] + "  (" + furinturetypename[i] + ", " + furinturescenename[i] + ")";
+                l->text = furinturename[i];
     }
     if (BGDown) {
         BGDown->gameObject()->SetActive(rows > 0);

@@ -49,6 +49,8 @@ public:
     glm::vec3 last_position{0};
     bool restingPositionKept = false;
     eng::Ptr<eng::GameObject> buttonhide;
+    // The scroll view of the level buttons, with a centre-on-child component among its children.
+    eng::Ptr<eng::GameObject> scrollview;
     eng::Ptr<eng::GameObject> LoadName;  // the naming panel's object
     eng::Ptr<eng::GameObject> UpGrade;   // the level-reward panel's object
     // The level button the list is centred on (-1: not scrolled).

@@ -87,8 +87,10 @@ eng::Routine ScreenShotControl::Capture() {
     co_await eng::NextFrame();
     eng::TexturePtr image = target->ToTexture2D();
     tempPath = path;
+    // The picture is a 24-bit RGB image: the file keeps no alpha channel.
     tempBytes = eng::EncodeImage(eng::FromTexture(*image),
-                                 fileType == FileType::JPG ? eng::ImageFormat::Jpg : eng::ImageFormat::Png);
+                                 fileType == FileType::JPG ? eng::ImageFormat::Jpg : eng::ImageFormat::Png, 75,
+                                 eng::ImageChannels::Rgb);
     tempTexture = image;
     if (!IsInit) {
         FitPreview(width, height);

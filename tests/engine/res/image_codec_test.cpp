@@ -40,6 +40,27 @@ TEST(ImageCodec, PngRoundTripKeepsEveryPixel) {
     EXPECT_EQ(back->rgba, src.rgba);
 }
 
+// The colour-only path writes a true RGB file (IHDR colour type 2) that reads
+// back with every colour and opaque pixels, whatever the source's alpha was.
+TEST(ImageCodec, RgbPngKeepsTheColoursAndDropsTheAlpha) {
+    PixelImage src = Checker(9, 5);  // an odd width: rows are 27 bytes, not 4-aligned
+    for (std::size_t i = 3; i < src.rgba.size(); i += 4) src.rgba[i] = 7;
+    const auto png = EncodeImage(src, ImageFormat::Png, 75, eng::ImageChannels::Rgb);
+    ASSERT_GT(png.size(), 26u);
+    EXPECT_EQ(png[24], 8);  // bits per channel
+    EXPECT_EQ(png[25], 2);  // colour type: RGB
+    EXPECT_EQ(EncodeImage(src, ImageFormat::Png)[25], 6);  // RGBA by default
+    auto back = DecodeImage(png);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->rgba.size(), src.rgba.size());
+    for (std::size_t i = 0; i < src.rgba.size(); i += 4) {
+        EXPECT_EQ(back->rgba[i], src.rgba[i]);
+        EXPECT_EQ(back->rgba[i + 1], src.rgba[i + 1]);
+        EXPECT_EQ(back->rgba[i + 2], src.rgba[i + 2]);
+        EXPECT_EQ(back->rgba[i + 3], 255);
+    }
+}
+
 TEST(ImageCodec, JpgRoundTripIsCloseAndOpaque) {
     const PixelImage src = Gradient(32, 32);
     const auto jpg = EncodeImage(src, ImageFormat::Jpg);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/store.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/widget.h"
 #include "game/core/state/needs_rules.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/home/panels/level_panels.h"
@@ -37,6 +40,58 @@ TEST_F(LevelRewardPanelTest, ALevelUpPaysThePreviousLevelsRewardAndBrowsingPaysN
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins + needs::LevelReward(2));
     UIUpgrade::Show(true, 0);  // shown again: paid once
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins + needs::LevelReward(2));
+}
+
+// A row names the item and shows the category's and the room's pictures.
+TEST_F(LevelRewardPanelTest, RewardRowsNameTheItemAndPictureItsCategoryAndRoom) {
+    OpenHome();
+    UIUpgrade* panel = UIUpgrade::instance.get();
+    ASSERT_NE(panel, nullptr);
+    UIUpgrade::Show(false, 3);
+    ASSERT_FALSE(panel->furinturename.empty());
+    eng::GameObject* row = panel->unlocked[0].get();
+    auto sprite = [&](const char* child) {
+        return row->transform()->Find(child)->gameObject()->GetComponent<eng::UISprite>();
+    };
+    EXPECT_EQ(row->transform()->Find("Label")->gameObject()->GetComponent<eng::UILabel>()->text,
+              panel->furinturename[0]);
+    for (auto [child, name] : {std::pair{"SpriteIcon", panel->furinturetypename[0]},
+                               std::pair{"ButtonScene", panel->furinturescenename[0]}}) {
+        eng::UISprite* s = sprite(child);
+        EXPECT_EQ(s->spriteName, name) << child;
+        ASSERT_TRUE(s->atlas) << child;
+        EXPECT_NE(s->atlas->GetSprite(name), nullptr) << child << " has a picture for " << name;
+    }
+}
+
+// Up to level 4 the row of level buttons stays at its start; from 5 the
+// saved level's button springs to the middle of the view.
+TEST_F(LevelRewardPanelTest, TheLevelRowCentresOnTheSavedLevelFromLevelFive) {
+    UIHUD* hud = OpenHome();
+    auto* panel = hud->panellevel->GetComponent<UIPanelLevel>();
+    ASSERT_NE(panel, nullptr);
+    auto middleX = [&](int level) {
+        const eng::RectF r = panel->buttonlevel[static_cast<std::size_t>(level - 1)]->GetComponent<eng::Widget>()->screenRect();
+        return r.x + r.w / 2;
+    };
+    const float screenMiddle = static_cast<float>(engine->config().width) / 2;
+    PlayerPrefsKey::SetGameCurrentLevelData(4);
+    hud->ButtonLevelShow();
+    engine->RunSeconds(1);
+    const float first = middleX(1);
+    EXPECT_LT(first, screenMiddle - 100) << "the first button starts at the left of the view";
+    EXPECT_EQ(panel->buttonSprites[3], "LevelSelect");
+    UIPanelLevel::Hide();
+
+    for (int level : {5, 12}) {
+        PlayerPrefsKey::SetGameCurrentLevelData(level);
+        hud->ButtonLevelShow();
+        engine->RunSeconds(2);
+        EXPECT_NEAR(middleX(level), screenMiddle, 2) << level;
+        EXPECT_EQ(panel->buttonSprites[static_cast<std::size_t>(level - 1)], "LevelSelect");
+        EXPECT_EQ(panel->buttonSprites[static_cast<std::size_t>(level)], "LevelLock");
+        UIPanelLevel::Hide();
+    }
 }
 
 }  // namespace

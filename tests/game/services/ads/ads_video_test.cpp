@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_label.h"
 #include "game/core/state/player_prefs_key.h"
@@ -159,6 +160,70 @@ TEST_F(AdsVideoTest, APlainObjectShowsTheSkippableVideoAtStart) {
     eng::GameObject::Create("Video")->AddComponent<AdsVideo>();
     engine->Step();
     EXPECT_EQ(ads->Overlay().kind, eng::AdOverlayKind::Video);
+}
+
+// The yard's gift box of the home: its machine plays the entrance ("Enter",
+// a state tagged "Move") when the box shows, a second SetAni during it does
+// not restart it, and it ends at rest in full size.
+TEST_F(AdsVideoTest, TheHomesGiftBoxEntersAnimatedOnceAndComesToRest) {
+    ReadyAds();
+    OpenHome();
+    AdsVideo* box = nullptr;
+    for (AdsVideo* v : eng::FindObjectsOfType<AdsVideo>(true))
+        if (v->IsLoad) box = v;
+    ASSERT_NE(box, nullptr);
+    auto* machine = box->ChildBox->GetComponent<eng::Animator>();
+    ASSERT_NE(machine, nullptr);
+    ASSERT_TRUE(engine->RunUntil([&] { return BoxShown(box); }, 120));
+    engine->Step();
+    ASSERT_TRUE(machine->GetCurrentAnimatorStateInfo(0).IsTag("Move"));
+    EXPECT_LT(box->ChildBox->transform()->localScale().x, 0.9f) << "it grows in";
+    engine->RunSeconds(0.3);
+    const float into = machine->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    box->SetAni();
+    engine->Step();
+    EXPECT_TRUE(machine->GetCurrentAnimatorStateInfo(0).IsTag("Move"));
+    EXPECT_GT(machine->GetCurrentAnimatorStateInfo(0).normalizedTime, into) << "not restarted";
+    engine->RunSeconds(1.5);
+    EXPECT_FALSE(machine->GetCurrentAnimatorStateInfo(0).IsTag("Move"));
+    EXPECT_NEAR(box->ChildBox->transform()->localPosition().y, 0, 0.01);
+    EXPECT_NEAR(box->ChildBox->transform()->localScale().y, 1, 0.05);
+
+    // Back in the yard after another room: the entrance plays again.
+    UIHUD* hud = UIHUD::instance.get();
+    hud->outdoor_camera->SetActive(false);
+    engine->Step();
+    hud->outdoor_camera->SetActive(true);
+    engine->Step();
+    EXPECT_TRUE(machine->GetCurrentAnimatorStateInfo(0).IsTag("Move"));
+}
+
+// The food shop's reward button: shown with the coin count while a reward can
+// be shown, and its press plays the video that pays the 50 coins.
+TEST_F(AdsVideoTest, TheFoodShopsRewardButtonShowsTheCoinsAndPaysForAWatchedVideo) {
+    Configure([](auto& cfg) {
+        cfg.rewardedVideoReady = true;
+        cfg.videoResult = eng::ShowResult::Finished;
+        cfg.adSeconds = 1;
+    });
+    ReadyAds();
+    UIHUD* hud = OpenHome();
+    hud->ButtonFood();
+    engine->RunSeconds(1);
+    AdsVideo* button = nullptr;
+    for (AdsVideo* v : eng::FindObjectsOfType<AdsVideo>(true))
+        if (v->IsReward && !v->IsLoad) button = v;
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->CoinText.get(), nullptr);
+    ASSERT_TRUE(button->gameObject()->activeInHierarchy());
+    EXPECT_EQ(button->CoinText->text, "200");
+    Press(button->gameObject()->name);
+    for (int i = 0; i < 150; ++i) {
+        ads->Pump(engine->config().frameStep);
+        engine->Step();
+    }
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 250);
+    EXPECT_EQ(button->CoinText->text, "250");
 }
 
 }  // namespace

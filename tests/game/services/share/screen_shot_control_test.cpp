@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_clips.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/res/image_codec.h"
@@ -86,7 +88,13 @@ TEST_F(ScreenShotTest, TheFileNameFollowsTheSettings) {
 
 TEST_F(ScreenShotTest, ACaptureIsPreviewedPausedAndSavedAsAValidImage) {
     ScreenShotControl* shot = Shot();
-    Capture(shot);
+    auto* shutter = eng::GameObject::Create("AudioShot")->AddComponent<eng::AudioSource>();
+    shutter->SetPlayOnAwake(false);
+    shutter->SetClip(eng::AudioClips::Load("share/shutter"));
+    shot->AudioShot = shutter;
+    shot->CaptureRenderTexture();
+    EXPECT_TRUE(shutter->isPlaying()) << "the shutter sounds with the press";
+    ASSERT_TRUE(engine->RunUntil([&] { return !shot->IsTakeShot(); }, 10));
     EXPECT_TRUE(shot->IsPanelOpen());
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.0f);
     EXPECT_EQ(shot->TextureShot->texture, shot->tempTexture);
@@ -97,6 +105,9 @@ TEST_F(ScreenShotTest, ACaptureIsPreviewedPausedAndSavedAsAValidImage) {
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
     std::string bytes;
     ASSERT_TRUE(eng::ReadFile(folder.File("CameraOutDoor_2024-03-01-09-05-07.png"), bytes));
+    ASSERT_GT(bytes.size(), 26u);
+    EXPECT_EQ(bytes[24], 8) << "8 bits a channel";
+    EXPECT_EQ(bytes[25], 2) << "24-bit RGB, no alpha channel";
     auto img = eng::DecodeImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     ASSERT_TRUE(img);
     EXPECT_EQ(img->width, 540);
