@@ -352,6 +352,7 @@ UIPanelLevel* BuildLevelPanel(UIHUD* hud) {
     // One row of level buttons in a clipped view that the finger drags; the
     // first button starts at the view's left edge.
     constexpr float kCell = 84.0f, kViewWidth = 440.0f;
+    Sprite(root, "LevelTrack", {kViewWidth + 8, 96}, {0, 70}, kDialog, 2);
     GameObject* view = GameObject::Create("ScrollView", root->transform());
     view->transform()->SetLocalPosition({0, 70, 0});
     auto* clip = view->AddComponent<eng::UIPanel>();
@@ -359,7 +360,6 @@ UIPanelLevel* BuildLevelPanel(UIHUD* hud) {
     clip->clipping = true;
     clip->baseClipRegion = {0, 0, kViewWidth, 90};
     view->AddComponent<eng::UIScrollView>()->movement = eng::UIScrollView::Movement::Horizontal;
-    Sprite(view, "Track", {kViewWidth, 90}, {0, 0}, kDialog, 0)->raycastTarget = true;
     GameObject* line = GameObject::Create("Grid", view->transform());
     line->AddComponent<eng::UICenterOnChild>();
     level->scrollview = view;

@@ -476,16 +476,19 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
     mouth->SetSharedMesh(MouthMesh());
     mouth->material()->color = Color(0.45f, 0.08f, 0.1f);
 
-    // The cat's face is a texture on a plate in front of its head.
+    // The cat's face is a texture on a flat plate just in front of its head
+    // (a four-corner mesh shows the whole picture); the face draws its own
+    // nose, so the snout zone's look steps aside.
     eng::SkinnedMeshRenderer* catFace = nullptr;
     if (kind == PlayerType::Cat) {
-        GameObject* plate = Child("FacePlate", head->transform(), {0, -0.02f, -0.44f});
-        plate->transform()->SetLocalScale({0.5f, 0.4f, 0.02f});
+        GameObject* plate = Child("FacePlate", head->transform(), {0, -0.02f, -0.47f});
+        plate->transform()->SetLocalScale({0.5f, 0.4f, 1});
         catFace = plate->AddComponent<eng::SkinnedMeshRenderer>();
-        catFace->SetSharedMesh(eng::Mesh::CreatePrimitive(PrimitiveType::Cube));
+        catFace->SetSharedMesh(eng::Mesh::CreatePrimitive(PrimitiveType::Quad));
         catFace->material()->shader = "Unlit/Texture";
         eyes->SetActive(false);
         mouthObj->SetActive(false);
+        if (Transform* snout = head2->transform()->Find("Head2Look")) snout->gameObject()->SetActive(false);
     }
 
     GameObject* headPos = Child("HeadPos", m, {0, 2.2f, 0});

@@ -345,9 +345,10 @@ void BuildYardChristmas(eng::Transform* yard) {
     // The decorations' places are in the home's original yard units, where
     // the view looks down -z: two frames turn them half round and scale them
     // into this yard, the tree, snowman and lantern behind the pet and the
-    // snow box off to its left. The looks are sized up by the frame's scale
-    // so they keep their size in the yard.
-    constexpr float kScale = 0.3f;
+    // snow box farther back, seen over the pet's head between the side
+    // buttons. The looks are sized up by the frame's scale so they keep their
+    // size in the yard.
+    constexpr float kScale = 0.4f;
     auto frame = [&](const char* name, glm::vec3 at) {
         eng::Transform* f = GameObject::Create(name, items->transform())->transform();
         f->SetLocalPosition(at);
@@ -355,8 +356,8 @@ void BuildYardChristmas(eng::Transform* yard) {
         f->SetLocalScale(glm::vec3(kScale));
         return f;
     };
-    eng::Transform* back = frame("ItemsFrame", {0, 0, -22.5f});
-    eng::Transform* side = frame("SnowBoxFrame", {8.44f, 0, 6.37f});
+    eng::Transform* back = frame("ItemsFrame", {0, 0, -30});
+    eng::Transform* side = frame("SnowBoxFrame", {6.38f, 0, 12.42f});
     set->ChristmasTree = Decoration(back, "ChristmasTree", PrimitiveType::Capsule, {-3.5f, 0, 5},
                                     glm::vec3(1.0f, 2.2f, 1.0f) / kScale, Color(0.1f, 0.5f, 0.2f))->transform();
     set->SnowMan = Decoration(back, "SnowMan", PrimitiveType::Sphere, {3.5f, 0, 4}, glm::vec3(0.8f, 1.3f, 0.8f) / kScale,

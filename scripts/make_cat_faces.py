@@ -87,8 +87,17 @@ def brows(cv, inner_down):
     cv.line(RIGHT_X - 10, EYES_Y - 18 + d / 2, RIGHT_X + 12, EYES_Y - 18 - d / 2, BROW, 2)
 
 
+NOSE = (240, 130, 150)
+
+
+def nose(cv):
+    for row in range(7):
+        cv.line(64 - 7 + row, 52 + row, 64 + 7 - row, 52 + row, NOSE, 1)
+
+
 def face(name, fur):
     cv = Canvas(fur)
+    nose(cv)
     if name == "Common":
         open_eyes(cv)
         cv.arc(56, MOUTH_Y - 6, 8, 20, 160, INK, 2)

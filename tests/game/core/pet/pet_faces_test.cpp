@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh_renderer.h"
+#include "engine/res/resources.h"
 #include "engine/rig/eye_blink.h"
 #include "engine/store/store.h"
 #include "game/core/pet/player_express_cat.h"
@@ -76,6 +78,25 @@ TEST_F(PetFacesTest, CatFacesComeFromTheSavedSkinsFolder) {
     EXPECT_EQ(PlayerExpressCat::GetFacePath(), "Textures/Tabby");
     eng::Prefs::SetString("PlayerSkin", "Tabby");  // no folder: the face stays
     EXPECT_EQ(PlayerExpressCat::GetFacePath(), "");
+}
+
+// Every skin folder ships the seven faces, and the cat's plate shows the
+// mood face of the saved skin.
+TEST_F(PetFacesTest, EverySkinFolderHasTheSevenCatFacesAndThePlateWearsThem) {
+    for (const char* skin : {"Skin_1", "Skin_2", "Skin_3"})
+        for (const char* face : {"Common", "Sad", "Angry", "Angry_1", "Angry_3", "CloseEyes_1", "Scared"})
+            EXPECT_TRUE(eng::Resources::HasTexture(std::string("Textures/") + skin + "/" + face)) << skin << " " << face;
+
+    SetNeeds(80, 80, 80);
+    eng::Prefs::SetString("PlayerSkin", "Skin/Skin_2");
+    Build(PlayerType::Cat);
+    auto* cat = pet->GetComponent<PlayerExpressCat>();
+    ASSERT_NE(cat, nullptr);
+    const eng::TexturePtr shown = cat->SkinRender->material()->mainTexture;
+    EXPECT_EQ(shown, eng::Resources::LoadTexture("Textures/Skin_2/Common"));
+    SetNeeds(20, 80, 80);
+    EXPECT_EQ(cat->SkinRender->material()->mainTexture, eng::Resources::LoadTexture("Textures/Skin_2/Sad"));
+    EXPECT_NE(cat->SkinRender->material()->mainTexture, shown);
 }
 
 }  // namespace

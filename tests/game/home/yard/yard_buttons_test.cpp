@@ -275,4 +275,50 @@ TEST_F(YardButtonsTest, ThemeItemSwitchesTheChristmasDressingAndItsFireworks) {
     EXPECT_TRUE(PlayerPrefsKey::IsInChristmas());
 }
 
+// Each edition's decorations land where its layout puts them: inside the
+// yard camera's view, on the lawn and clear of one another; the layouts of
+// two editions differ in the pieces their table moves.
+TEST_F(YardButtonsTest, EachEditionsChristmasLayoutPlacesItsDecorationsInView) {
+    struct Case {
+        const char* edition;
+        std::vector<glm::vec3> at;  // tree, snowman, lantern, snow box, in the world
+    };
+    std::vector<Case> cases{{"puppy", {}}, {"cat", {}}, {"basset", {}}, {"puppyandchick", {}}, {"parrot", {}}};
+    for (Case& c : cases) {
+        TearDown();
+        BuildSettings::Select(c.edition);
+        SetUp();
+        OpenYard();
+        auto* set = Find<ChristmasSet>();
+        ASSERT_NE(set, nullptr) << c.edition;
+        set->ChangeState(true);
+        engine->Step();
+        eng::Camera* cam = eng::Camera::main();
+        for (eng::Transform* t : {set->ChristmasTree.get(), set->SnowMan.get(), set->Lantern.get(), set->SnowBox.get()}) {
+            ASSERT_NE(t, nullptr);
+            ASSERT_TRUE(t->gameObject()->activeInHierarchy()) << c.edition << " " << t->gameObject()->name;
+            const glm::vec3 p = t->position();
+            c.at.push_back(p);
+            EXPECT_NEAR(p.y - set->transform()->position().y, 0, 0.15) << c.edition << " " << t->gameObject()->name;
+            const glm::vec3 s3 = cam->WorldToScreenPoint(p + glm::vec3(0, 0.5f, 0));
+            EXPECT_GT(s3.z, 0) << c.edition << " " << t->gameObject()->name;
+            EXPECT_GT(s3.x, 0) << c.edition << " " << t->gameObject()->name;
+            EXPECT_LT(s3.x, engine->config().width) << c.edition << " " << t->gameObject()->name;
+            EXPECT_GT(s3.y, 0) << c.edition << " " << t->gameObject()->name;
+            EXPECT_LT(s3.y, engine->config().height) << c.edition << " " << t->gameObject()->name;
+        }
+        for (std::size_t i = 0; i < c.at.size(); ++i)
+            for (std::size_t j = i + 1; j < c.at.size(); ++j)
+                // Farther apart than the tree's and the snowman's half widths (0.5 and 0.4).
+                EXPECT_GT(glm::distance(glm::vec2(c.at[i].x, c.at[i].z), glm::vec2(c.at[j].x, c.at[j].z)), 0.9f)
+                    << c.edition << ": pieces " << i << " and " << j << " stand apart";
+    }
+    auto moved = [&](int edition, int piece) { return glm::distance(cases[0].at[piece], cases[edition].at[piece]) > 0.3f; };
+    EXPECT_TRUE(moved(1, 0)) << "the cat's tree";
+    EXPECT_FALSE(moved(1, 1));
+    EXPECT_TRUE(moved(2, 1) && moved(2, 3)) << "the basset's snowman and box";
+    EXPECT_TRUE(moved(3, 0) && moved(3, 3)) << "the puppy-and-chick's tree and box";
+    for (int piece = 0; piece < 4; ++piece) EXPECT_TRUE(moved(4, piece)) << "the parrot moves every piece";
+}
+
 }  // namespace
