@@ -753,7 +753,7 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
     if (room == Room::BathRoom) AddBathPetParts(root->transform(), m, head->transform());
     if (room == Room::KitchenRoom) {
         AddLookParts(root->transform(), m, head->transform());
-        blink->eyes = {eyes->transform()};  // they follow the food
+        if (blink) blink->eyes = {eyes->transform()};  // they follow the food
     }
     return root;
 }

@@ -26,7 +26,10 @@ void Canvas::ForceUpdateCanvases() { ui_internal::BuildTree(); }
 
 void Canvas::OnCreate() {
     RectTransform::Of(gameObject());
-    if (transform()->parent()) Log::Warning("Canvas on \"" + name() + "\" is not a root object; it is laid out as one");
+    // Under a plain object (a panel's root of the other toolkit) a canvas is a
+    // root canvas; only one inside another canvas loses its nesting.
+    if (enclosingCanvas())
+        Log::Warning("Canvas on \"" + name() + "\" is inside another canvas; it is laid out as a root");
 }
 void Canvas::OnEnable() { ui_internal::AddUnique(ui_internal::State().canvases, this); }
 void Canvas::OnDisable() { ui_internal::RemoveItem(ui_internal::State().canvases, this); }

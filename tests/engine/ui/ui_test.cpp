@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/render/canvas2d.h"
 #include "engine/render/overlay.h"
 #include "engine/ui/canvas.h"
@@ -458,6 +459,28 @@ TEST_F(UiTest, DragOnAScrollViewMovesItsContentAndClicksNothing) {
     EXPECT_NEAR(crt->anchoredPosition.y, 100, 0.5);
     EXPECT_NEAR(row->screenRect().y, rowBefore - 100, 0.5);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.75f, 0.01);
+}
+
+// A canvas under a plain object (a retained root, a panel's holder) is a root
+// canvas, laid out on the whole screen without a word; one inside another
+// canvas is laid out as a root too, and says so.
+TEST_F(UiTest, ACanvasUnderAPlainObjectIsARootAndOneInsideACanvasWarns) {
+    LogCapture log;
+    GameObject* holder = PixelRoot();
+    GameObject* inner = GameObject::Create("Inner", holder->transform());
+    inner->AddComponent<Canvas>();
+    Image* box = CanvasImage(inner, "Box", {100, 50});
+    engine->Step();
+    EXPECT_FALSE(log.Contains("Canvas on"));
+    const RectF r = box->screenRect();
+    EXPECT_NEAR(r.x + r.w / 2, engine->config().width / 2.0f, 0.5);
+    EXPECT_NEAR(r.y + r.h / 2, engine->config().height / 2.0f, 0.5);
+
+    GameObject* outer = CanvasRoot();
+    GameObject* nested = GameObject::Create("Nested", outer->transform());
+    nested->AddComponent<Canvas>();
+    engine->Step();
+    EXPECT_TRUE(log.Contains("Canvas on \"Nested\" is inside another canvas"));
 }
 
 TEST_F(UiTest, CenterOnChildSpringsTheNearestChildToTheMiddle) {

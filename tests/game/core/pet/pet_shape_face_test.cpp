@@ -10,6 +10,7 @@
 #include "game/core/pet/player_express_control.h"
 #include "game/core/pet/player_expression.h"
 #include "game/core/pet/random_eye.h"
+#include "scenes/pet_model.h"
 #include "tests/game/core/pet/pet_yard_fixture.h"
 
 namespace {
@@ -123,6 +124,20 @@ TEST_F(PetShapeFaceTest, AHeadTouchPlaysTheHappyFaceFromItsClipAndTakesItBackAtT
     EXPECT_FLOAT_EQ(peak, 100.0f);
     engine->RunSeconds(express->expressTime[kHappy] + 0.1f);
     EXPECT_FLOAT_EQ(Mouth(kHappy), 0.0f);
+}
+
+// Every room's model of the kind is built with the face (the kitchen's
+// food-following eyes belong to the randomiser and are left out).
+TEST_F(PetShapeFaceTest, EveryRoomsModelCarriesTheBlendShapeFace) {
+    for (Room room : {Room::KitchenRoom, Room::LivingRoom, Room::BedRoom, Room::BathRoom}) {
+        eng::GameObject* root = nullptr;
+        eng::BuildBatch([&] { root = BuildPetModel(PlayerType::Pig, room); });
+        ASSERT_NE(root, nullptr);
+        auto* model = root->GetComponentInChildren<PlayerAniController>(true);
+        ASSERT_NE(model, nullptr);
+        EXPECT_NE(model->EyeSet.get(), nullptr) << static_cast<int>(room);
+        EXPECT_NE(model->GetComponent<PlayerExpression>(), nullptr) << static_cast<int>(room);
+    }
 }
 
 }  // namespace
