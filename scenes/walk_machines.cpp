@@ -106,6 +106,11 @@ walk::VehicleController* Drive(GameObject* car, const WheeledSpec& spec) {
               Color(0.8f, 0.8f, 0.8f));
         drive->Wheel_Transforms.emplace_back(look->transform());
     }
+    // The driven axle's anti-roll bar. It starts on: the car finds it only at
+    // the first boarding, after taking control, and switches it from then on.
+    auto* antiRoll = car->AddComponent<walk::AntiRoll>();
+    antiRoll->WheelL = drive->Wheel_Colliders[2];
+    antiRoll->WheelR = drive->Wheel_Colliders[3];
     GameObject* centre = GameObject::Create("CentreOfMass", car->transform());
     centre->transform()->SetLocalPosition({0, -spec.size.y / 2, 0});
     drive->com = centre->transform();

@@ -13,7 +13,9 @@
 #include "engine/physics3d/rigidbody.h"
 #include "engine/physics3d/vehicle.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/wind_zone.h"
 #include "engine/rig/navigation_markers.h"
+#include "engine/scenes/scenes.h"
 #include "game/walk/machines/excavator_controller.h"
 #include "game/walk/machines/helicopter.h"
 #include "game/walk/machines/parameter_pose.h"
@@ -416,6 +418,21 @@ void BuildHelicopter() {
     puff->simulationSpace = eng::ParticleSystemSimulationSpace::World;
     flight->Dust = puff;
     flight->Lifetime = 1.2f;
+    // The rotor's downwash blows the dust out across the ground.
+    auto* wind = dust->AddComponent<eng::WindZone>();
+    wind->mode = eng::WindZoneMode::Spherical;
+    wind->windMain = 8.0f;
+    puff->windInfluence = 1.0f;
+    flight->Wind = wind;
+
+    // Two guns under the cabin; each shot drops a shell from each while ammo lasts.
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* gun = Pivot(t, "Gun", {side * 1.3f, 0.45f, 1.4f});
+        Shape(gun->transform(), PrimitiveType::Cube, "Barrel", {0, 0, 0.3f}, {0.12f, 0.12f, 0.6f}, kDark);
+        flight->Weapons.emplace_back(gun->transform());
+    }
+    flight->Bullet = "Walk/HeliBullet";
+    flight->ammo = 20;
 
     GameObject* water = Pivot(t, "WaterDrop", {0, 0, 0.3f});
     water->transform()->SetLocalEulerAngles({90, 0, 0});
@@ -455,6 +472,13 @@ void BuildHelicopter() {
 }
 
 }  // namespace
+
+PG_TEMPLATE("Walk/HeliBullet", [] {
+    GameObject* shell = Shape(nullptr, PrimitiveType::Sphere, "HeliBullet", {0, 0, 0}, glm::vec3(0.15f), kDark);
+    shell->AddComponent<eng::SphereCollider>();
+    shell->AddComponent<eng::Rigidbody>()->mass = 0.05f;
+    return shell;
+});
 
 void BuildWorkMachines() {
     BuildHelicopter();

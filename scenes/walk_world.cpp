@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <glm/gtc/constants.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
@@ -247,6 +250,33 @@ void BuildPoolPit(glm::vec3 origin) {
     Sign(pit->transform(), "Ramp into the pool", {-kPoolHalfSize - 1.5f, 2.3f, kPoolHalfSize - 1.0f}, 0.4f);
 }
 
+// A plane's 10 by 10 units in cells of about a third of a unit (0.6 m on
+// the pool), fine enough for the waves and the fading shore to show.
+void FineGrid(eng::Mesh& mesh) {
+    constexpr int kCells = 30;
+    constexpr float kStep = 10.0f / kCells;
+    std::vector<glm::vec3> v;
+    std::vector<glm::vec3> n;
+    std::vector<glm::vec2> uv;
+    std::vector<int> tris;
+    for (int z = 0; z <= kCells; ++z)
+        for (int x = 0; x <= kCells; ++x) {
+            v.emplace_back(5.0f - x * kStep, 0.0f, 5.0f - z * kStep);
+            n.emplace_back(0.0f, 1.0f, 0.0f);
+            uv.emplace_back(1.0f - float(x) / kCells, 1.0f - float(z) / kCells);
+        }
+    for (int z = 0; z < kCells; ++z)
+        for (int x = 0; x < kCells; ++x) {
+            const int a = z * (kCells + 1) + x, c = a + kCells + 1;
+            tris.insert(tris.end(), {a, a + 1, c + 1, a, c + 1, c});
+        }
+    mesh.Clear();
+    mesh.SetVertices(std::move(v));
+    mesh.SetNormals(std::move(n));
+    mesh.SetUVs(std::move(uv));
+    mesh.SetTriangles(std::move(tris));
+}
+
 // The pool, sunk into the ground: a ramp along its west side leads the pet
 // down to the floor, where it wades (slowed and half floating) with the
 // camera following it under the surface.
@@ -266,6 +296,7 @@ JPWater* BuildLake(eng::Light* sun) {
     GameObject* surface = Shape(lake->transform(), PrimitiveType::Plane, "WaterSurface", {0, 0.01f, 0},
                                 {kSize / 10, 1, kSize / 10}, Color(0.55f, 0.75f, 1.0f));
     surface->SetLayer(kWaterLayer);
+    FineGrid(*surface->GetComponent<eng::MeshFilter>()->mesh());
     auto* pool = lake->AddComponent<JPWater>();
     pool->WaterMaterial = surface->GetComponent<eng::MeshRenderer>()->sharedMaterial();
     // The colour of the water seen from inside it: fog, background and band.
@@ -322,16 +353,30 @@ BallControl* Ball(const std::string& name, glm::vec3 at, Color color, float mass
     return control;
 }
 
+// A band of solid pieces round the hoop's open middle, each piece named
+// `name` (the ball's impact sounds go by it); `piece` is its height and
+// thickness.
+void HoopBand(eng::Transform* parent, const std::string& name, glm::vec3 centre, float radius, glm::vec2 piece,
+              Color color, float bounciness) {
+    constexpr int kPieces = 12;
+    const float length = 2.0f * glm::pi<float>() * radius / kPieces * 1.05f;
+    for (int k = 0; k < kPieces; ++k) {
+        const float a = 2.0f * glm::pi<float>() * k / kPieces;
+        GameObject* go = Solid(parent, name, centre + glm::vec3(std::sin(a), 0, std::cos(a)) * radius,
+                               {length, piece.x, piece.y}, color);
+        go->transform()->SetLocalEulerAngles({0, glm::degrees(a), 0});
+        go->GetComponent<eng::BoxCollider>()->bounciness = bounciness;
+    }
+}
+
 void BuildCourt() {
     GameObject* court = Place("BasketballCourt", {-34, 0, -24}, "Basketball");
     GameObject* floor = Solid(court->transform(), "Floor", {0, 0.02f, 0}, {14, 0.04f, 10}, Color(0.85f, 0.5f, 0.25f));
     (void)floor;
     Solid(court->transform(), "pole", {0, 2, 4.5f}, {0.3f, 4, 0.3f}, Color(0.3f, 0.3f, 0.35f));
     Solid(court->transform(), "backboard", {0, 4.2f, 4.2f}, {2.2f, 1.4f, 0.1f}, Color::white);
-    Shape(court->transform(), PrimitiveType::Cylinder, "ring", {0, 3.6f, 3.5f}, {0.9f, 0.03f, 0.9f},
-          Color(0.9f, 0.3f, 0.1f));
-    Shape(court->transform(), PrimitiveType::Cylinder, "net", {0, 3.35f, 3.5f}, {0.7f, 0.2f, 0.7f},
-          Color(0.95f, 0.95f, 0.95f, 0.6f));
+    HoopBand(court->transform(), "ring", {0, 3.6f, 3.5f}, 0.5f, {0.05f, 0.05f}, Color(0.9f, 0.3f, 0.1f), 0.8f);
+    HoopBand(court->transform(), "net", {0, 3.35f, 3.5f}, 0.45f, {0.3f, 0.03f}, Color(0.95f, 0.95f, 0.95f, 0.6f), 0.0f);
     // The hoop's volume: under the ring, where a ball drops through.
     GameObject* hoop = Point(court->transform(), "Hoop", {0, 3.3f, 3.5f});
     auto* enter = Volume<BallEnterEffect>(hoop, {0, 0, 0}, {0.7f, 0.3f, 0.7f});
@@ -354,7 +399,7 @@ void BuildCourt() {
     BallControl* ball = Ball("BasketBall", {-34, 0.35f, -27}, Color(0.95f, 0.45f, 0.1f), 0.6f,
                              BallControl::BallType::Basket, true);
     // A throw from about nine metres in front of the hoop drops through the ring.
-    ball->FowardSpeed = 175.0f;
+    ball->FowardSpeed = 196.0f;
     ball->UpSpeed = 225.0f;
     ball->ImpactRingClip = Tone("ImpactRing");
     ball->ImpactFloorClip = Tone("ImpactFloor");

@@ -20,11 +20,15 @@ Engine* g_current = nullptr;
 // The systems of each step that runs systems, in their order, by the names
 // they registered under. A name no module registered is skipped.
 struct FrameOrder {
-    std::vector<const char*> fixedStep, pointerDispatch, animate, audio, render;
+    std::vector<const char*> fixedStep, fixedStepsBegin, fixedStepsDone, pointerDispatch, animate, audio, render;
 };
 const FrameOrder kOrder{
     // After OnFixedUpdate: the 2D world, then the 3D world, each delivering its contacts.
     .fixedStep = {"physics2d", "physics3d"},
+    // Bodies drawn between steps are put back at their stepped poses for
+    // the steps, and shown at their interpolated ones after them.
+    .fixedStepsBegin = {"physics3d"},
+    .fixedStepsDone = {"physics3d"},
     // Widgets first; what they do not take goes to the world's colliders.
     .pointerDispatch = {"ui", "physics2d"},
     // Animation machines and clip players, then tweens, then UI tweeners,
@@ -67,6 +71,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), world_(std::ma
     DataFolder::Set(config_.dataDir);
     world_->CreateSystems();
     steps_.fixedStep = Resolve(*world_, kOrder.fixedStep);
+    steps_.fixedStepsBegin = Resolve(*world_, kOrder.fixedStepsBegin);
+    steps_.fixedStepsDone = Resolve(*world_, kOrder.fixedStepsDone);
     steps_.pointerDispatch = Resolve(*world_, kOrder.pointerDispatch);
     steps_.animate = Resolve(*world_, kOrder.animate);
     steps_.audio = Resolve(*world_, kOrder.audio);
@@ -103,6 +109,7 @@ void Engine::Step(double dt) {
     w.RunPendingStarts();
     // 6. fixed steps: OnFixedUpdate, physics, contacts
     RunFixedSteps();
+    Run(steps_.fixedStepsDone, &System::OnFixedStepsDone);
     // 7. pointer dispatch
     Run(steps_.pointerDispatch, &System::OnPointerDispatch);
     // 8. update
@@ -154,6 +161,7 @@ void Engine::RunFixedSteps() {
             time.fixedTime = time.time;
             break;
         }
+        if (steps == 1) Run(steps_.fixedStepsBegin, &System::OnFixedStepsBegin);
         time.fixedTime += fdt;
         ++time.fixedStepCount;
         time.inFixedStep = true;

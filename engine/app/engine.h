@@ -92,7 +92,7 @@ private:
     std::unique_ptr<Store> store_;
     std::unique_ptr<World> world_;
     struct Steps {
-        std::vector<System*> fixedStep, pointerDispatch, animate, audio, render;
+        std::vector<System*> fixedStep, fixedStepsBegin, fixedStepsDone, pointerDispatch, animate, audio, render;
     } steps_;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;

@@ -22,6 +22,8 @@ public:
     virtual ~System() = default;
     virtual void OnSceneUnloading() {}
     virtual void OnFixedStep() {}  // after OnFixedUpdate
+    virtual void OnFixedStepsBegin() {}  // before a frame's first fixed step, when it has one
+    virtual void OnFixedStepsDone() {}   // every frame, after its fixed steps (none or more)
     virtual void OnPointerDispatch() {}
     virtual void OnAnimate() {}  // animation, tweens, UI tweeners
     virtual void OnAudio() {}

@@ -101,8 +101,17 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& v) {
     else angularVelocity_ = v;
 }
 
-glm::vec3 Rigidbody::position() const { return pending_.move ? pending_.movePosition : transform()->position(); }
-glm::quat Rigidbody::rotation() const { return pending_.rotate ? pending_.moveRotation : transform()->rotation(); }
+bool Rigidbody::ShowsInterpolated() const {
+    return interpolation == RigidbodyInterpolation::Interpolate && stepPosed_ && transform()->version() == shownVersion_;
+}
+glm::vec3 Rigidbody::position() const {
+    if (pending_.move) return pending_.movePosition;
+    return ShowsInterpolated() ? stepPosition_ : transform()->position();
+}
+glm::quat Rigidbody::rotation() const {
+    if (pending_.rotate) return pending_.moveRotation;
+    return ShowsInterpolated() ? stepRotation_ : transform()->rotation();
+}
 
 void Rigidbody::AddForce(const glm::vec3& f, ForceMode mode) {
     float m = std::max(mass, 1e-4f);

@@ -22,6 +22,10 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 // fast part cannot pass through a thin wall between two steps.
 enum class CollisionDetectionMode { Discrete, Continuous };
 
+// Interpolate shows the body between its last two physics steps, so it moves
+// smoothly in frames that fall between steps (one step behind the physics).
+enum class RigidbodyInterpolation { None, Interpolate };
+
 namespace RigidbodyConstraints {
 constexpr int None = 0;
 constexpr int FreezePositionX = 1 << 1;
@@ -50,11 +54,13 @@ public:
     // without a position act here and the body turns about it.
     glm::vec3 centerOfMass{0.0f};
     CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
+    RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
 
     glm::vec3 velocity() const;
     void SetVelocity(const glm::vec3& v);
     glm::vec3 angularVelocity() const;  // radians per second
     void SetAngularVelocity(const glm::vec3& w);
+    // The body's pose in the physics world (not the drawn, interpolated one).
     glm::vec3 position() const;
     glm::quat rotation() const;
     glm::vec3 worldCenterOfMass() const;
@@ -100,6 +106,13 @@ private:
     Pending pending_;
     // The velocities while no simulated body exists (kinematic, or not yet built).
     glm::vec3 velocity_{0.0f}, angularVelocity_{0.0f};
+    // The pose of the last step while the Transform shows an interpolated one
+    // (its version then is shownVersion_).
+    bool stepPosed_ = false;
+    glm::vec3 stepPosition_{0.0f};
+    glm::quat stepRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    unsigned shownVersion_ = 0;
+    bool ShowsInterpolated() const;
 };
 
 }  // namespace eng

@@ -52,7 +52,8 @@ public:
     // Turns per minute, + rolling forward.
     float rpm() const { return rpm_; }
     bool GetGroundHit(WheelHit& hit) const;
-    // Where the wheel's centre is and how it is turned (steer and roll).
+    // Where the wheel's centre is and how it is turned (steer and roll); on
+    // an interpolated body, where it is drawn.
     void GetWorldPose(glm::vec3& position, glm::quat& rotation) const;
 
     void OnEnable() override;
@@ -66,6 +67,9 @@ private:
     bool posed_ = false;
     glm::vec3 posePosition_{0.0f};
     glm::quat poseRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    // The same in the body object's frame, for a body drawn between steps.
+    glm::vec3 poseLocalPosition_{0.0f};
+    glm::quat poseLocalRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace eng

@@ -102,6 +102,13 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 
 void WheelCollider::GetWorldPose(glm::vec3& position, glm::quat& rotation) const {
     if (posed_) {
+        const Rigidbody* rb = attachedRigidbody();
+        if (rb && rb->interpolation == RigidbodyInterpolation::Interpolate) {
+            const Transform* t = rb->transform();
+            position = t->position() + t->rotation() * poseLocalPosition_;
+            rotation = t->rotation() * poseLocalRotation_;
+            return;
+        }
         position = posePosition_;
         rotation = poseRotation_;
         return;
@@ -290,6 +297,10 @@ void World::ReadHingesAndWheels(float dt) {
         if (HingeJoint* j = r.joint.get(); j && r.c) j->angle_ = (r.c->getHingeAngle() - r.restAngle) * kRadToDeg;
     for (auto& v : vehicles_) {
         const btTransform& body = v.chassis->getWorldTransform();
+        const Entry* chassis = static_cast<const Entry*>(v.chassis->getUserPointer());
+        const glm::vec3 com = chassis ? chassis->com() : glm::vec3(0.0f);
+        const glm::quat bodyRotation = Glm(body.getRotation());
+        const glm::vec3 objectPosition = Glm(body.getOrigin()) - bodyRotation * com;
         auto* caster = static_cast<WheelRaycaster*>(v.caster.get());
         for (int i = 0; i < v.vehicle->getNumWheels(); ++i) {
             WheelCollider* w = v.wheels[static_cast<size_t>(i)].get();
@@ -309,6 +320,8 @@ void World::ReadHingesAndWheels(float dt) {
             w->poseRotation_ = Glm(body.getRotation()) *
                                glm::angleAxis(info.m_steering, glm::vec3(0, 1, 0)) *
                                glm::angleAxis(info.m_rotation, glm::vec3(1, 0, 0));
+            w->poseLocalPosition_ = glm::inverse(bodyRotation) * (w->posePosition_ - objectPosition);
+            w->poseLocalRotation_ = glm::inverse(bodyRotation) * w->poseRotation_;
             w->posed_ = true;
         }
     }

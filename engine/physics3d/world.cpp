@@ -73,6 +73,14 @@ public:
     void OnFixedStep() override {
         if (world_) world_->Step(static_cast<float>(objects_.clock().fixedDeltaTime));
     }
+    void OnFixedStepsBegin() override {
+        if (world_) world_->ShowStepped();
+    }
+    void OnFixedStepsDone() override {
+        const TimeState& time = objects_.clock();
+        if (!world_ || !(time.fixedDeltaTime > 0)) return;
+        world_->Interpolate(static_cast<float>(std::clamp((time.time - time.fixedTime) / time.fixedDeltaTime, 0.0, 1.0)));
+    }
     void OnComponentDestroyed(Component* c) override {
         if (world_) world_->Forget(c);
     }
@@ -766,6 +774,37 @@ void World::WriteBack() {
         t->SetPosition(Glm(pose.getOrigin()));
         t->SetRotation(Glm(pose.getRotation()));
         e->version = t->version();
+        rb->stepPosed_ = true;
+        rb->stepPosition_ = Glm(pose.getOrigin());
+        rb->stepRotation_ = Glm(pose.getRotation());
+        rb->shownVersion_ = t->version();
+    }
+}
+
+void World::ShowStepped() { Interpolate(1.0f); }
+
+void World::Interpolate(float alpha) {
+    for (auto& r : bodies_) {
+        Rigidbody* rb = r.body.get();
+        if (!rb || rb->interpolation != RigidbodyInterpolation::Interpolate) continue;
+        Entry* e = EntryOf(rb);
+        Transform* t = e ? e->followed : nullptr;
+        btRigidBody* body = e ? e->rigid() : nullptr;
+        // Moved by code since the step: that pose stands until the next one.
+        if (!t || !body || !e->stepped || t->version() != e->version) continue;
+        const btTransform& after = body->getWorldTransform();
+        btTransform pose = after;
+        if (alpha < 1.0f)
+            pose = btTransform(e->beforeStep.getRotation().slerp(after.getRotation(), alpha),
+                               e->beforeStep.getOrigin().lerp(after.getOrigin(), alpha));
+        pose = pose * Offset(-e->com());
+        const glm::vec3 p = Glm(pose.getOrigin());
+        const glm::quat q = Glm(pose.getRotation());
+        if (p == t->position() && q == t->rotation()) continue;
+        t->SetPosition(p);
+        t->SetRotation(q);
+        e->version = t->version();
+        rb->shownVersion_ = t->version();
     }
 }
 
@@ -920,6 +959,8 @@ void World::Step(float dt) {
             body->setLinearVelocity(body->getLinearVelocity() * body->getLinearFactor());
             body->setAngularVelocity(body->getAngularVelocity() * body->getAngularFactor());
             e->preStepVelocity = Glm(body->getLinearVelocity());
+            e->beforeStep = body->getWorldTransform();
+            e->stepped = true;
         }
     for (auto& r : joints_)
         if (r.c && std::isfinite(r.breakForce)) r.c->setBreakingImpulseThreshold(std::max(r.breakForce, 0.0f) * dt);

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/render/internal/draw_list.h"
 #include "engine/render/internal/registry.h"
+#include "engine/render/wind_zone.h"
 
 namespace eng {
 
@@ -87,9 +88,13 @@ void ParticleSystem::Advance(float scaledDt, float unscaledDt) {
     glm::vec3 g(0, kGravity * gravityModifier, 0);
     if (simulationSpace == ParticleSystemSimulationSpace::Local && transform())
         g = glm::inverse(transform()->rotation()) * g;
+    const bool windy = windInfluence != 0.0f && WindZone::Any();
+    const bool local = simulationSpace == ParticleSystemSimulationSpace::Local && transform();
+    const glm::quat toLocal = local ? glm::inverse(transform()->rotation()) : glm::quat(1, 0, 0, 0);
     for (auto& p : particles_) {
         p.remainingLifetime -= dt;
         p.velocity += g * dt;
+        if (windy) p.velocity += toLocal * (WindZone::Total(ToWorld(p.position)) * windInfluence) * dt;
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0; });

@@ -40,6 +40,8 @@ public:
     float startSize = 1.0f;
     Color startColor = Color::white;
     float gravityModifier = 0.0f;
+    // How strongly wind zones push the particles; 0 leaves them alone.
+    float windInfluence = 0.0f;
     int maxParticles = 1000;
     float emissionRate = 10.0f;  // particles per second while emitting
     bool emissionEnabled = true;

@@ -73,6 +73,9 @@ struct Entry {
     unsigned version = 0;                        // Transform version last synced
     Transform* followed = nullptr;  // valid while the entry exists, as the parts' pointers
     glm::vec3 preStepVelocity{0.0f};
+    // Bullet's pose before the last step, for interpolated drawing.
+    btTransform beforeStep = btTransform::getIdentity();
+    bool stepped = false;
     unsigned long long order = 0;  // enabling order of its collider or body
     size_t slot = 0;               // index in World::entries_
     bool buildQueued = false;
@@ -106,6 +109,12 @@ public:
     // Brings Bullet up to date with the components and their Transforms.
     void Sync(bool applyPending = false);
     void Step(float dt);
+    // Shows each interpolated body at `alpha` (0..1) of the way from its
+    // pose before the last step to its pose after it.
+    void Interpolate(float alpha);
+    // Puts interpolated bodies back at their stepped poses, so that the
+    // physics step and its hooks see where the bodies really are.
+    void ShowStepped();
 
     Entry* EntryOf(const Rigidbody* b) const;
     glm::vec3 Velocity(const Rigidbody* b) const;

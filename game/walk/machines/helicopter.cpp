@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/scenes/scenes.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/physics.h"
 #include "engine/time/time.h"
@@ -98,7 +100,24 @@ float HelicopterController::GetInput(const std::string& name) const {
 
 void HelicopterController::OnStart() {
     if (!HelicopterModel) HelicopterModel = GetComponent<eng::Rigidbody>();
+    ZeroAmmo = ammo == 0;
+    if (Dust)
+        if (auto* zone = Dust->GetComponent<eng::WindZone>()) {
+            if (!Wind) Wind = zone;
+            Wind->radius = WindRadius;
+        }
     Up();
+}
+
+void HelicopterController::Shoot() {
+    if (IsOnGround) return;
+    eng::Log::Info("Fire");
+    for (const auto& gun : Weapons) {
+        if (ammo <= 0) break;
+        if (!gun) continue;
+        eng::Instantiate(Bullet, gun->position(), gun->rotation());
+        --ammo;
+    }
 }
 
 void HelicopterController::SetDust(int count, float lifetime) {
@@ -146,6 +165,7 @@ void HelicopterController::OnFixedUpdate() {
     hTilt.x = Blend(hTilt.x, hMove.x * TurnTiltForce, dt);
     hTilt.y = Blend(hTilt.y, hMove.y * ForwardTiltForce, dt);
     t->SetLocalEulerAngles({hTilt.y, t->localEulerAngles().y, -hTilt.x});
+    ZeroAmmo = ammo == 0;
 }
 
 void HelicopterController::OnUpdate() {
@@ -170,8 +190,10 @@ void HelicopterController::OnDisable() {
 void HelicopterController::Up() {
     if (!Cargo || cargo) return;
     eng::GameObject* load = Cargo.get();
+    // Held at the hook's height: its own body may not drift down under it.
+    if (auto* own = load->GetComponent<eng::Rigidbody>()) own->constraints = eng::RigidbodyConstraints::FreezePositionY;
+    else load->AddComponent<eng::Rigidbody>();
     auto* rb = load->GetComponent<eng::Rigidbody>();
-    if (!rb) rb = load->AddComponent<eng::Rigidbody>();
     rb->isKinematic = true;
     if (auto* col = load->GetComponent<eng::Collider>()) col->isTrigger = true;
     if (Player) load->transform()->SetParent(Player->transform(), true);
@@ -186,7 +208,10 @@ void HelicopterController::Dn() {
     if (!Cargo || !cargo) return;
     eng::GameObject* load = Cargo.get();
     cargo = false;
-    if (auto* rb = load->GetComponent<eng::Rigidbody>()) rb->isKinematic = false;
+    if (auto* rb = load->GetComponent<eng::Rigidbody>()) {
+        rb->constraints = eng::RigidbodyConstraints::None;
+        rb->isKinematic = false;
+    }
     if (auto* col = load->GetComponent<eng::Collider>()) col->isTrigger = false;
     load->transform()->SetParent(nullptr, true);
     Cargo = nullptr;

@@ -15,6 +15,7 @@
 #include "engine/core/ptr.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/wind_zone.h"
 #include "game/walk/machines/machine_control.h"
 
 class HelicopterController;
@@ -101,6 +102,12 @@ public:
     float Lifetime = 1.5f;
     float EffectDistance = 5.0f;
     float DustRate = 2.5f;
+    eng::Ptr<eng::WindZone> Wind;  // the rotor's wind on the dust
+    float WindRadius = 25.0f;
+    std::vector<eng::Ptr<eng::Transform>> Weapons;  // gun positions
+    std::string Bullet;                              // template made per shot
+    int ammo = 0;
+    bool ZeroAmmo = false;  // ammo is 0; refreshed at start and every physics step
     eng::Ptr<eng::GameObject> SetCargo, TriggerCargo, Cargo;
     bool IsOnGround = true;
     bool cargo = false;
@@ -116,6 +123,8 @@ public:
     float GetInput(const std::string& name) const;
     void Up();
     void Dn();
+    // One bullet from each gun while ammo lasts; nothing on the ground.
+    void Shoot();
 
     void OnStart() override;
     void OnFixedUpdate() override;

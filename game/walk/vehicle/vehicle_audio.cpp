@@ -66,10 +66,9 @@ void AntiRoll::OnFixedUpdate() {
     if (!WheelL || !WheelR) return;
     auto* body = GetComponent<eng::Rigidbody>();
     if (!body) return;
-    // Both wheels get the same signed push, as the car was tuned with.
-    const float push = Push(Travel(*WheelL), Travel(*WheelR), AntiRollValue);
-    for (eng::WheelCollider* w : {WheelL.get(), WheelR.get()})
-        if (w->isGrounded()) body->AddForceAtPosition(w->transform()->up() * push, w->transform()->position());
+    const glm::vec2 push = Pushes(Travel(*WheelL), Travel(*WheelR), AntiRollValue);
+    if (WheelL->isGrounded()) body->AddForceAtPosition(WheelL->transform()->up() * push.x, WheelL->transform()->position());
+    if (WheelR->isGrounded()) body->AddForceAtPosition(WheelR->transform()->up() * push.y, WheelR->transform()->position());
 }
 
 }  // namespace walk

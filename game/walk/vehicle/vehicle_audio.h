@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include <glm/glm.hpp>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -50,8 +52,13 @@ public:
 
     // A wheel's share of its travel: 0 fully compressed, 1 in the air.
     static float Travel(const eng::WheelCollider& w);
-    // The push each grounded wheel gets along its own up direction.
-    static float Push(float travelL, float travelR, float antiRoll) { return -(travelL - travelR) * antiRoll; }
+    // The pushes on the left and the right wheel along their own up
+    // directions: the compressed side up, the extended side down, so the
+    // bar holds the body against its lean.
+    static glm::vec2 Pushes(float travelL, float travelR, float antiRoll) {
+        const float force = (travelL - travelR) * antiRoll;
+        return {-force, force};
+    }
     void OnFixedUpdate() override;
 };
 

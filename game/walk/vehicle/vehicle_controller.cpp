@@ -35,6 +35,7 @@ void VehicleController::InitData() {
     if (eng::WheelCollider* w0 = Wheel(0))
         if (eng::Rigidbody* wheelBody = w0->attachedRigidbody()) wheelBody->centerOfMass = glm::vec3(0.0f);
     rigid = GetComponent<eng::Rigidbody>();
+    if (rigid) rigid->interpolation = eng::RigidbodyInterpolation::Interpolate;
     if (rigid && com) rigid->centerOfMass = com->localPosition();
     audioTruck = GetComponent<VehicleAudio>();
     AntiSet = GetComponent<AntiRoll>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/animator.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/gui.h"
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
+#include "engine/physics3d/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/planar_reflection.h"
@@ -109,7 +111,6 @@ void JPWater::GoUnder() {
             voice->SetPitch(0.5f);
         }
     }
-    flareLayerOn = false;
     eng::RenderSettings::fogColor = underwaterColor;
     eng::RenderSettings::fogDensity = UnderwaterDensity;
     cam->clearFlags = eng::CameraClearFlags::SolidColor;
@@ -130,7 +131,6 @@ void JPWater::GoUnder() {
 void JPWater::ComeUp() {
     if (eng::AudioSource* voice = CameraVoice(); voice && Underwater && voice->clip() == Underwater)
         voice->SetClip(nullptr);
-    flareLayerOn = true;
     eng::RenderSettings::fogColor = defaultFogColor;
     eng::RenderSettings::fogDensity = defaultFogDensity;
     cam->clearFlags = eng::CameraClearFlags::Skybox;
@@ -155,6 +155,93 @@ void JPWater::OnGUI() {
 }
 
 float JPWater::SurfaceHeight() const { return transform()->position().y; }
+
+namespace {
+struct Wave {
+    glm::vec2 direction;  // unit, on the ground plane (x, z)
+    float length, amplitude;
+};
+// The longest first: lower qualities keep the broad swell.
+const Wave kWaves[] = {
+    {{0.957f, 0.287f}, 6.0f, 0.07f},
+    {{-0.371f, 0.928f}, 3.5f, 0.04f},
+    {{0.707f, -0.707f}, 2.0f, 0.025f},
+};
+constexpr float kSteepness = 0.6f;  // how far crests lean towards each other
+constexpr float kShoreProbe = 1.0f;  // how high above the surface the shore is looked for
+}  // namespace
+
+glm::vec3 JPWater::WaveOffset(const glm::vec3& rest, float time, ::WaterQuality quality) {
+    const int count = std::clamp(static_cast<int>(quality) + 1, 1, 3);
+    glm::vec3 offset(0.0f);
+    for (int w = 0; w < count; ++w) {
+        const Wave& wave = kWaves[w];
+        const float k = 2.0f * glm::pi<float>() / wave.length;
+        const float speed = std::sqrt(9.81f * k);  // deep-water waves
+        const float phase = k * glm::dot(wave.direction, glm::vec2(rest.x, rest.z)) - speed * time;
+        const float lean = kSteepness * wave.amplitude * std::cos(phase);
+        offset += glm::vec3(wave.direction.x * lean, wave.amplitude * std::sin(phase), wave.direction.y * lean);
+    }
+    return offset;
+}
+
+float JPWater::EdgeAlpha(float depth) { return std::clamp(depth / kEdgeBlendDepth, 0.0f, 1.0f); }
+
+void JPWater::OnUpdate() { SurfaceSettings(); }
+
+void JPWater::SurfaceSettings() {
+    if (!WaterMaterial || !surface_) return;
+    auto* filter = surface_->GetComponent<eng::MeshFilter>();
+    if (!filter) return;
+    const eng::MeshPtr& mesh = filter->mesh();
+    if (!displaced_ && restVertices_.size() != mesh->vertices().size()) restVertices_ = mesh->vertices();
+    if (GerstnerDisplace) {
+        const glm::mat4& toWorld = surface_->transform()->localToWorldMatrix();
+        const glm::mat4 toLocal = glm::inverse(toWorld);
+        const float now = eng::Time::time();
+        std::vector<glm::vec3> moved;
+        moved.reserve(restVertices_.size());
+        for (const glm::vec3& v : restVertices_) {
+            const glm::vec3 world(toWorld * glm::vec4(v, 1.0f));
+            moved.emplace_back(toLocal * glm::vec4(world + WaveOffset(world, now, WaterQuality), 1.0f));
+        }
+        mesh->SetVertices(std::move(moved));
+        displaced_ = true;
+    } else if (displaced_) {
+        mesh->SetVertices(restVertices_);
+        displaced_ = false;
+    }
+    if (EdgeBlend && !blended_) {
+        MeasureShore();
+        std::vector<eng::Color> colors;
+        colors.reserve(shoreAlpha_.size());
+        for (float a : shoreAlpha_) colors.emplace_back(1.0f, 1.0f, 1.0f, a);
+        mesh->SetColors(std::move(colors));
+        blended_ = true;
+    } else if (!EdgeBlend && blended_) {
+        mesh->SetColors({});
+        blended_ = false;
+    }
+}
+
+// The depth of water over the ground under each vertex, looked for from a
+// little above the surface so that ground higher than it reads as dry.
+void JPWater::MeasureShore() {
+    const glm::mat4& toWorld = surface_->transform()->localToWorldMatrix();
+    const glm::vec3 down = -transform()->up();
+    const int mask = ~(1 << kWaterLayer);
+    shoreAlpha_.clear();
+    shoreAlpha_.reserve(restVertices_.size());
+    for (const glm::vec3& v : restVertices_) {
+        const glm::vec3 world(toWorld * glm::vec4(v, 1.0f));
+        eng::RaycastHit hit;
+        float alpha = 1.0f;
+        if (eng::Physics::Raycast(world - down * kShoreProbe, down, hit, kShoreProbe + kEdgeBlendDepth, mask,
+                                  eng::QueryTriggerInteraction::Ignore))
+            alpha = EdgeAlpha(hit.distance - kShoreProbe);
+        shoreAlpha_.push_back(alpha);
+    }
+}
 
 void JPWater::OnStart() {
     EffectPool = eng::ObjectPool::Find("EffectPool");

@@ -35,6 +35,9 @@ class Renderer;
 
 class PlayerMove;
 
+// Detail of the surface: how many waves make up its swell.
+enum class WaterQuality { Low = 0, Medium = 1, High = 2 };
+
 class JPWater : public eng::Component {
     PG_COMPONENT(JPWater, eng::Component)
 public:
@@ -57,7 +60,6 @@ public:
     // The reflection: the surface's material gets it as "_ReflectionTex"
     // (and as its main texture, which the renderer draws).
     eng::MaterialPtr WaterMaterial;
-    bool DisablePixelLights = true;  // kept for the build data: no per-pixel lights here
     int ReflectionSize = 256;
     float ClipPlaneOffset = 0.07f;
     int ReflectLayers = ~0;  // the water's layer 4 is always left out
@@ -81,9 +83,13 @@ public:
     float screenWaterY = 0.0f;
     int i = 0, j = 0;  // light-pattern frame, frame counter
     bool enableFX = false;
-    // The camera's lens-flare layer; this renderer draws no flares, so only
-    // the switch is kept.
-    bool flareLayerOn = true;
+
+    // The surface: waves that move its vertices, and shore edges that fade
+    // where the water above the ground under it is shallow.
+    ::WaterQuality WaterQuality = ::WaterQuality::High;
+    bool EdgeBlend = true;
+    bool GerstnerDisplace = true;
+    static constexpr float kEdgeBlendDepth = 1.0f;  // water this shallow or less shows what is under it
 
     // The part of the view's height below the waterline on `camera`'s near
     // plane: below 0 all above the surface, above 1 all under, -10..10.
@@ -93,8 +99,14 @@ public:
 
     // The surface's height: the water object's.
     float SurfaceHeight() const;
+    // The waves' push on a surface point at rest (world), at `time` seconds,
+    // summing as many waves as the quality asks for.
+    static glm::vec3 WaveOffset(const glm::vec3& rest, float time, ::WaterQuality quality);
+    // The surface's opacity above water `depth` deep: 0 at the shore line.
+    static float EdgeAlpha(float depth);
 
     void OnStart() override;
+    void OnUpdate() override;
     void OnLateUpdate() override;
     void OnGUI() override;
     void OnDisable() override;
@@ -109,6 +121,11 @@ public:
 private:
     eng::Ptr<eng::Renderer> surface_;  // the renderer showing WaterMaterial
     eng::TexturePtr bandTexture_;
+    std::vector<glm::vec3> restVertices_;  // the surface mesh before the waves
+    std::vector<float> shoreAlpha_;        // per vertex, measured once
+    bool displaced_ = false, blended_ = false;
+    void SurfaceSettings();
+    void MeasureShore();
     eng::Camera* CreateWaterObjects(eng::Camera* viewer);
     void WaterParticleFX(eng::Collider* other, const std::string& effect, bool isRipple);
     void SaveDefaults();

@@ -19,6 +19,7 @@
 #include "game/walk/machines/input_system.h"
 #include "game/walk/machines/steering_wheel.h"
 #include "game/walk/pet/player_move.h"
+#include "game/walk/vehicle/vehicle_audio.h"
 #include "game/walk/vehicle/vehicle_controller.h"
 #include "scenes/walk_machines_parts.h"
 #include "tests/support/engine_fixture.h"
@@ -291,6 +292,43 @@ TEST_F(FireTruckInTheWalk, TheHoseWearsTheFireAheadAndGettingOutEndsItAndHidesTh
     EXPECT_FALSE(hud->Machine_UI->activeSelf());
     EXPECT_FALSE(hud->SirenButton->gameObject()->activeSelf()) << "the siren leaves with the truck";
     EXPECT_FALSE(hud->MachineButton->gameObject()->activeSelf()) << "so does its work mode";
+}
+
+}  // namespace
+
+namespace {
+
+// Every car of the walk scene carries an anti-roll bar on its driven axle,
+// found at the first boarding and switched with control from then on, and
+// its body is drawn between physics steps.
+class WalkCars : public EngineTest {};
+
+TEST_F(WalkCars, EachCarFindsItsAntiRollWhenBoardedAndSwitchesItWithControl) {
+    LoadScene("WalkScene");
+    engine->RunFrames(3);
+    UIWalkScene* hud = UIWalkScene::Instance.get();
+    ASSERT_TRUE(hud);
+    const auto cars = eng::FindObjectsOfType<walk::VehicleController>(true);
+    ASSERT_GE(cars.size(), 5u) << "the car, the fire truck and the three work cars";
+    for (walk::VehicleController* car : cars) {
+        auto* bar = car->GetComponent<walk::AntiRoll>();
+        ASSERT_TRUE(bar) << car->gameObject()->name;
+        EXPECT_EQ(bar->WheelL, car->Wheel_Colliders[2]);
+        EXPECT_EQ(bar->WheelR, car->Wheel_Colliders[3]);
+    }
+    walk::VehicleController* car = GameObject::Find("Car")->GetComponent<walk::VehicleController>();
+    auto* machine = car->GetComponent<MachineControl>();
+    hud->ShowEnterButton(machine);
+    hud->EnterCar();
+    ASSERT_TRUE(hud->PlayerSet->IsInCar);
+    EXPECT_EQ(car->AntiSet.get(), car->GetComponent<walk::AntiRoll>());
+    EXPECT_TRUE(car->AntiSet->enabled());
+    EXPECT_EQ(car->rigid->interpolation, eng::RigidbodyInterpolation::Interpolate);
+    hud->GetOffCar();
+    EXPECT_FALSE(car->AntiSet->enabled());
+    hud->ShowEnterButton(machine);
+    hud->EnterCar();
+    EXPECT_TRUE(car->AntiSet->enabled()) << "taking control again";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/time/time.h"
 #include "game/walk/flow/ui_walk_scene.h"
@@ -143,6 +144,52 @@ TEST_F(WalkHelicopter, TheCargoHangsUnderTheBellyUntilDroppedAndTheLightsTakeTur
     Steps(200);
     EXPECT_FALSE(lights->RedLights[0]->activeSelf());
     EXPECT_TRUE(lights->BlueLights[0]->activeSelf());
+}
+
+TEST_F(WalkHelicopter, ShotsNeedTheAirAndTakeOneBulletPerGunWhileAmmoLasts) {
+    Board();
+    Steps(2);
+    ASSERT_EQ(flight->Weapons.size(), 2u);
+    EXPECT_FALSE(flight->ZeroAmmo);
+    EXPECT_TRUE(flight->Wind) << "the dust's wind zone";
+    EXPECT_FLOAT_EQ(flight->Wind->radius, flight->WindRadius);
+    flight->ammo = 3;
+    flight->Shoot();
+    EXPECT_EQ(flight->ammo, 3) << "not on the ground";
+    EXPECT_FALSE(GameObject::Find("HeliBullet"));
+
+    flight->IsOnGround = false;
+    flight->Shoot();
+    EXPECT_EQ(flight->ammo, 1);
+    GameObject* first = GameObject::Find("HeliBullet");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->transform()->position(), flight->Weapons[0]->position());
+    flight->Shoot();
+    flight->Shoot();
+    EXPECT_EQ(flight->ammo, 0) << "never below zero";
+    EXPECT_FALSE(flight->ZeroAmmo) << "refreshed by the physics step";
+    Steps(1);
+    EXPECT_TRUE(flight->ZeroAmmo);
+}
+
+TEST_F(WalkHelicopter, ACargoWithABodyOfItsOwnHangsAtItsHeightAndIsFreedWhenDropped) {
+    Board();
+    Steps(2);
+    flight->Dn();
+    GameObject* load = GameObject::Create("Load");
+    load->AddComponent<eng::BoxCollider>();
+    auto* body = load->AddComponent<eng::Rigidbody>();
+    flight->Cargo = load;
+    flight->Up();
+    ASSERT_TRUE(flight->cargo);
+    EXPECT_EQ(body->constraints, eng::RigidbodyConstraints::FreezePositionY);
+    EXPECT_TRUE(body->isKinematic);
+    EXPECT_TRUE(load->GetComponent<eng::BoxCollider>()->isTrigger);
+    flight->Dn();
+    EXPECT_EQ(body->constraints, eng::RigidbodyConstraints::None);
+    EXPECT_FALSE(body->isKinematic);
+    EXPECT_FALSE(load->GetComponent<eng::BoxCollider>()->isTrigger);
+    EXPECT_FALSE(flight->Cargo);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/game_object.h"
@@ -227,6 +228,16 @@ void PrintTo(const Approach& a, std::ostream* os) {
 
 class ForkliftCurveApproach : public WorkMachinesAtWork, public testing::WithParamInterface<Approach> {};
 
+// A world point in the fork's frame as the physics has the forklift: the
+// driver steers by where the machine is, not by where it is drawn between
+// physics steps.
+glm::vec3 InSteppedFork(const eng::Transform* fork, const eng::Rigidbody* body, const glm::vec3& world) {
+    const glm::mat4 stepped = glm::translate(glm::mat4(1.0f), body->position()) * glm::mat4_cast(body->rotation()) *
+                              glm::scale(glm::mat4(1.0f), body->transform()->lossyScale());
+    const glm::mat4 forkToWorld = stepped * glm::inverse(body->transform()->localToWorldMatrix()) * fork->localToWorldMatrix();
+    return glm::vec3(glm::inverse(forkToWorld) * glm::vec4(world, 1.0f));
+}
+
 // How far the crate leans from upright, in degrees.
 float Tilt(const GameObject* crate) {
     const glm::vec3 up = crate->transform()->up();
@@ -251,10 +262,11 @@ TEST_P(ForkliftCurveApproach, SteeredInOnACurveTheCrateRidesLevelOnBothTines) {
     // Steered until the tips are about a metre from the crate, then straight
     // on (the fork hides the feet), braking once the tines are under it.
     InputSystem* input = Input();
+    const auto* liftBody = lift->GetComponent<eng::Rigidbody>();
     for (int i = 0; i < 600; ++i) {
-        const glm::vec3 to = fork->InverseTransformPoint(crate->transform()->position());
+        const glm::vec3 to = InSteppedFork(fork, liftBody, crate->transform()->position());
         if (to.z < under) break;
-        const glm::vec3 aim = fork->InverseTransformPoint(crate->transform()->TransformPoint({a.aimedOff, 0, 0}));
+        const glm::vec3 aim = InSteppedFork(fork, liftBody, crate->transform()->TransformPoint({a.aimedOff, 0, 0}));
         const float bearing = glm::degrees(std::atan2(aim.x, aim.z));
         float steer = 0.0f;
         if (to.z > under + 2.4f)

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -44,6 +50,56 @@ TEST_F(PoolTest, SwimmingFollowsTheWaterLevel) {
     pool->transform()->SetPosition({centre.x, kPoolFloorY + 0.15f, centre.z});
     PutWalker({centre.x, kPoolFloorY + 0.05f, centre.z});
     EXPECT_FALSE(walker->IsInWater);
+}
+
+// The surface swells with waves (more of them the higher the quality) and
+// fades to see-through where the ramp comes up under it.
+TEST_F(PoolTest, WavesMoveTheSurfaceAndItsShoreFadesWhereTheWaterIsShallow) {
+    auto* filter = eng::GameObject::Find("WaterSurface")->GetComponent<eng::MeshFilter>();
+    ASSERT_TRUE(filter);
+    const eng::MeshPtr mesh = filter->mesh();
+    const std::vector<glm::vec3> earlier = mesh->vertices();
+    engine->RunSeconds(0.3);
+    float moved = 0.0f, highest = 0.0f;
+    for (std::size_t k = 0; k < earlier.size(); ++k) {
+        moved = std::max(moved, std::abs(mesh->vertices()[k].y - earlier[k].y));
+        highest = std::max(highest, std::abs(mesh->vertices()[k].y));
+    }
+    EXPECT_GT(moved, 0.01f) << "the swell runs";
+    EXPECT_LT(highest, 0.2f) << "a gentle one";
+
+    const glm::vec3 at(3.0f, 0.0f, -2.0f);
+    const glm::vec3 low = JPWater::WaveOffset(at, 1.0f, WaterQuality::Low);
+    const glm::vec3 medium = JPWater::WaveOffset(at, 1.0f, WaterQuality::Medium);
+    const glm::vec3 high = JPWater::WaveOffset(at, 1.0f, WaterQuality::High);
+    EXPECT_NE(low, medium);
+    EXPECT_NE(medium, high);
+    EXPECT_LE(std::abs(low.y), 0.07f + 1e-5f) << "only the broad swell";
+
+    // Shore: opaque over the deep middle, clear where the ramp meets the surface.
+    const std::vector<eng::Color>& colors = mesh->colors();
+    ASSERT_EQ(colors.size(), mesh->vertices().size());
+    const glm::mat4& toWorld = filter->transform()->localToWorldMatrix();
+    const glm::vec3 centre = pool->transform()->position();
+    float middle = 0.0f, nearest = 1e9f, clearest = 1.0f;
+    int between = 0;
+    for (std::size_t k = 0; k < colors.size(); ++k) {
+        const glm::vec3 w(toWorld * glm::vec4(mesh->vertices()[k], 1.0f));
+        const float d = glm::length(glm::vec2(w.x - centre.x, w.z - centre.z));
+        if (d < nearest) nearest = d, middle = colors[k].a;
+        clearest = std::min(clearest, colors[k].a);
+        between += colors[k].a > 0.05f && colors[k].a < 0.95f;
+    }
+    EXPECT_EQ(middle, 1.0f);
+    EXPECT_LT(clearest, 0.05f);
+    EXPECT_GT(between, 0) << "a soft edge, not a cut";
+
+    // Switched off: a flat, solid surface again.
+    pool->GerstnerDisplace = false;
+    pool->EdgeBlend = false;
+    engine->RunFrames(1);
+    for (const glm::vec3& v : mesh->vertices()) EXPECT_EQ(v.y, 0.0f);
+    EXPECT_TRUE(mesh->colors().empty());
 }
 
 // The surface shows the world mirrored in it: one hidden camera per viewer

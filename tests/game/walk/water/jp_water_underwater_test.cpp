@@ -112,7 +112,6 @@ TEST_F(UnderwaterTest, GoingUnderChangesTheLookAndSoundAndComingUpRestoresTheSav
     EXPECT_EQ(cam->clearFlags, eng::CameraClearFlags::SolidColor);
     EXPECT_EQ(cam->backgroundColor, water->underwaterColor);
     ExpectDirection(sun->transform()->forward(), {0, -1, 0});
-    EXPECT_FALSE(water->flareLayerOn);
     EXPECT_EQ(voice->clip(), water->Underwater);
     EXPECT_TRUE(voice->isPlaying());
     Frames(1);  // still sounding: quieter and lower
@@ -139,7 +138,6 @@ TEST_F(UnderwaterTest, GoingUnderChangesTheLookAndSoundAndComingUpRestoresTheSav
     ExpectDirection(sun->transform()->forward(), sunDir);
     EXPECT_EQ(sun->cookie, nullptr);
     EXPECT_EQ(voice->clip(), nullptr);
-    EXPECT_TRUE(water->flareLayerOn);
 
     // The defaults were saved once: a second dive comes back to the same.
     eng::RenderSettings::fogDensity = 0.5f;
