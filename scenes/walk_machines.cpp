@@ -111,6 +111,7 @@ walk::VehicleController* Drive(GameObject* car, const WheeledSpec& spec) {
     auto* antiRoll = car->AddComponent<walk::AntiRoll>();
     antiRoll->WheelL = drive->Wheel_Colliders[2];
     antiRoll->WheelR = drive->Wheel_Colliders[3];
+    antiRoll->AntiRollValue = spec.antiRoll;
     GameObject* centre = GameObject::Create("CentreOfMass", car->transform());
     centre->transform()->SetLocalPosition({0, -spec.size.y / 2, 0});
     drive->com = centre->transform();

@@ -29,6 +29,7 @@ struct WheeledSpec {
     float wheelRadius = 0.45f;
     float enginePower = 1800.0f;
     float maxSpeed = 60.0f;
+    float antiRoll = 3000.0f;  // the driven axle's bar, force per unit of travel difference
     bool airBrake = false;
     bool siren = false;
 };

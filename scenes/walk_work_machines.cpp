@@ -103,6 +103,7 @@ void BuildForklift() {
     spec.wheelRadius = 0.35f;
     spec.enginePower = 1500.0f;
     spec.maxSpeed = 25.0f;
+    spec.antiRoll = 1000.0f;  // a softer bar keeps a load on the tines over a bump
     auto* lift = WorkCar<ForkliftControl>("Forklift", spec);
     Transform* t = lift->transform();
     Cabin(t, {0, 0.8f, -0.3f}, {1.3f, 0.8f, 1.2f});

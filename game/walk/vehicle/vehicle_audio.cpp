@@ -66,9 +66,9 @@ void AntiRoll::OnFixedUpdate() {
     if (!WheelL || !WheelR) return;
     auto* body = GetComponent<eng::Rigidbody>();
     if (!body) return;
-    const glm::vec2 push = Pushes(Travel(*WheelL), Travel(*WheelR), AntiRollValue);
-    if (WheelL->isGrounded()) body->AddForceAtPosition(WheelL->transform()->up() * push.x, WheelL->transform()->position());
-    if (WheelR->isGrounded()) body->AddForceAtPosition(WheelR->transform()->up() * push.y, WheelR->transform()->position());
+    const float push = Push(Travel(*WheelL), Travel(*WheelR), AntiRollValue);
+    if (WheelL->isGrounded()) body->AddForceAtPosition(WheelL->transform()->up() * push, WheelL->transform()->position());
+    if (WheelR->isGrounded()) body->AddForceAtPosition(WheelR->transform()->up() * push, WheelR->transform()->position());
 }
 
 }  // namespace walk

@@ -52,13 +52,9 @@ public:
 
     // A wheel's share of its travel: 0 fully compressed, 1 in the air.
     static float Travel(const eng::WheelCollider& w);
-    // The pushes on the left and the right wheel along their own up
-    // directions: the compressed side up, the extended side down, so the
-    // bar holds the body against its lean.
-    static glm::vec2 Pushes(float travelL, float travelR, float antiRoll) {
-        const float force = (travelL - travelR) * antiRoll;
-        return {-force, force};
-    }
+    // The push each grounded wheel gets along its own up direction: both
+    // wheels of the axle take the same signed push.
+    static float Push(float travelL, float travelR, float antiRoll) { return -(travelL - travelR) * antiRoll; }
     void OnFixedUpdate() override;
 };
 

@@ -135,12 +135,10 @@ TEST_F(VehicleControllerTest, LeavingTheCarZeroesItsDriveAndSteerButKeepsTheBrak
     EXPECT_FALSE(audio->vehicleBackingUp->isPlaying());
 }
 
-TEST(VehicleRules, AntiRollPushesTheCompressedWheelUpAndTheOtherDownAndTheCurvesAreUnclamped) {
-    // Left compressed (travel 0.2), right extended (0.8): the left side is held up, the right pulled down.
-    const glm::vec2 push = AntiRoll::Pushes(0.2f, 0.8f, 3000.0f);
-    EXPECT_FLOAT_EQ(push.x, 1800.0f);
-    EXPECT_FLOAT_EQ(push.y, -1800.0f);
-    EXPECT_EQ(AntiRoll::Pushes(0.5f, 0.5f, 3000.0f), glm::vec2(0.0f)) << "level: no push";
+TEST(VehicleRules, AntiRollPushesBothWheelsAlikeAndTheCurvesAreUnclamped) {
+    // Left compressed (travel 0.2), right extended (0.8): force -1800, so each wheel is pushed with +1800.
+    EXPECT_FLOAT_EQ(AntiRoll::Push(0.2f, 0.8f, 3000.0f), 1800.0f);
+    EXPECT_EQ(AntiRoll::Push(0.5f, 0.5f, 3000.0f), 0.0f) << "level: no push";
     EXPECT_EQ(VehicleController::CurveFactor(0.5f), 0.75f);
     EXPECT_EQ(VehicleController::ULerp(2.0f, 4.0f, 1.5f), 5.0f) << "not clamped";
 }
