@@ -321,13 +321,13 @@ PG_TEMPLATE("Chick/particle", [] {
     return WorldBox("ChickBurst", {0, 0, 0}, {70, 70}, {1.0f, 0.95f, 0.5f, 0.5f}, "*", nullptr, 3);
 });
 
-// What the Play button starts besides the level: a "Go!" that grows and
-// goes for good, a tip card that closes itself at the end of its show (or
-// at its button), and, beside the timer of a timed level, a reminder that
-// shrinks away.
+// What goes with the start panel: a tip card in its free middle that
+// closes itself at the end of its show or with Play, a "Go!" that Play sets
+// growing and that then goes for good, and, beside the timer of a timed
+// level, a reminder that shrinks away.
 void BuildPlayHints(GameObject* hud, eng::UIButton* playButton) {
     GameObject* goRoot = GameObject::Create("Topmodel", hud->transform());
-    eng::UILabel* go = Label(goRoot, "Go", "Go!", {160, 60}, {0, -40}, 44, 6);
+    eng::UILabel* go = Label(goRoot, "Go", "Go!", {160, 60}, {0, -150}, 44, 6);
     go->bold = true;
     goRoot->AddComponent<bubble::Topmodel>();
     auto* grow = goRoot->AddComponent<eng::TweenScale>();
@@ -338,25 +338,19 @@ void BuildPlayHints(GameObject* hud, eng::UIButton* playButton) {
     grow->onFinished.push_back(eng::EventDelegate(goRoot->GetComponent<bubble::Topmodel>(), "complete"));
     goRoot->SetActive(false);
 
+    // The card stands over the start panel (a canvas draws over the panels).
     GameObject* tips = placeholder::CanvasRoot("TipsCanvas", 3);
-    eng::Image* card = placeholder::Panel(tips, "TipCard", {330, 96}, {0, -150}, {0.16f, 0.22f, 0.40f, 0.95f});
+    eng::Image* card = placeholder::Panel(tips, "TipCard", {320, 74}, {0, -50}, {0.22f, 0.30f, 0.50f, 1.0f});
     GameObject* cardGo = card->gameObject();
-    placeholder::Caption(placeholder::Panel(cardGo, "TipText", {320, 56}, {0, 16}, {0, 0, 0, 0})->gameObject(),
-                         "Touch above the launcher to aim,\nlet go to shoot.", 17);
+    placeholder::Caption(cardGo, "Tip: Swap trades your ball\nfor the next one.", 18);
     auto* closer = cardGo->AddComponent<bubble::EndAnimationAction>();
     auto* show = cardGo->AddComponent<eng::Animation>();
     show->clip = "tipShow";
-    show->AddClip(eng::AnimationClip{"tipShow", 6.0f, false, {eng::AnimationEvent{1.0f, "closeAnimationPanel", {}}}});
-    placeholder::CanvasButton(cardGo, "GotIt", "Got it", {110, 30}, {0, -28}, {0.30f, 0.62f, 0.38f, 1},
-                              [closer = eng::Ptr<bubble::EndAnimationAction>(closer)] {
-                                  if (closer) closer->closeAnimationPanel();
-                              });
-    cardGo->SetActive(false);
-
+    show->AddClip(eng::AnimationClip{"tipShow", 8.0f, false, {eng::AnimationEvent{1.0f, "closeAnimationPanel", {}}}});
     eng::Ptr<GameObject> clockHint;
     eng::Ptr<eng::TweenScale> shrink;
     if (eng::Transform* ring = hud->transform()->Find("TimeRing")) {
-        eng::UILabel* hint = Label(ring->gameObject(), "ModelTime", "Beat\nthe clock!", {90, 44}, {185, -115}, 16, 3);
+        eng::UILabel* hint = Label(ring->gameObject(), "ModelTime", "Beat\nthe clock!", {90, 44}, {185, -98}, 16, 3);
         GameObject* hintGo = hint->gameObject();
         auto* model = hintGo->AddComponent<bubble::ModelTime>();
         shrink = hintGo->AddComponent<eng::TweenScale>();
@@ -369,10 +363,9 @@ void BuildPlayHints(GameObject* hud, eng::UIButton* playButton) {
         clockHint = hintGo;
     }
 
-    playButton->onClick.push_back(eng::EventDelegate([goRoot = eng::Ptr<GameObject>(goRoot),
-                                                      cardGo = eng::Ptr<GameObject>(cardGo), clockHint, shrink] {
+    playButton->onClick.push_back(eng::EventDelegate(closer, "closeAnimationPanel"));
+    playButton->onClick.push_back(eng::EventDelegate([goRoot = eng::Ptr<GameObject>(goRoot), clockHint, shrink] {
         if (goRoot) goRoot->SetActive(true);  // once: it removes itself
-        if (cardGo) cardGo->SetActive(true);
         if (clockHint && shrink) {
             clockHint->SetActive(true);
             shrink->ResetToBeginning();

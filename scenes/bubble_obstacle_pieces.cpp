@@ -320,6 +320,7 @@ GameObject* HitRing() {
     auto* r = go->AddComponent<eng::SpriteRenderer>();
     r->sprite = RingSprite();
     r->size = {kSize + 12, kSize + 12};
+    r->pixelsPerUnit = 64.0f / (kSize + 12);
     r->sortingOrder = 4;
     return go;
 }
@@ -423,9 +424,12 @@ void BuildSpecialPieces(bubble::BubbleManager* board) {
     meshes->AddComponent<bubble::RoundedLevel>();
     board->_Meshes = meshes;
     // The energy core's field: a glow behind the round board, turning with it.
-    GameObject* field = WorldBox("energyField", {0, 0, 0.5f}, {400, 400}, {0.45f, 1.0f, 0.95f, 1}, {},
+    constexpr float kDisc = 2.0f * bubble::BubbleManager::kRoundBoardRadius;
+    GameObject* field = WorldBox("energyField", {0, 0, 0.5f}, {kDisc, kDisc}, {0.45f, 1.0f, 0.95f, 1}, {},
                                  meshes->transform(), -1);
-    field->GetComponent<eng::SpriteRenderer>()->sprite = FieldSprite();
+    auto* look = field->GetComponent<eng::SpriteRenderer>();
+    look->sprite = FieldSprite();
+    look->pixelsPerUnit = 128.0f / kDisc;
     field->SetActive(false);
     board->energyField = field;
 }

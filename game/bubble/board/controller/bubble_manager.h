@@ -112,6 +112,8 @@ public:
     // The square drawn under each cell of a round board.
     static constexpr const char* kSquareTemplate = "Scheme/Square";
     static constexpr const char* kSquareTag = "Mesh";
+    // The drawn disc of a round board around its centre cell.
+    static constexpr float kRoundBoardRadius = 200.0f;
     // The marks of the four special shots: clean (11), colour (12), blast (13), row (14).
     static std::string MarkTemplate(int shotType) { return EffectTemplate(12 + shotType); }
     // The template path of a board kind's own piece; empty for a plain bubble.

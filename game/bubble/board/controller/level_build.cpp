@@ -192,6 +192,9 @@ bool BubbleManager::LoadNextLevel() {
                     if (!sq) continue;
                     sq->tag = kSquareTag;
                     sq->name += std::to_string(squares.size());
+                    // Only the disc of the board is drawn; the corner squares mark their cells unseen.
+                    if (glm::distance(glm::vec2(at), glm::vec2(_meshesOrigin)) > kRoundBoardRadius)
+                        if (auto* r = sq->GetComponent<eng::SpriteRenderer>()) r->SetEnabled(false);
                     sq->transform()->SetParent(_Meshes->transform(), true);
                     squares.emplace_back(sq);
                 }

@@ -1,8 +1,7 @@
-// What the start panel's Play button sets going besides the level: the "Go!"
-// that removes itself, the tip card that closes itself, and the timer's reminder.
+// What goes with the start panel: the tip card that closes itself, the "Go!"
+// that Play sets going and that removes itself, and the timer's reminder.
 #include <gtest/gtest.h>
 
-#include "engine/ui/selectable.h"
 #include "engine/ui/ui_button.h"
 #include "game/bubble/board/pieces/end_animation_action.h"
 #include "game/bubble/board/pieces/topmodel.h"
@@ -22,7 +21,7 @@ protected:
     eng::Ptr<eng::GameObject> button;
 };
 
-TEST_F(PlayHintsTest, GoRemovesItselfAtTheEndOfItsTweenAndTheTipCardAtTheEndOfItsShow) {
+TEST_F(PlayHintsTest, TheTipCardClosesAtTheEndOfItsShowOrWithPlayAndGoRemovesItself) {
     WriteLevel(1, "9 shots\ntype 2\ntarget 11\n", "2 2 2 2 2 2 2 2 2 2 2\n");
     LoadScene("BubbleShooter");
     Steps(30);
@@ -30,23 +29,24 @@ TEST_F(PlayHintsTest, GoRemovesItselfAtTheEndOfItsTweenAndTheTipCardAtTheEndOfIt
     auto* card = eng::FindObjectOfType<EndAnimationAction>(true);
     ASSERT_TRUE(go && card);
     eng::Ptr<eng::GameObject> goObject(go->gameObject()), cardObject(card->gameObject());
+    EXPECT_TRUE(cardObject->activeSelf()) << "the card shows with the start panel";
     EXPECT_FALSE(goObject->activeSelf());
     Play();
+    EXPECT_FALSE(cardObject->activeSelf()) << "Play closes it";
     EXPECT_TRUE(goObject->activeSelf());
-    EXPECT_TRUE(cardObject->activeSelf());
     Steps(60);  // the 0.8 s tween is over
     EXPECT_FALSE(goObject) << "destroyed";
-    EXPECT_TRUE(cardObject->activeSelf());
-    Steps(6 * 60);  // the card's 6 s show ends with its event
-    EXPECT_FALSE(cardObject->activeSelf());
-    // The next level's Play shows the card again; its button closes it at once.
-    Play();
-    Steps(1);
-    ASSERT_TRUE(cardObject->activeSelf());
-    eng::Transform* gotIt = cardObject->transform()->Find("GotIt");
-    ASSERT_NE(gotIt, nullptr);
-    gotIt->gameObject()->GetComponent<eng::Button>()->onClick.Invoke();
-    EXPECT_FALSE(cardObject->activeSelf());
+}
+
+TEST_F(PlayHintsTest, TheTipCardLeavesByItselfWhenItsShowEnds) {
+    WriteLevel(1, "9 shots\ntype 2\ntarget 11\n", "2 2 2 2 2 2 2 2 2 2 2\n");
+    LoadScene("BubbleShooter");
+    Steps(7 * 60);
+    auto* card = eng::FindObjectOfType<EndAnimationAction>(true);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->gameObject()->activeSelf());
+    Steps(80);  // past its 8 s show
+    EXPECT_FALSE(card->gameObject()->activeSelf());
 }
 
 TEST_F(PlayHintsTest, ATimedLevelRemindsOfTheClockUntilItsScaleTweenEnds) {

@@ -10,6 +10,7 @@
 
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/game/bubble/scene/bubble_scene_fixture.h"
 
 namespace bubble {
@@ -48,6 +49,10 @@ TEST_F(RoundBoardStepsTest, ARoundBoardLaysASquareUnderEveryCellAndAFlatLevelCle
         EXPECT_NEAR(glm::distance(glm::vec2(sq->transform()->position()), glm::vec2(board->CellPosition(i))), 0.0f,
                     0.01f);
     }
+    // The disc of the board is drawn; its corners only mark their cells.
+    EXPECT_TRUE(board->GetSquare(4, 5)->GetComponent<eng::SpriteRenderer>()->enabled());
+    EXPECT_TRUE(board->GetSquare(0, 5)->GetComponent<eng::SpriteRenderer>()->enabled());
+    EXPECT_FALSE(board->GetSquare(0, 0)->GetComponent<eng::SpriteRenderer>()->enabled());
     EXPECT_EQ(board->GetSquare(1, 10), nullptr) << "odd rows have no eleventh square";
     EXPECT_EQ(board->GetSquare(-1, 0), nullptr);
 
