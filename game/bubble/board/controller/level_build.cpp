@@ -136,6 +136,8 @@ bool BubbleManager::LoadNextLevel() {
     CancelLevelCalls();
     initData();
     ClearLingArrayPoint();
+    ReturnTrail();
+    setDeSpawn();
     RemoveBall(_next);
     RemoveBall(_shooter);
     for (auto* p : {&planwin, &planlose, &planbuybubble, &planbuytime, &planbg})
@@ -360,10 +362,24 @@ BubbleType BubbleManager::GetBubbleTypes() {
 }
 
 std::string BubbleManager::PieceTemplate(int kind, float* degrees) {
-    auto turned = [degrees](float d) {
-        if (degrees) *degrees = d;
+    // The pieces that stand turned in their cell, the rest upright.
+    struct Turned {
+        int kind;
+        float degrees;
+        const char* path;
     };
-    turned(0.0f);
+    static constexpr Turned kTurned[] = {
+        {69, -60.0f, "PlaySpecial/LeftBounceBall"}, {71, -120.0f, "PlaySpecial/RightBounceBall"},
+        {91, 0.0f, "Laser/ball_91"},   {92, 0.0f, "Laser/ball_92"},   {93, 60.0f, "Laser/ball_93"},
+        {94, 60.0f, "Laser/ball_94"},  {95, 120.0f, "Laser/ball_95"}, {96, 120.0f, "Laser/ball_96"},
+        {206, -180.0f, "Scheme/ball_206"}, {207, 120.0f, "Scheme/ball_207"}, {208, 60.0f, "Scheme/ball_208"},
+    };
+    if (degrees) *degrees = 0.0f;
+    for (const Turned& t : kTurned)
+        if (t.kind == kind) {
+            if (degrees) *degrees = t.degrees;
+            return t.path;
+        }
     const std::string n = std::to_string(kind);
     if (kind == 15) return kBlockCoreTemplate;
     if (kind >= 21 && kind <= 28) return "PlaySpecial/ball_21_26";
@@ -374,12 +390,6 @@ std::string BubbleManager::PieceTemplate(int kind, float* degrees) {
     if (kind == 48 || (kind >= 201 && kind <= 205)) return "Windmill/ball_" + n;
     if (kind == 51 || kind == 55 || kind == 56) return "SaveAnimals/Ball_" + n;
     if (kind == 53 || kind == 54 || kind == 59 || kind == 60) return "Monsters/Ball" + n;
-    if (kind == 69) return turned(-60.0f), "PlaySpecial/LeftBounceBall";
-    if (kind == 71) return turned(-120.0f), "PlaySpecial/RightBounceBall";
-    if (kind >= 91 && kind <= 96) return turned(kind <= 92 ? 0.0f : kind <= 94 ? 60.0f : 120.0f), "Laser/ball_" + n;
-    if (kind == 206) return turned(-180.0f), "Scheme/ball_206";
-    if (kind == 207) return turned(120.0f), "Scheme/ball_207";
-    if (kind == 208) return turned(60.0f), "Scheme/ball_208";
     return {};
 }
 
