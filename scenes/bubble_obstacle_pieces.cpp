@@ -163,19 +163,14 @@ PG_TEMPLATE("PlaySpecial/ball_74", [] { return EnergyMiddle(true); });
 PG_TEMPLATE("PlaySpecial/ball_77", [] { return EnergyMiddle(false); });
 PG_TEMPLATE("PlaySpecial/ball_98", BombMaker);
 
-// The specials that act when a chain pops beside them, each with its own
-// mark over the labelled ball so that none passes for another.
-GameObject* Marked(const char* name, glm::vec2 size, glm::vec4 colour, const std::string& caption) {
+// The specials that act when a chain pops beside them: each labelled ball
+// sits in a frame of its own colour, inside its cell, so none passes for another.
+GameObject* Framed(const char* name, glm::vec4 colour) {
     GameObject* go = Ball(name);
-    WorldBox("mark", {0, 0, -0.2f}, size, colour, caption, go->transform(), 2);
+    WorldBox("frame", {0, 0, 0.2f}, {kSize + 4, kSize + 4}, colour, {}, go->transform(), 0);
     return go;
 }
-// The range splash: a halo as wide as the cells it splashes.
-PG_TEMPLATE("PlaySpecial/ball_30", [] {
-    GameObject* go = Ball("ball_30");
-    WorldBox("halo", {0, 0, 0.2f}, {3 * kSize, 3 * kSize}, {1.0f, 0.55f, 0.85f, 0.18f}, {}, go->transform(), 0);
-    return go;
-});
+PG_TEMPLATE("PlaySpecial/ball_30", [] { return Framed("ball_30", {1.0f, 0.45f, 0.85f, 0.8f}); });
 // The vortex: a turning bar over the ball.
 PG_TEMPLATE("PlaySpecial/ball_32", [] {
     GameObject* go = Ball("ball_32");
@@ -185,29 +180,32 @@ PG_TEMPLATE("PlaySpecial/ball_32", [] {
         .SetLoops(-1, eng::LoopType::Restart);
     return go;
 });
-PG_TEMPLATE("AddOrReduce/ball_39", [] { return Marked("ball_39", {34, 12}, {0.3f, 0.85f, 0.35f, 0.9f}, "shots"); });
-PG_TEMPLATE("AddOrReduce/ball_40", [] { return Marked("ball_40", {34, 12}, {0.9f, 0.3f, 0.3f, 0.9f}, "shots"); });
-PG_TEMPLATE("PlaySpecial/ball_46", [] { return Marked("ball_46", {kSize, kSize}, {0.6f, 0.75f, 1.0f, 0.45f}, {}); });
+PG_TEMPLATE("AddOrReduce/ball_39", [] { return Framed("ball_39", {0.2f, 0.75f, 0.3f, 0.9f}); });
+PG_TEMPLATE("AddOrReduce/ball_40", [] { return Framed("ball_40", {0.85f, 0.2f, 0.2f, 0.9f}); });
+PG_TEMPLATE("PlaySpecial/ball_46", [] { return Framed("ball_46", {0.55f, 0.7f, 1.0f, 0.9f}); });
 // The energy core: a glow that pulses for as long as it holds the field.
 PG_TEMPLATE("PlaySpecial/ball_50", [] {
     GameObject* go = Ball("ball_50");
-    GameObject* glow = WorldBox("glow", {0, 0, 0.2f}, {56, 56}, {0.45f, 1.0f, 0.95f, 0.35f}, {}, go->transform(), 0);
-    eng::tween::Scale(glow->transform(), 1.2f, 0.6f).SetEase(eng::Ease::InOutSine).SetLoops(-1, eng::LoopType::Yoyo);
+    GameObject* glow = WorldBox("glow", {0, 0, 0.2f}, {kSize + 4, kSize + 4}, {0.45f, 1.0f, 0.95f, 0.5f}, {},
+                                go->transform(), 0);
+    eng::tween::Scale(glow->transform(), 1.15f, 0.6f).SetEase(eng::Ease::InOutSine).SetLoops(-1, eng::LoopType::Yoyo);
     return go;
 });
-// The rescued animals: one in a cell, three over a triangle of cells, seven over a flower of them.
-PG_TEMPLATE("SaveAnimals/Ball_51", [] { return Marked("Ball_51", {30, 10}, {0.95f, 0.6f, 0.3f, 0.9f}, "help!"); });
-PG_TEMPLATE("SaveAnimals/Ball_55", [] {
-    GameObject* go = Ball("Ball_55");
-    WorldBox("pen", {0, 24, 0.2f}, {4 * bubble::G::radius, 3 * bubble::G::radius}, {1.0f, 0.8f, 0.45f, 0.55f},
-             "3 pets", go->transform(), 0);
+// The rescued animals: one in a cell, three over a triangle of cells, seven
+// over a flower of them; the pen fills the cells the animals take, and its
+// count stands in a cell of the pen the ball leaves free.
+GameObject* Pen(const char* name, glm::vec3 at, glm::vec2 size, const char* count) {
+    GameObject* go = Ball(name);
+    WorldBox("pen", at, size, {1.0f, 0.8f, 0.45f, 0.55f}, {}, go->transform(), 0);
+    WorldBox("count", {at.x, at.y + size.y / 2 - 14, -0.3f}, {56, 18}, {1.0f, 0.9f, 0.65f, 1}, count, go->transform(), 2);
     return go;
+}
+PG_TEMPLATE("SaveAnimals/Ball_51", [] { return Framed("Ball_51", {0.95f, 0.6f, 0.3f, 0.9f}); });
+PG_TEMPLATE("SaveAnimals/Ball_55", [] {
+    return Pen("Ball_55", {0, 24, 0.2f}, {4 * bubble::G::radius, 3 * bubble::G::radius}, "3 pets");
 });
 PG_TEMPLATE("SaveAnimals/Ball_56", [] {
-    GameObject* go = Ball("Ball_56");
-    WorldBox("pen", {0, 0, 0.2f}, {6 * bubble::G::radius, 5 * bubble::G::radius}, {1.0f, 0.8f, 0.45f, 0.45f},
-             "7 pets", go->transform(), 0);
-    return go;
+    return Pen("Ball_56", {0, 0, 0.2f}, {6 * bubble::G::radius, 5 * bubble::G::radius}, "7 pets");
 });
 
 // --- bursts ------------------------------------------------------------------------------

@@ -260,7 +260,8 @@ void BuildBubbleShooterScene() {
     board->pressLine = press;
     board->blueLine = WorldBox("blueLine", {0, kPressLineY, -0.5f}, {462, 6}, {0.3f, 0.6f, 1.0f, 1}, {}, press->transform(), 2);
     board->redLine = WorldBox("redLine", {0, kPressLineY, -0.5f}, {462, 6}, {1.0f, 0.25f, 0.25f, 1}, {}, press->transform(), 2);
-    WorldBox("PressCaption", {0, kPressLineY + 14, -0.5f}, {200, 20}, {0, 0, 0, 0}, "press line", press->transform());
+    WorldBox("PressCaption", {0, kPressLineY + 14, -0.5f}, {110, 18}, {0.3f, 0.6f, 1.0f, 1}, "press line",
+             press->transform(), 2);
     press->SetActive(false);
     // The ceiling the pressure board hangs from: it creeps down with the board
     // and rides away with it when the level is won.
