@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -129,6 +130,23 @@ TEST_F(RoundBoardStepsTest, AnEnergyLevelShowsItsFieldUntilTheCoreGoesAndTheBoar
     EXPECT_FALSE(circle->enabled());
     EXPECT_EQ(meshes->GetComponent<eng::Rigidbody2D>(), nullptr);
     EXPECT_EQ(board->getTargetCurNum(), 1);
+}
+
+// The board's body holds its pieces' colliders: a bounce ball on it still sends a plain shot back.
+TEST_F(RoundBoardStepsTest, ABounceBallOnAnEnergyBoardStillSendsAPlainShotBack) {
+    WriteLevel(1, "30 shots\ntype 7\ntarget 1\n",
+               RoundGrid("50", {{Index(5, 4), "2"}, {Index(5, 5), "2"}, {Index(6, 5), "70"}, {Index(7, 5), "69"}}));
+    Start();
+    ASSERT_TRUE(board->haveBounce);
+    ASSERT_NE(board->_Meshes->GetComponent<eng::Rigidbody2D>(), nullptr);
+    board->_shooter->SetType(BubbleType::Color1);
+    const glm::vec3 ball = board->CellPosition(Index(7, 5));
+    const glm::vec3 launch = board->GetShooterPosition();
+    board->_shootingAngle = glm::degrees(std::atan2(ball.y - launch.y, ball.x - launch.x));
+    board->StartFire();
+    ASSERT_TRUE(RunUntil([&] { return board->_dy < 0.0f; }, 240)) << "never turned";
+    ASSERT_TRUE(board->_grid->Get(7, 5));
+    EXPECT_EQ(ToInt(board->_grid->Get(7, 5)->type()), 69);
 }
 
 TEST_F(BubbleSceneTest, APressureWinSlidesTheBoardAwayAndTheLauncherTurnsBackSmoothly) {
