@@ -9,18 +9,25 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/animation.h"
 #include "engine/audio/audio_clips.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/object_pool.h"
 #include "engine/scenes/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_progress_bar.h"
 #include "engine/ui/ui_tweener.h"
 #include "game/bubble/board/controller/bubble_manager.h"
 #include "game/bubble/board/model/bubble.h"
+#include "game/bubble/board/pieces/end_animation_action.h"
 #include "game/bubble/board/pieces/main_layer_manager.h"
+#include "game/bubble/board/pieces/topmodel.h"
 #include "game/bubble/displays/level_displays.h"
+#include "game/bubble/displays/level_panels.h"
 #include "game/bubble/displays/monsters.h"
 #include "game/bubble/displays/pet_chick.h"
 #include "game/bubble/displays/pots.h"
@@ -314,6 +321,59 @@ PG_TEMPLATE("Chick/particle", [] {
     return WorldBox("ChickBurst", {0, 0, 0}, {70, 70}, {1.0f, 0.95f, 0.5f, 0.5f}, "*", nullptr, 3);
 });
 
+// What goes with the start panel: a tip card in its free middle that
+// closes itself at the end of its show or with Play, a "Go!" that Play sets
+// growing and that then goes for good, and, beside the timer of a timed
+// level, a reminder that shrinks away.
+void BuildPlayHints(GameObject* hud, eng::UIButton* playButton) {
+    GameObject* goRoot = GameObject::Create("Topmodel", hud->transform());
+    eng::UILabel* go = Label(goRoot, "Go", "Go!", {160, 60}, {0, -150}, 44, 6);
+    go->bold = true;
+    goRoot->AddComponent<bubble::Topmodel>();
+    auto* grow = goRoot->AddComponent<eng::TweenScale>();
+    grow->from = glm::vec3(0.4f);
+    grow->to = glm::vec3(1.3f);
+    grow->duration = 0.8f;
+    grow->method = eng::Ease::OutBack;
+    grow->onFinished.push_back(eng::EventDelegate(goRoot->GetComponent<bubble::Topmodel>(), "complete"));
+    goRoot->SetActive(false);
+
+    // The card stands over the start panel (a canvas draws over the panels).
+    GameObject* tips = placeholder::CanvasRoot("TipsCanvas", 3);
+    eng::Image* card = placeholder::Panel(tips, "TipCard", {320, 74}, {0, -50}, {0.22f, 0.30f, 0.50f, 1.0f});
+    GameObject* cardGo = card->gameObject();
+    placeholder::Caption(cardGo, "Tip: Swap trades your ball\nfor the next one.", 18);
+    auto* closer = cardGo->AddComponent<bubble::EndAnimationAction>();
+    auto* show = cardGo->AddComponent<eng::Animation>();
+    show->clip = "tipShow";
+    show->AddClip(eng::AnimationClip{"tipShow", 8.0f, false, {eng::AnimationEvent{1.0f, "closeAnimationPanel", {}}}});
+    eng::Ptr<GameObject> clockHint;
+    eng::Ptr<eng::TweenScale> shrink;
+    if (eng::Transform* ring = hud->transform()->Find("TimeRing")) {
+        eng::UILabel* hint = Label(ring->gameObject(), "ModelTime", "Beat\nthe clock!", {90, 44}, {185, -98}, 16, 3);
+        GameObject* hintGo = hint->gameObject();
+        auto* model = hintGo->AddComponent<bubble::ModelTime>();
+        shrink = hintGo->AddComponent<eng::TweenScale>();
+        shrink->from = glm::vec3(1.4f);
+        shrink->to = glm::vec3(0.2f);
+        shrink->duration = 2.5f;
+        shrink->method = eng::Ease::InQuad;
+        shrink->onFinished.push_back(eng::EventDelegate(model, "TweenScalcomplete"));
+        hintGo->SetActive(false);
+        clockHint = hintGo;
+    }
+
+    playButton->onClick.push_back(eng::EventDelegate(closer, "closeAnimationPanel"));
+    playButton->onClick.push_back(eng::EventDelegate([goRoot = eng::Ptr<GameObject>(goRoot), clockHint, shrink] {
+        if (goRoot) goRoot->SetActive(true);  // once: it removes itself
+        if (clockHint && shrink) {
+            clockHint->SetActive(true);
+            shrink->ResetToBeginning();
+            shrink->PlayForward();
+        }
+    }));
+}
+
 }  // namespace
 
 void BuildLevelDisplays(bubble::BubbleManager* board, bubble::MainLayerManager* menu, GameObject* hud) {
@@ -483,9 +543,10 @@ void BuildLevelDisplays(bubble::BubbleManager* board, bubble::MainLayerManager* 
     sway->transform()->SetLocalPosition({0, -60, 0});
     auto* swing = sway->AddComponent<bubble::LevelEffect>();
     swing->rot = {0.0f, 0.0f, 6.0f};
-    RetainedButton(sway, "ButtonPlay", "Play", {200, 60}, {0, -80}, kGo, eng::EventDelegate(play, "buttonplayclose"),
-                   kStartLayer + 5);
+    eng::UIButton* playButton = RetainedButton(sway, "ButtonPlay", "Play", {200, 60}, {0, -80}, kGo,
+                                               eng::EventDelegate(play, "buttonplayclose"), kStartLayer + 5);
     displays->startPanel = play;
+    BuildPlayHints(hud, playButton);
 
     // The finger of level 1 and the touch zone it points at.
     GameObject* finger = GameObject::Create("PanelFinger", hud->transform());

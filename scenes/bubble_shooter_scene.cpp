@@ -260,9 +260,17 @@ void BuildBubbleShooterScene() {
     board->pressLine = press;
     board->blueLine = WorldBox("blueLine", {0, kPressLineY, -0.5f}, {462, 6}, {0.3f, 0.6f, 1.0f, 1}, {}, press->transform(), 2);
     board->redLine = WorldBox("redLine", {0, kPressLineY, -0.5f}, {462, 6}, {1.0f, 0.25f, 0.25f, 1}, {}, press->transform(), 2);
-    board->TopParent = WorldBox("TopParent", {0, kPressLineY + 14, -0.5f}, {200, 20}, {0, 0, 0, 0}, "press line");
+    WorldBox("PressCaption", {0, kPressLineY + 14, -0.5f}, {110, 18}, {0.3f, 0.6f, 1.0f, 1}, "press line",
+             press->transform(), 2);
     press->SetActive(false);
+    // The ceiling the pressure board hangs from: it creeps down with the board
+    // and rides away with it when the level is won.
+    board->TopParent = WorldBox("TopParent", {0, 9, -0.5f}, {462, 18}, {0.55f, 0.25f, 0.30f, 1}, "ceiling",
+                                boardParent->transform(), 2);
     board->TopParent->SetActive(false);
+    // Where a loaded special shot pops, just above the launcher.
+    board->hugePopEffectpos = GameObject::Create("HugePopFire1");
+    board->hugePopEffectpos->transform()->SetPosition(kLaunch + glm::vec3(0, 40, -6));
 
 
     // --- HUD ---------------------------------------------------------------------

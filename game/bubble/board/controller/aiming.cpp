@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/object_pool.h"
+#include "engine/scenes/scenes.h"
 #include "engine/time/random.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
@@ -200,6 +201,16 @@ void BubbleManager::StartFire() {
     // The shot flies from the launch point even when its path had not ended.
     const glm::vec3 launch = GetShooterPosition();
     _shooter->transform()->SetPosition({launch.x, launch.y, _shooter->transform()->position().z});
+    // The trail follows the shot from the launcher until it docks or is lost.
+    ReturnTrail();
+    if (eng::ObjectPool* pool = eng::ObjectPool::Find(Bubble::kPoolName); pool && eng::Templates::Has(kTrailTemplate)) {
+        const glm::vec3 at = _shooter->transform()->position();
+        if (eng::GameObject* trail = pool->Spawn(kTrailTemplate, at, glm::quat(1, 0, 0, 0), _shooter->transform())) {
+            trail->transform()->SetPosition(at);
+            trail->SetActive(true);
+            tuoweiEffect = trail;
+        }
+    }
     _dx = std::cos(glm::radians(_shootingAngle));
     _dy = std::sin(glm::radians(_shootingAngle));
     const int pick = eng::Random::Range(0, 4);

@@ -106,8 +106,26 @@ public:
     // The gift box of an ad reward and the ball that flies from it to the launcher.
     static constexpr const char* kAdsRewardBoxTemplate = "PlaySpecial/AdsRewardBox";
     static constexpr const char* kRewardBubbleTemplate = "PlaySpecial/RewardBubble";
+    // The shot's trail and the white ring where it docks, both pooled in "poolBall".
+    static constexpr const char* kTrailTemplate = "Effects/tuowei";
+    static constexpr const char* kHitRingTemplate = "Effects/baiquan";
+    // The square drawn under each cell of a round board.
+    static constexpr const char* kSquareTemplate = "Scheme/Square";
+    static constexpr const char* kSquareTag = "Mesh";
+    // The drawn disc of a round board around its centre cell.
+    static constexpr float kRoundBoardRadius = 200.0f;
+    // The marks of the four special shots: clean (11), colour (12), blast (13), row (14).
+    static std::string MarkTemplate(int shotType) { return EffectTemplate(12 + shotType); }
+    // The template path of a board kind's own piece; empty for a plain bubble.
+    // The rotation (degrees about z) the piece is created with goes to `degrees`.
+    static std::string PieceTemplate(int kind, float* degrees = nullptr);
     eng::Ptr<eng::GameObject> SavaAnimationEndPos;  // where rescued animals fly
     eng::Ptr<eng::GameObject> _Meshes;              // the round board's turning parent
+    eng::Ptr<eng::GameObject> energyField;          // shown over a type-7 board while its core holds
+    eng::Ptr<eng::GameObject> hugePopEffectpos;     // "HugePopFire1": where a loaded special pops
+    std::vector<eng::Ptr<eng::GameObject>> squares;  // a round board's squares, row by row
+    eng::Ptr<eng::GameObject> tuoweiEffect;          // the flying shot's trail
+    eng::Ptr<eng::GameObject> subEffect;             // the hit ring now shown
 
     // The level displays; the scene installs its own (the default does nothing).
     std::unique_ptr<BoardDisplays> displays = std::make_unique<BoardDisplays>();
@@ -163,6 +181,11 @@ public:
     void setColliderTrigger(bool trigger);
     glm::vec3 GetShooterPosition() const;
     glm::vec3 GetNextPosition() const;
+    // The square of a round board's cell; null where none was made.
+    eng::GameObject* GetSquare(int row, int col) const;
+    void ResetSquare();
+    // A type-7 board: the core's field over it, its collider and a body that holds still.
+    void EnergyBoard();
     // Where a cell's bubble stands in the world; on a turning round board its
     // square, which follows the turn.
     glm::vec3 CellPosition(Index i) const {
@@ -200,6 +223,10 @@ public:
     static constexpr int kMaxFlightSteps = 3000;
     static constexpr int kMaxFlightTurns = 40;
     void LoadShooterBubble();
+    // The trail goes back to the pool (docking, bursts, losses, the win).
+    void ReturnTrail();
+    void RemoveHitEffect();
+    void setDeSpawn();
 
     // --- chains, drops and score (chains.cpp) ------------------------------------
     bool CheckShootBull(Index cell, const glm::vec3& p);
@@ -218,6 +245,11 @@ public:
     void ExchangeBull();
     void ExchangeShootBull(int tag);
     void ExchangeColorBull(int tag);
+    void changeBullEffect(Bubble* ball, const std::string& effect);
+    // The mark of a special shot (11-14) and, with pop, its burst at "HugePopFire1".
+    void MarkSpecialShot(Bubble* ball, bool pop);
+    // The burst of a loaded special shot (11-14) at "HugePopFire1".
+    void Pop(int shotType);
     void RewardBallComplete();
     void CancerPlayBuy();
 
@@ -253,6 +285,7 @@ public:
     // --- win and lose (win_lose.cpp) -------------------------------------------------
     void WinOrLose(float elapsed);
     void winCallback();
+    void hidePressTop();
     void loseCallback();
     void resetbuyTimeData();
     void resetbuyBallData();
@@ -291,6 +324,8 @@ public:
     void RangeBoom(Index cell);
     void HorizontalBoom(Index cell);
     void CheckEffectByMoveBall3(Index cell);
+    // A shot that made no chain shakes its neighbours; a round board harder.
+    void BullShake(Index cell);
     void GiveBombBubble(const glm::vec3& up, const glm::vec3& left, const glm::vec3& right);
     void GiveBombComplete(eng::Ptr<Bubble> set, eng::Ptr<eng::GameObject> tempMove);
     // Where a grid bubble stands now (its cell's place when it has no object).

@@ -64,7 +64,7 @@ void BubbleManager::OnChain(Index cell) {
         if (monsterType && combo >= 4) displays->MonsterHappy();
         combo = 0;
         displays->RewardSetValue(0);
-        _grid->BullShake(cell, _boundRect);
+        BullShake(cell);
         Play(stickClip);
         return;
     }
@@ -154,6 +154,7 @@ void BubbleManager::RemoveBubbles(const std::vector<Index>& cells, RemoveType ki
                 if (auto* c = _Meshes->GetComponent<eng::CircleCollider2D>()) c->SetEnabled(false);
                 if (auto* body = _Meshes->GetComponent<eng::Rigidbody2D>()) eng::Destroy(body);
             }
+            if (energyField) energyField->SetActive(false);
             setTargetCurNum(1);
             eng::Destroy(b->gameObject());
             _grid->Remove(at);
@@ -197,6 +198,11 @@ void BubbleManager::RemoveBubbles(const std::vector<Index>& cells, RemoveType ki
         }
         _grid->Remove(at);
     }
+}
+
+void BubbleManager::BullShake(Index cell) {
+    if (BubbleGameType::IsRoundBoard(CommonDataBubble::current_game_type)) _grid->BullShakeRotate(cell, _boundRect);
+    else _grid->BullShake(cell, _boundRect);
 }
 
 void BubbleManager::setTargetCurNum(int n) {

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/rig/object_pool.h"
+#include "engine/scenes/scenes.h"
 #include "game/bubble/board/controller/bubble_manager.h"
 #include "game/bubble/board/model/cell_neighbours.h"
 #include "game/bubble/board/pieces/rounded_level.h"
@@ -48,6 +50,9 @@ glm::vec2 BubbleManager::LauncherScreenPoint() const {
 }
 
 void BubbleManager::LoseShot(bool resetCombo) {
+    // The trail goes back before the shot: a pooled shot parked with its
+    // trail would carry it onto the next ball the pool hands out.
+    ReturnTrail();
     RemoveBall(_shooter);
     if (resetCombo) {
         CommonDataBubble::Combo_number = 0;
@@ -104,6 +109,7 @@ void BubbleManager::ParkBubble(const glm::vec3& position, Index cell) {
         }
         // The cell is taken (a turning board may just have filled it): the
         // shot bursts and the next one loads.
+        ReturnTrail();
         shot->isEnergyCollision = false;
         _shooterEnergy = false;
         shot->BeginRemove(0.01f, boom0);
@@ -131,6 +137,7 @@ void BubbleManager::ParkBubble(const glm::vec3& position, Index cell) {
     }
     shot->gameObject()->SetLayer(haveScheme ? G::SchemeParkLayer : G::DefaultLayer);
     shot->isShooter = false;
+    ReturnTrail();
     const glm::vec3 at = CellPosition(cell);
     shot->transform()->SetPosition(at);
     _grid->Set(cell, shot);
@@ -144,6 +151,7 @@ void BubbleManager::ParkBubble(const glm::vec3& position, Index cell) {
     } else if (ball_parent) {
         shot->transform()->SetParent(ball_parent->transform(), true);
     }
+    RemoveHitEffect();
     HitCreateBomb = false;
     // The docked shot stays the current shot while the specials run: they
     // read its kind, and those that take it set it to none.
@@ -160,6 +168,41 @@ void BubbleManager::ParkBubble(const glm::vec3& position, Index cell) {
     _fired = false;
     _shooterEnergy = false;
     LoadShooterBubble();
+}
+
+void BubbleManager::ReturnTrail() {
+    eng::GameObject* trail = tuoweiEffect.get();
+    tuoweiEffect.reset();
+    if (!trail) return;
+    eng::ObjectPool* pool = eng::ObjectPool::Find(Bubble::kPoolName);
+    if (pool && pool->IsSpawned(trail)) pool->Despawn(trail);
+    else eng::Destroy(trail);
+}
+
+void BubbleManager::RemoveHitEffect() {
+    Bubble* shot = _shooter.get();
+    eng::ObjectPool* pool = eng::ObjectPool::Find(Bubble::kPoolName);
+    if (!shot || !pool || !eng::Templates::Has(kHitRingTemplate)) return;
+    // A ring still showing from the shot before goes back first.
+    setDeSpawn();
+    // The ring stands in the board where the shot docked, not under the shot:
+    // a shot that bursts at once (or goes back to the pool) would take it along.
+    eng::Transform* parent = shot->transform()->parent();
+    eng::GameObject* ring = pool->Spawn(kHitRingTemplate, shot->transform()->position(), glm::quat(1, 0, 0, 0), parent);
+    if (!ring) return;
+    ring->SetActive(true);
+    ring->transform()->SetPosition(shot->transform()->position() + glm::vec3(0.0f, 0.0f, -0.5f));
+    subEffect = ring;
+    Invoke("setDeSpawn", 0.5f);
+}
+
+void BubbleManager::setDeSpawn() {
+    CancelInvoke("setDeSpawn");
+    eng::GameObject* ring = subEffect.get();
+    subEffect.reset();
+    if (!ring || !ring->activeSelf()) return;
+    if (eng::ObjectPool* pool = eng::ObjectPool::Find(Bubble::kPoolName); pool && pool->IsSpawned(ring))
+        pool->Despawn(ring);
 }
 
 void BubbleManager::LoadShooterBubble() {

@@ -6,6 +6,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/object_pool.h"
@@ -33,6 +35,7 @@ PG_METHODS(BubbleManager) {
     PG_METHOD(BubbleManager, LoadShooterBubble);
     PG_METHOD(BubbleManager, ExchangeBull);
     PG_METHOD(BubbleManager, loseCallback);
+    PG_METHOD(BubbleManager, setDeSpawn);
 }
 
 namespace {
@@ -133,6 +136,8 @@ bool BubbleManager::LoadNextLevel() {
     CancelLevelCalls();
     initData();
     ClearLingArrayPoint();
+    ReturnTrail();
+    setDeSpawn();
     RemoveBall(_next);
     RemoveBall(_shooter);
     for (auto* p : {&planwin, &planlose, &planbuybubble, &planbuytime, &planbg})
@@ -172,10 +177,30 @@ bool BubbleManager::LoadNextLevel() {
     }
     if (_Meshes) {
         // The turning board stands at the centre cell, unturned.
-        if (auto* turner = _Meshes->GetComponent<RoundedLevel>()) turner->Reset();
-        else _Meshes->transform()->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        ResetSquare();
         _meshesOrigin = Misc::IndexToPosition(_boundRect, Index(4, 5), -1.0f);
         _Meshes->transform()->SetPosition(_meshesOrigin);
+        // Last level's energy field and physics go; a type-7 build adds them again.
+        if (energyField) energyField->SetActive(false);
+        if (auto* body = _Meshes->GetComponent<eng::Rigidbody2D>()) eng::Destroy(body);
+        if (auto* c = _Meshes->GetComponent<eng::CircleCollider2D>()) c->SetEnabled(false);
+        if (round && eng::Templates::Has(kSquareTemplate)) {
+            // A square under every cell, in row order; odd rows have no eleventh.
+            for (int row = 0; row < G::rows; ++row)
+                for (int col = 0; col < G::cols; ++col) {
+                    if ((row & 1) && col == G::cols - 1) continue;
+                    const glm::vec3 at = Misc::IndexToPosition(_boundRect, Index(row, col), -1.0f);
+                    eng::GameObject* sq = eng::Instantiate(kSquareTemplate, at);
+                    if (!sq) continue;
+                    sq->tag = kSquareTag;
+                    sq->name += std::to_string(squares.size());
+                    // Only the disc of the board is drawn; the corner squares mark their cells unseen.
+                    if (glm::distance(glm::vec2(at), glm::vec2(_meshesOrigin)) > kRoundBoardRadius)
+                        if (auto* r = sq->GetComponent<eng::SpriteRenderer>()) r->SetEnabled(false);
+                    sq->transform()->SetParent(_Meshes->transform(), true);
+                    squares.emplace_back(sq);
+                }
+        }
     }
 
     int count = 0;
@@ -247,6 +272,7 @@ bool BubbleManager::LoadNextLevel() {
         if (*o) (*o)->SetActive(pressure);
     if (redLine) redLine->SetActive(false);
     last_row_count = current_max_rows;
+    if (type == BubbleGameType::EnergyRotating && _Meshes) EnergyBoard();
     if (!round) StartRoutine(resetLayer(2.0f));
     else ball_is_move = true;
     setColliderTrigger(BubbleGameType::IsMonsterDrop(type));
@@ -258,6 +284,35 @@ bool BubbleManager::LoadNextLevel() {
     ShowLabel(levelTitle, "Level " + std::to_string(level));
     displays->LevelBuilt();
     return true;
+}
+
+eng::GameObject* BubbleManager::GetSquare(int row, int col) const {
+    // An odd row has no eleventh square; the row-major count would hand out the next row's first.
+    if (row < 0 || col < 0 || col >= G::cols || ((row & 1) && col == G::cols - 1)) return nullptr;
+    const int at = row * G::cols + col - row / 2;
+    if (at >= static_cast<int>(squares.size())) return nullptr;
+    return squares[static_cast<size_t>(at)].get();
+}
+
+void BubbleManager::ResetSquare() {
+    squares.clear();
+    for (eng::GameObject* go : eng::GameObject::FindGameObjectsWithTag(kSquareTag)) eng::Destroy(go);
+    if (!_Meshes) return;
+    if (auto* turner = _Meshes->GetComponent<RoundedLevel>()) turner->Reset();
+    else _Meshes->transform()->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void BubbleManager::EnergyBoard() {
+    auto* circle = _Meshes->GetComponent<eng::CircleCollider2D>();
+    if (!circle) circle = _Meshes->AddComponent<eng::CircleCollider2D>();
+    circle->SetEnabled(true);
+    auto* body = _Meshes->GetComponent<eng::Rigidbody2D>();
+    if (!body) body = _Meshes->AddComponent<eng::Rigidbody2D>();
+    body->SetGravityScale(0.5f);
+    // The board turns by its own hand and must not fall with its gravity.
+    body->SetConstraints(eng::RigidbodyConstraints2D::FreezeAll);
+    _Meshes->SetLayer(G::MoveRotateLayer);
+    if (energyField) energyField->SetActive(true);
 }
 
 void BubbleManager::LeaveForMenu() {
@@ -306,6 +361,38 @@ BubbleType BubbleManager::GetBubbleTypes() {
     return Bubble::GetRandomColorFromList(colours);
 }
 
+std::string BubbleManager::PieceTemplate(int kind, float* degrees) {
+    // The pieces that stand turned in their cell, the rest upright.
+    struct Turned {
+        int kind;
+        float degrees;
+        const char* path;
+    };
+    static constexpr Turned kTurned[] = {
+        {69, -60.0f, "PlaySpecial/LeftBounceBall"}, {71, -120.0f, "PlaySpecial/RightBounceBall"},
+        {91, 0.0f, "Laser/ball_91"},   {92, 0.0f, "Laser/ball_92"},   {93, 60.0f, "Laser/ball_93"},
+        {94, 60.0f, "Laser/ball_94"},  {95, 120.0f, "Laser/ball_95"}, {96, 120.0f, "Laser/ball_96"},
+        {206, -180.0f, "Scheme/ball_206"}, {207, 120.0f, "Scheme/ball_207"}, {208, 60.0f, "Scheme/ball_208"},
+    };
+    if (degrees) *degrees = 0.0f;
+    for (const Turned& t : kTurned)
+        if (t.kind == kind) {
+            if (degrees) *degrees = t.degrees;
+            return t.path;
+        }
+    const std::string n = std::to_string(kind);
+    if (kind == 15) return kBlockCoreTemplate;
+    if (kind >= 21 && kind <= 28) return "PlaySpecial/ball_21_26";
+    if (kind == 30 || kind == 32 || kind == 46 || kind == 50 || kind == 74 || kind == 77 || kind == 98)
+        return "PlaySpecial/ball_" + n;
+    if (kind == 39 || kind == 40) return "AddOrReduce/ball_" + n;
+    if (kind == 47) return "Scheme/ball_47";
+    if (kind == 48 || (kind >= 201 && kind <= 205)) return "Windmill/ball_" + n;
+    if (kind == 51 || kind == 55 || kind == 56) return "SaveAnimals/Ball_" + n;
+    if (kind == 53 || kind == 54 || kind == 59 || kind == 60) return "Monsters/Ball" + n;
+    return {};
+}
+
 Bubble* BubbleManager::GetOneBubbleAtPosition(const glm::vec3& position, BubbleType type) {
     if (type == BubbleType::None) {
         type = GetBubbleTypes();
@@ -313,17 +400,18 @@ Bubble* BubbleManager::GetOneBubbleAtPosition(const glm::vec3& position, BubbleT
     }
     const int kind = ToInt(type);
     const bool monster = kind == 53 || kind == 54 || kind == 59 || kind == 60;
-    const std::string monsterTemplate = "Monsters/Ball" + std::to_string(kind);
-    const std::string obstacleTemplate = "Bubble/ball" + std::to_string(kind);
-    // A monster comes with its own looks and its "monsterAC" child when the build has them.
-    const bool ownLooks = monster && eng::Templates::Has(monsterTemplate);
+    float degrees = 0.0f;
+    const std::string piece = PieceTemplate(kind, &degrees);
+    // A kind with a piece of its own comes with its looks and components; a
+    // build without that piece still gets a plain bubble of the kind.
+    const bool ownPiece = !piece.empty() && eng::Templates::Has(piece);
     eng::GameObject* go = nullptr;
-    if (ownLooks)
-        go = eng::Instantiate(monsterTemplate, kind == 53 ? position + glm::vec3(10.0f, 15.0f, 0.0f) : position);
-    // An obstacle comes with its own components when the build has a template for it.
-    else if (kind == 15 && eng::Templates::Has(kBlockCoreTemplate)) go = eng::Instantiate(kBlockCoreTemplate, position);
-    else if (!monster && eng::Templates::Has(obstacleTemplate)) go = eng::Instantiate(obstacleTemplate, position);
-    else go = eng::Instantiate(kBallTemplate, position);
+    if (ownPiece) {
+        const glm::vec3 at = kind == 53 ? position + glm::vec3(10.0f, 15.0f, 0.0f) : position;
+        go = eng::Instantiate(piece, at, glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)));
+    } else {
+        go = eng::Instantiate(kBallTemplate, position);
+    }
     if (!go) return nullptr;
     if (!monster) go->tag = "ball";
     Bubble* b = go->GetComponent<Bubble>();
@@ -334,12 +422,15 @@ Bubble* BubbleManager::GetOneBubbleAtPosition(const glm::vec3& position, BubbleT
     if (k >= 61 && k <= 68) shown = k - 60;
     if (k >= 81 && k <= 88) shown = k - 80;
     if (k >= 21 && k <= 28) shown = k - 20;
-    if (auto* r = ownLooks ? nullptr : go->GetComponent<eng::SpriteRenderer>()) {
+    auto* r = monster && ownPiece ? nullptr : go->GetComponent<eng::SpriteRenderer>();
+    // A piece that draws itself keeps its own look; the rest show their kind's sprite.
+    if (r && !(ownPiece && r->sprite)) {
         r->sprite = shown == k ? getBubbleSprite(type) : getBubbleSprite(ToType(shown));
-        // Kinds of the follow-up issues show a labelled plain ball until their pieces exist.
-        if (!r->sprite && shown >= 0 && shown < static_cast<int>(bubbleSprites.size())) r->sprite = bubbleSprites[static_cast<size_t>(shown)];
-        if (k == 57 || k == 58) r->SetEnabled(false);
+        // Kinds without a sprite of their own show their labelled placeholder.
+        if (!r->sprite && shown >= 0 && shown < static_cast<int>(bubbleSprites.size()))
+            r->sprite = bubbleSprites[static_cast<size_t>(shown)];
     }
+    if (r && (k == 57 || k == 58)) r->SetEnabled(false);
     const bool bounce = k == 48 || k == 50 || k == 69 || k == 71 || (k >= 91 && k <= 96) || (k >= 201 && k <= 205);
     haveBounce = haveBounce || bounce;
     haveEnergy = haveEnergy || k == 74 || k == 77;

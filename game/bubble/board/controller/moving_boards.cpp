@@ -184,6 +184,7 @@ bool BubbleManager::DockInMovingBoard(glm::vec2 point) {
         return true;
     }
     // Every cell beside it is taken: the shot bursts and the next one loads.
+    ReturnTrail();
     if (Bubble* shot = _shooter.get()) shot->BeginRemove(0.01f, boom0);
     _shooter.reset();
     _fired = false;
@@ -205,6 +206,8 @@ void BubbleManager::ParkInMovingBoard(MovingBoard& board, Index cell) {
     shot->row = cell.row;
     shot->col = cell.col;
     board.boxGrid->Set(cell, shot);
+    ReturnTrail();
+    RemoveHitEffect();
     board.checkBall = shot;
     _fired = false;
     board.StopBubble();

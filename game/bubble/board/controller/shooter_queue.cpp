@@ -57,6 +57,7 @@ void BubbleManager::LoadShoottype_one() {
         CommonDataBubble::Combo_RewardBull = 0;
         displays->RewardSetValue(5);
         _shooter = GetShooterBubbleAtPosition(GetNextPosition(), BubbleType::Color14);
+        changeBullEffect(_shooter.get(), MarkTemplate(14));
         if (sprite_animation) sprite_animation->Shoot_Five();
         if (fiveshooteffect) fiveshooteffect->SetActive(true);
         Play(fiveShoot);
@@ -66,6 +67,7 @@ void BubbleManager::LoadShoottype_one() {
         _shooter = GetShooterBubbleAtPosition(GetNextPosition(), t);
         if (fiveshooteffect) fiveshooteffect->SetActive(false);
     }
+    if (_shooter && IsSpecialShot(_shooter->type())) Pop(ToInt(_shooter->type()));
     if (bull_path && _shooter) bull_path->move(_shooter->gameObject(), 1);
     RemoveBall(_next);
     _next = GetShooterBubbleAtPosition(GetNextPosition(), BubbleType::None);
@@ -94,6 +96,7 @@ void BubbleManager::LoadShoottype_two() {
             CommonDataBubble::Combo_RewardBull = 0;
             displays->RewardSetValue(5);
             _shooter = GetShooterBubbleAtPosition(GetNextPosition(), BubbleType::Color13);
+            changeBullEffect(_shooter.get(), MarkTemplate(13));
             if (sprite_animation) sprite_animation->Shoot_Five();
             if (fiveshooteffect) fiveshooteffect->SetActive(true);
             Play(fiveShoot);
@@ -104,6 +107,7 @@ void BubbleManager::LoadShoottype_two() {
             if (fiveshooteffect) fiveshooteffect->SetActive(false);
             fromNext = true;
         }
+        if (_shooter && IsSpecialShot(_shooter->type())) Pop(ToInt(_shooter->type()));
         if (bull_path && _shooter) bull_path->move(_shooter->gameObject(), 1);
         if (stock == 10) Play(reciprocal_tenball);
         if (fromNext && _next) {
@@ -121,9 +125,11 @@ void BubbleManager::ExchangeBull() {
     const BubbleType shotType = _shooter->type(), nextType = _next->type();
     RemoveBall(_next);
     _next = GetShooterBubbleAtPosition(GetShooterPosition(), shotType);
+    MarkSpecialShot(_next.get(), false);
     if (bull_path && _next) bull_path->move(_next->gameObject(), 2);
     RemoveBall(_shooter);
     _shooter = GetShooterBubbleAtPosition(GetNextPosition(), nextType);
+    MarkSpecialShot(_shooter.get(), false);
     if (bull_path && _shooter) bull_path->move(_shooter->gameObject(), 1);
     Play(exchange);
     if (GameDataManager* data = Singleton<GameDataManager>::Instance()) data->setExchangeNumber();
@@ -140,6 +146,7 @@ void BubbleManager::ExchangeShootBull(int tag) {
     bubble_tag = was;
     Play(getballeffect);
     _shooter = GetShooterBubbleAtPosition(GetShooterPosition(), getBullType(tag));
+    changeBullEffect(_shooter.get(), MarkTemplate(ToInt(getBullType(tag)) == 11 ? 11 : 12));
 }
 
 void BubbleManager::ExchangeColorBull(int tag) {
@@ -148,6 +155,32 @@ void BubbleManager::ExchangeColorBull(int tag) {
     RemoveBall(_shooter);
     _shooter = GetShooterBubbleAtPosition(GetShooterPosition(), getBullType(tag));
     Play(getballeffect);
+    changeBullEffect(_shooter.get(), MarkTemplate(tag == 11 ? 11 : 12));
+}
+
+void BubbleManager::changeBullEffect(Bubble* ball, const std::string& effect) {
+    if (!ball || !eng::Templates::Has(effect)) return;
+    if (auto* r = ball->GetComponent<eng::SpriteRenderer>()) r->sprite = nullptr;
+    const glm::vec3 at = ball->transform()->position();
+    if (eng::GameObject* mark = eng::Instantiate(effect, at)) {
+        mark->transform()->SetParent(ball->transform(), true);
+        mark->transform()->SetPosition(at);
+        mark->SetActive(true);
+    }
+}
+
+void BubbleManager::MarkSpecialShot(Bubble* ball, bool pop) {
+    if (!ball || !IsSpecialShot(ball->type())) return;
+    const int k = ToInt(ball->type());
+    changeBullEffect(ball, MarkTemplate(k));
+    if (pop) Pop(k);
+}
+
+void BubbleManager::Pop(int shotType) {
+    static constexpr int kPops[] = {G::getCleanboom, G::getColorboom, G::getsmallboom, G::getlineboom};
+    if (shotType < 11 || shotType > 14) return;
+    const glm::vec3 at = hugePopEffectpos ? hugePopEffectpos->transform()->position() : GetShooterPosition();
+    createEffect(kPops[shotType - 11], at);
 }
 
 void BubbleManager::RewardBallComplete() {

@@ -45,9 +45,10 @@ void BubbleManager::winCallback() {
     iswinorlose = true;
     displays->RewardSetValue(0);
     if (ShootPort) {
+        // The launcher turns back upright instead of snapping.
         eng::Transform* t = ShootPort->transform();
         eng::tween::Kill(t);
-        t->SetLocalEulerAngles({0, 0, 0});
+        eng::tween::LocalRotate(t, glm::vec3(0.0f), 0.3f);
     }
     ClearLingArrayPoint();
     const auto at = CelebrationSchedule(CommonDataBubble::current_game_type);
@@ -57,10 +58,22 @@ void BubbleManager::winCallback() {
     Invoke("showNext3", at[3]);
     Play(win);
     if (AudioBubble* audio = Singleton<AudioBubble>::Instance()) audio->PauseMusic();
+    ReturnTrail();
     if (CommonDataBubble::current_game_type == BubbleGameType::Pressure) {
+        // The cleared board slides up and away; the press line's caption goes when it is gone.
         if (pressLine) pressLine->SetActive(false);
-        if (TopParent) TopParent->SetActive(false);
+        if (ball_parent) {
+            eng::Transform* t = ball_parent->transform();
+            eng::tween::Kill(t);
+            eng::tween::Move(t, glm::vec3(0.0f, 500.0f, 0.0f), 2.0f).OnComplete([this] { hidePressTop(); });
+        } else {
+            hidePressTop();
+        }
     }
+}
+
+void BubbleManager::hidePressTop() {
+    if (TopParent) TopParent->SetActive(false);
 }
 
 void BubbleManager::loseCallback() {
