@@ -229,6 +229,8 @@ GameObject* BuildShop(GameObject* root, const std::function<void()>& clicked) {
     constexpr int kDepth = 50;
     constexpr Color kDark{0.1f, 0.1f, 0.1f, 1.0f};
     GameObject* panel = Card(root, "ShopCanvas", "Vans", {440, 560}, kDepth);
+    // Opaque: the start panel stays open beneath it.
+    panel->transform()->Find("Card")->gameObject()->GetComponent<eng::UISprite>()->color.a = 1.0f;
     auto* shop = panel->AddComponent<ZZ::ZIRShop>();
     shop->moneyLeft = 10000;  // a starting purse: nothing else in the game pays into it
     shop->coinsText = Label(panel, "Money", "0", {300, 40}, {0, 185}, 26, kDepth + 2)->gameObject();
@@ -353,25 +355,26 @@ void BuildZigzagScene() {
         if (click) click->PlaySound();
     };
 
-    GameObject* start = Card(root, "PauseCanvas", "Zigzag", {400, 540}, 10);
-    Label(start, "Hint", "Tap anywhere to turn.\nStay on the road, pick up gems!", {380, 80}, {0, 165}, 20, 12);
-    GameObject* prompt = Label(start, "Prompt", "TAP TO START", {300, 40}, {0, 105}, 22, 12)->gameObject();
+    GameObject* start = Card(root, "PauseCanvas", "Zigzag", {400, 500}, 10);
+    Label(start, "Hint", "Tap anywhere to turn.\nStay on the road, pick up gems!", {380, 80}, {0, 150}, 20, 12);
+    GameObject* prompt = Label(start, "Prompt", "TAP TO START", {300, 40}, {0, 92}, 22, 12)->gameObject();
     prompt->AddComponent<ZZ::ZIRTextByPlatform>();
-    RetainedButton(start, "PlayButton", "Play", {220, 64}, {0, 40}, kPlayColor, eng::EventDelegate(gm, "Unpause"), 12);
+    RetainedButton(start, "PlayButton", "Play", {220, 64}, {0, 30}, kPlayColor, eng::EventDelegate(gm, "Unpause"), 12);
     GameObject* shopPanel = BuildShop(root, clicked);
-    RetainedButton(start, "ShopButton", "Vans", {220, 56}, {0, -35}, kButtonColor,
+    RetainedButton(start, "ShopButton", "Vans", {220, 56}, {0, -42}, kButtonColor,
                    eng::EventDelegate([shop = eng::Ptr<GameObject>(shopPanel), clicked] {
                        clicked();
                        if (shop) shop->SetActive(true);
                    }),
                    12);
-    eng::UIButton* toggle = RetainedButton(start, "SoundButton", "Music on/off", {220, 50}, {0, -100}, kButtonColor, {}, 12);
+    eng::UIButton* toggle =
+        RetainedButton(start, "SoundButton", "Music on/off", {220, 50}, {0, -105}, kButtonColor, {}, 12);
     auto* sound = toggle->gameObject()->AddComponent<ZZ::ZIRToggleSound>();
     sound->soundObject = controllerGo;
     eng::EventDelegate::Set(toggle->onClick, eng::EventDelegate([s = eng::Ptr<ZZ::ZIRToggleSound>(sound)] {
                                 if (s) s->ToggleSound();
                             }));
-    RetainedButton(start, "HomeButton", "Back to games", {220, 56}, {0, -170}, kExitColor,
+    RetainedButton(start, "HomeButton", "Back to games", {220, 56}, {0, -172}, kExitColor,
                    eng::EventDelegate(gm, "BackTOSelectGameScene"), 12);
     game->pauseCanvas = start;
 

@@ -73,7 +73,8 @@ void LineRenderer::CollectTextured(render_internal::DrawList& list, const Materi
         const int x1 = static_cast<int>(std::lround(tj * texWidth));
         const RectI region{std::min(x0, tex->width() - 1), 0, std::max(1, x1 - x0), tex->height()};
         const glm::vec3 middle = (a + b) * 0.5f;
-        const Color tint = fog.Apply(Color::LerpUnclamped(startColor, endColor, (ti + tj) * 0.5f) * material.color, middle);
+        const Color along = Color::LerpUnclamped(startColor, endColor, (ti + tj) * 0.5f);
+        const Color tint = fog.Apply(along * material.color, middle);
         list.Quad(corners, tex, region, tint, false, false, false);
     }
 }

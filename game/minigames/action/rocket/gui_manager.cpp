@@ -254,7 +254,8 @@ void AdsShow::OnShowAds() {
 
 void AdsShow::RewardAdCall() {
     waiting_ = false;
-    if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) ads->RewardAdClosed.Remove(this, &AdsShow::RewardAdCall);
+    if (MobileAdsManager* ads = MobileAdsManager::Instance.get())
+        ads->RewardAdClosed.Remove(this, &AdsShow::RewardAdCall);
     Continue();
 }
 
