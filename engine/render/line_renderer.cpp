@@ -82,7 +82,8 @@ void LineRenderer::CollectTextured(render_internal::DrawList& list, const Materi
 void LineRenderer::Collect(render_internal::DrawList& list) {
     const int n = positionCount();
     if (n < 2) return;
-    if (sharedMaterial() && sharedMaterial()->mainTexture) {
+    const TexturePtr texture = sharedMaterial() ? sharedMaterial()->mainTexture : nullptr;
+    if (texture && texture->width() > 0 && texture->height() > 0) {
         CollectTextured(list, *sharedMaterial());
         return;
     }
