@@ -99,6 +99,12 @@ GameObject* BuildDrivePanel(InputSystem* input, UIWalkScene* hud) {
     input->reverseImage = sign;
     reverse->onPress = [in] { if (in) in->ToggleReversing(); };
 
+    // The horn sounds while held, on every machine that drives with this panel.
+    const eng::Ptr<UIWalkScene> h = hud;
+    DriveButton* horn = Held(carPanel, "HornButton", "Horn", {0, 0}, {110, 270}, {110, 46}, kKey);
+    horn->onPress = [h] { if (h) h->HornOn(); };
+    horn->onRelease = [h] { if (h) h->HornOff(); };
+
     // The desktop's choice: the keys (arrows or WASD, Space, R, H), or one
     // of the touch steerings with the on-screen pedals.
     eng::Button* choice = placeholder::CanvasButton(carPanel, "Controls", "Controls: keys", {170, 44}, {0, 0},

@@ -17,6 +17,9 @@ inline constexpr float kPoolHalfSize = 9.0f;
 inline constexpr float kPoolFloorY = -5.0f;
 inline constexpr float kPoolSurfaceY = -0.3f;
 
+// Where the fires burn, on scorched patches at the place "Fires".
+inline constexpr glm::vec3 kFireSpots[3] = {{-40.0f, 0.0f, 40.0f}, {-34.0f, 0.0f, 44.0f}, {-45.0f, 0.0f, 46.0f}};
+
 class JPWater;
 
 // Returns the pool, whose camera the scene sets once it has one.
