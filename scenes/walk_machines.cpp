@@ -290,14 +290,15 @@ void BuildFireTruck() {
     nozzle->transform()->SetLocalPosition({0, 0, 1.9f});
     control->Hose_Trans = nozzle->transform();
     // The hose: the water jet and the view that replaces the main camera
-    // while it sprays, looking along the jet from behind the arm's end.
+    // while it sprays, looking along the jet from just behind the arm's end
+    // (ahead of the truck's sign).
     GameObject* hose = GameObject::Create("Fire_Hose", nozzle->transform());
     Shape(hose->transform(), PrimitiveType::Cube, "Water", {0, 0, FireTruck::kHoseReach / 2},
           {0.15f, 0.15f, FireTruck::kHoseReach}, Color(0.45f, 0.7f, 1.0f));
     GameObject* view = GameObject::Create("HoseView", hose->transform());
     view->tag = "MainCamera";
-    view->transform()->SetLocalPosition({0, 1.6f, -4.5f});
-    view->transform()->SetLocalEulerAngles({8, 0, 0});
+    view->transform()->SetLocalPosition({0, 0.9f, -1.6f});
+    view->transform()->SetLocalEulerAngles({6, 0, 0});
     auto* camera = view->AddComponent<eng::Camera>();
     camera->clearFlags = eng::CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.62f, 0.8f, 0.95f);
