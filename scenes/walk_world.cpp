@@ -247,8 +247,8 @@ void BuildPoolPit(glm::vec3 origin) {
 }
 
 // The pool, sunk into the ground: a ramp along its west side leads the pet
-// down to the floor, where it wades (slowed and half floating) with the
-// camera following it under the surface.
+// down into the water, where it floats at the surface and swims (slowed),
+// and back up out of it.
 JPWater* BuildLake(eng::Light* sun) {
     constexpr float kDepth = kPoolSurfaceY - kPoolFloorY;
     constexpr float kSize = 2 * kPoolHalfSize;
