@@ -24,6 +24,7 @@ using eng::GameObject;
 const Color kPedal{0.2f, 0.6f, 0.3f, 0.9f};
 const Color kBrake{0.75f, 0.2f, 0.2f, 0.9f};
 const Color kKey{0.2f, 0.45f, 0.8f, 0.9f};
+const Color kHorn{0.8f, 0.6f, 0.1f, 0.9f};
 // The reverse sign's two looks: the key's blue going forward, orange backing.
 const glm::vec4 kGoingForward{0.2f, 0.45f, 0.8f, 0.95f};
 const glm::vec4 kBacking{0.95f, 0.5f, 0.1f, 0.95f};
@@ -98,6 +99,12 @@ GameObject* BuildDrivePanel(InputSystem* input, UIWalkScene* hud) {
     sign->sprite = input->reverseOffSprite;
     input->reverseImage = sign;
     reverse->onPress = [in] { if (in) in->ToggleReversing(); };
+
+    // The horn sounds while held, on every machine that drives with this panel.
+    const eng::Ptr<UIWalkScene> h = hud;
+    DriveButton* horn = Held(carPanel, "HornButton", "Horn", {0, 0}, {110, 270}, {110, 46}, kHorn);
+    horn->onPress = [h] { if (h) h->HornOn(); };
+    horn->onRelease = [h] { if (h) h->HornOff(); };
 
     // The desktop's choice: the keys (arrows or WASD, Space, R, H), or one
     // of the touch steerings with the on-screen pedals.

@@ -7,12 +7,14 @@
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/text_mesh.h"
 #include "engine/rig/navigation_markers.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/walk/damage/mesh_deformer.h"
+#include "game/walk/damage/vehicle_damage_effect.h"
 #include "game/walk/machines/common_control.h"
 #include "game/walk/machines/fire_control.h"
 #include "game/walk/machines/fire_truck.h"
@@ -23,6 +25,8 @@
 #include "scenes/placeholder_shapes.h"
 #include "scenes/walk_car_effects.h"
 #include "scenes/walk_machines_parts.h"
+#include "scenes/walk_pet.h"
+#include "scenes/walk_world.h"
 #include "scenes/walk_work_machines.h"
 
 namespace walk_parts {
@@ -70,7 +74,7 @@ eng::Light* Lamp(eng::Transform* parent, const std::string& name, glm::vec3 pos,
 
 GameObject* Body(const std::string& name, const WheeledSpec& spec) {
     GameObject* car = GameObject::Create(name);
-    car->tag = "Car";
+    car->tag = "Pickup";
     car->transform()->SetPosition({spec.at.x, spec.wheelRadius + 0.35f + spec.size.y / 2, spec.at.z});
     car->AddComponent<eng::BoxCollider>()->size = spec.size;
     auto* body = car->AddComponent<eng::Rigidbody>();
@@ -186,27 +190,44 @@ using namespace walk_parts;
 constexpr float kDentSpeeds[2] = {4.0f, 20.0f};
 constexpr float kSmokeDents = 0.8f, kFireDents = 1.5f;
 
-void BuildCar() {
-    WheeledSpec spec;
-    spec.at = {12, 0, 2};
-    spec.label = "Car";
-    GameObject* car = Body("Car", spec);
-    GameObject* cabin = Shape(car->transform(), PrimitiveType::Cube, "Cabin", {0, 0.75f, -0.3f}, {1.7f, 0.7f, 2.0f},
-                              Color(0.7f, 0.85f, 0.95f));
-    (void)cabin;
+// A plain car with its dents: the hull is a plain box, so a few crashes
+// into a wall at town speeds smoke and more set it burning.
+GameObject* PlainCar(const std::string& name, const WheeledSpec& spec) {
+    GameObject* car = Body(name, spec);
+    Shape(car->transform(), PrimitiveType::Cube, "Cabin", {0, 0.75f, -0.3f}, {1.7f, 0.7f, 2.0f},
+          Color(0.7f, 0.85f, 0.95f));
     walk::VehicleController* drive = Drive(car, spec);
     auto* control = car->AddComponent<CommonControl>();
     control->mainControl = drive;
     control->HaveMachineMode = false;
     Seat(car, control, spec);
-    // Dents from a hit at town speeds: the hull is a plain box, so a few
-    // crashes into a wall smoke and more set it burning.
     AddCarDamage(car, spec.size.y / 2 + 0.2f, car->transform()->Find("Hull")->GetComponent<eng::MeshFilter>());
     auto* dents = car->GetComponent<MeshDeformer>();
     dents->minMaxCollisionVelocity = {kDentSpeeds[0], kDentSpeeds[1]};
     dents->minMaxDeformationRange = {0.0f, 1.2f};
     dents->SmokeValue = kSmokeDents;
     dents->FireValue = kFireDents;
+    OnMachineLayer(car);
+    return car;
+}
+
+void BuildCar() {
+    WheeledSpec spec;
+    spec.at = {12, 0, 2};
+    spec.label = "Car";
+    PlainCar("Car", spec);
+}
+
+// It stands burning until a repair; then it drives like the other car.
+void BuildBurntCar() {
+    WheeledSpec spec;
+    spec.at = {28, 0, 2};
+    spec.color = Color(0.25f, 0.25f, 0.27f);
+    spec.label = "Burnt car";
+    GameObject* car = PlainCar("BurntCar", spec);
+    auto* damage = car->GetComponent<VehicleDamageEffect>();
+    damage->AddSmokeOrFire("Smoke");
+    damage->AddSmokeOrFire("Fire");
 }
 
 // A fire the hoses can reach: a flame on the water's layer with its spray.
@@ -224,9 +245,11 @@ FireControl* Fire(eng::Transform* flame) {
 
 void BuildFires() {
     auto* show = GameObject::Create("FireShowControl")->AddComponent<FireShowControl>();
-    if (GameObject* spots = GameObject::Find("FireSpots"))
-        for (eng::Transform* child : spots->transform()->children())
-            if (child->gameObject()->name == "Flame") show->FireControls.emplace_back(Fire(child));
+    for (const glm::vec3& p : kFireSpots) {
+        GameObject* flame = Shape(nullptr, PrimitiveType::Sphere, "Flame", p + glm::vec3(0, 0.7f, 0),
+                                  {1.2f, 1.4f, 1.2f}, Color(1.0f, 0.4f, 0.05f));
+        show->FireControls.emplace_back(Fire(flame->transform()));
+    }
     // One more by the fire station, in reach of the parked truck's hose.
     GameObject* near = Shape(nullptr, PrimitiveType::Sphere, "Flame", {36, 1.5f, 16}, {2.0f, 3.0f, 2.0f},
                              Color(1.0f, 0.4f, 0.05f));
@@ -252,7 +275,6 @@ void BuildFireTruck() {
     control->mainControl = drive;
     control->HaveMachineMode = true;
     control->HaveSpecialAction = true;
-    control->JoyStickNames = {"Joystick"};
 
     // Turntable, two arm joints and the nozzle at the arm's end.
     GameObject* table = Shape(truck->transform(), PrimitiveType::Cylinder, "Turntable", {0, 0.6f, -1.2f},
@@ -270,20 +292,35 @@ void BuildFireTruck() {
           Color(0.9f, 0.75f, 0.2f));
     control->Arm1 = joint1->transform();
     control->Arm2 = joint2->transform();
-    GameObject* nozzle = GameObject::Create("Nozzle", joint2->transform());
+    GameObject* nozzle = GameObject::Create("Hose_Trans", joint2->transform());
     nozzle->transform()->SetLocalPosition({0, 0, 1.9f});
-    control->Nozzle = nozzle->transform();
-    GameObject* hose = Shape(nozzle->transform(), PrimitiveType::Cube, "Water", {0, 0, FireTruck::kHoseReach / 2},
-                             {0.15f, 0.15f, FireTruck::kHoseReach}, Color(0.45f, 0.7f, 1.0f));
+    control->Hose_Trans = nozzle->transform();
+    // The hose: the water jet and the view that replaces the main camera
+    // while it sprays, looking along the jet from just behind the arm's end
+    // (ahead of the truck's sign).
+    GameObject* hose = GameObject::Create("Fire_Hose", nozzle->transform());
+    Shape(hose->transform(), PrimitiveType::Cube, "Water", {0, 0, FireTruck::kHoseReach / 2},
+          {0.15f, 0.15f, FireTruck::kHoseReach}, Color(0.45f, 0.7f, 1.0f));
+    GameObject* view = GameObject::Create("HoseView", hose->transform());
+    view->tag = "MainCamera";
+    view->transform()->SetLocalPosition({0, 0.9f, -1.6f});
+    view->transform()->SetLocalEulerAngles({6, 0, 0});
+    auto* camera = view->AddComponent<eng::Camera>();
+    camera->clearFlags = eng::CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.62f, 0.8f, 0.95f);
+    camera->farClipPlane = 400.0f;
     hose->SetActive(false);
-    control->Hose = hose;
+    control->Fire_Hose = hose;
+    control->JoyStickNames = {"Joystick", "Lever"};  // the lever moves the second arm joint
     Seat(truck, control, spec);
+    OnMachineLayer(truck);
 }
 
 }  // namespace
 
 void BuildWalkMachines() {
     BuildCar();
+    BuildBurntCar();
     BuildFires();
     BuildFireTruck();
     BuildWorkMachines();

@@ -37,7 +37,7 @@ struct WheeledSpec {
 eng::AudioSource* Sound(eng::GameObject* owner, const std::string& tone, bool loop);
 eng::GameObject* Label(eng::Transform* parent, const std::string& text, glm::vec3 pos);
 eng::Light* Lamp(eng::Transform* parent, const std::string& name, glm::vec3 pos, eng::Color dark, eng::Color lit);
-// The body at its place: a rigid box tagged "Car" with its hull and label.
+// The body at its place: a rigid box tagged "Pickup" with its hull and label.
 eng::GameObject* Body(const std::string& name, const WheeledSpec& spec);
 walk::VehicleController* Drive(eng::GameObject* car, const WheeledSpec& spec);
 // Sets the seat, the exit and the camera offsets; returns the trigger around

@@ -19,6 +19,12 @@ void DefineWalkLayers() {
     eng::Layers::Define(kWalkPlayerLayer, "WalkPlayer");
 }
 
+void OnMachineLayer(eng::GameObject* root) {
+    if (!root) return;
+    if (root->layer() == 0) root->SetLayer(kMachineLayer);
+    for (eng::Transform* child : root->transform()->children()) OnMachineLayer(child->gameObject());
+}
+
 eng::GameObject* BuildWalker(int modelId) {
     DefineWalkLayers();
     eng::GameObject* root = eng::GameObject::Create("WalkPlayer");
@@ -44,11 +50,11 @@ eng::GameObject* BuildWalker(int modelId) {
     move->AudioSet = voice;
     move->JumpClip = eng::MissingClipTone("walk_jump");
     move->AttackClip = eng::MissingClipTone("walk_attack");
-    // Level with the pool's floor: the pet half floats and wades along the
-    // bottom, so the camera following it goes under the surface.
-    move->waterLevel = kPoolFloorY;
+    // The pool's surface: the pet floats with its head out and swims, and
+    // the camera following it stays above the water.
+    move->waterLevel = kPoolSurfaceY;
     move->floatHeight = 1.2f;
-    move->bounceDamp = 0.05f;
+    move->bounceDamp = 0.3f;  // steady at the surface rather than bobbing
     move->buoyancyCentreOffset = {0, 0.4f, 0};
 
     eng::GameObject* basket = eng::GameObject::Create("BasketBallPos", root->transform());

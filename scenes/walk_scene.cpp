@@ -51,7 +51,7 @@ eng::FollowCamera* BuildCamera() {
     auto* rig = cam->AddComponent<eng::FollowCamera>();
     rig->followOffset = {0, 3.4f, -7.0f};
     rig->lookAtOffset = {0, 1.4f, 0};
-    rig->obstacleLayers &= ~(1 << kWalkPlayerLayer);
+    rig->obstacleLayers &= ~(1 << kWalkPlayerLayer) & ~eng::Layers::GetMask({kMachineLayer});
     return rig;
 }
 

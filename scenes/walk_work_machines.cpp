@@ -23,6 +23,7 @@
 #include "game/walk/vehicle/vehicle_controller.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/walk_machines_parts.h"
+#include "scenes/walk_pet.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ void BuildForklift() {
     }
     SolidPart(fork->transform(), "Carriage", {0, 0.3f, 0.05f}, {1.0f, 0.6f, 0.08f}, kSteel);
     Pose(lift->AniSet.get(), "Action_1", fork->transform(), {0, 0, 0}, {0, 0, 0})->workPosition = {0, 2.2f, 0.1f};
+    OnMachineLayer(lift->gameObject());
 }
 
 void BuildWheelLoader() {
@@ -182,6 +184,7 @@ void BuildWheelLoader() {
     SolidPart(b, "BucketBack", {0, 0.35f, 0}, {2.3f, 0.7f, 0.08f}, kSteel);
     for (float side : {-1.15f, 1.15f}) SolidPart(b, "BucketSide", {side, 0.3f, 0.45f}, {0.08f, 0.5f, 0.9f}, kSteel);
     Pose(loader->AniSet.get(), "Action_2", b, {kCurled, 0, 0}, {kPoured, 0, 0});
+    OnMachineLayer(loader->gameObject());
 }
 
 void BuildDumpTruck() {
@@ -237,6 +240,7 @@ void BuildDumpTruck() {
     gate->transform()->SetPosition(hingeAt + glm::vec3(0, -0.35f, 0));
     gate->AddComponent<eng::BoxCollider>()->size = {2.2f, 0.7f, 0.08f};
     gate->AddComponent<eng::Rigidbody>()->mass = 8.0f;  // light enough for the load to push open
+    gate->SetLayer(kMachineLayer);  // a part of the truck, though no child of it
     Shape(gate->transform(), PrimitiveType::Cube, "Tailgate", {0, 0, 0}, {2.2f, 0.7f, 0.08f},
           Color(0.3f, 0.55f, 0.85f));
     GameObject* anchor = Pivot(gate->transform(), "TailgateAnchor", {0, 0.35f, 0});
@@ -249,6 +253,7 @@ void BuildDumpTruck() {
     parts->Ani = truck->AniSet;
     parts->tailgateJoint = hinge;
     parts->tailgateAnchor = anchor->transform();
+    OnMachineLayer(truck->gameObject());
 }
 
 // One probe point: a short segment along its forward direction.
@@ -356,6 +361,7 @@ void BuildExcavator() {
     // deck nor the cab hides a bucket lowered to the ground.
     digger->CamFollowOffset2 = {4.0f, 9.0f, -5.0f};
     digger->CamTrackedOffset2 = {0.4f, -0.5f, 4.0f};
+    OnMachineLayer(body);
 }
 
 HeliRotorController* Rotor(Transform* parent, const char* name, glm::vec3 at, glm::vec3 size,
@@ -376,7 +382,7 @@ void BuildHelicopter() {
     spec.wheelRadius = 0.0f;
     // The body's origin is at its skids, so its ground probe reads about zero when it stands.
     GameObject* heli = GameObject::Create("Helicopter");
-    heli->tag = "Car";
+    heli->tag = "Pickup";
     heli->transform()->SetPosition({spec.at.x, 0.1f, spec.at.z});
     auto* box = heli->AddComponent<eng::BoxCollider>();
     box->size = spec.size;
@@ -470,6 +476,7 @@ void BuildHelicopter() {
     heliControl->ExitPoint->SetLocalPosition({-spec.size.x / 2 - 1.0f, 0.1f, 0});
     heliControl->CamFollowOffset = {0, 6, -14};
     heliControl->CamTrackedOffset = {0, 1, 0};
+    OnMachineLayer(heli);
 }
 
 }  // namespace

@@ -26,7 +26,6 @@
 #include "engine/ui/texture2d.h"
 #include "game/core/start/fade_in.h"
 #include "engine/rig/navigation_markers.h"
-#include "game/walk/machines/parked_machine.h"
 #include "game/walk/rides/ride_hooks.h"
 #include "game/walk/tasks/task_volumes.h"
 #include "game/walk/water/jp_water.h"
@@ -278,8 +277,8 @@ void FineGrid(eng::Mesh& mesh) {
 }
 
 // The pool, sunk into the ground: a ramp along its west side leads the pet
-// down to the floor, where it wades (slowed and half floating) with the
-// camera following it under the surface.
+// down into the water, where it floats at the surface and swims (slowed),
+// and back up out of it.
 JPWater* BuildLake(eng::Light* sun) {
     constexpr float kDepth = kPoolSurfaceY - kPoolFloorY;
     constexpr float kSize = 2 * kPoolHalfSize;
@@ -518,64 +517,21 @@ void BuildFerrisWheel() {
     theme->ClickClip = Tone("RideLeave");
 }
 
-void BuildWheels(eng::Transform* car, float halfWidth, float halfLength) {
-    for (float x : {-halfWidth, halfWidth})
-        for (float z : {-halfLength, halfLength}) {
-            GameObject* w = Shape(car, PrimitiveType::Cylinder, "Wheel", {x, -0.45f, z}, {0.8f, 0.15f, 0.8f},
-                                  Color(0.12f, 0.12f, 0.12f));
-            w->transform()->SetLocalEulerAngles({0, 0, 90});
-        }
-}
-
-ParkedMachine* BuildMachine(const std::string& name, glm::vec3 at, glm::vec3 size, Color color,
-                            const std::string& label) {
-    Flat(name + "Parking", at, {size.x + 3, size.z + 3}, Color(0.55f, 0.55f, 0.6f));
-    GameObject* car = Solid(nullptr, name, {at.x, 0.5f + size.y / 2, at.z}, size, color);
-    car->tag = "Pickup";
-    car->AddComponent<eng::NavigationTarget>()->label = label;
-    // The cabin and wheels as children of a body that is scaled: put them on a holder.
-    GameObject* look = GameObject::Create(name + "Look");
-    look->transform()->SetPosition(car->transform()->position());
-    Shape(look->transform(), PrimitiveType::Cube, "Cabin", {0, size.y / 2 + 0.4f, -size.z * 0.1f},
-          {size.x * 0.8f, 0.8f, size.z * 0.45f}, Color(0.7f, 0.85f, 0.95f));
-    BuildWheels(look->transform(), size.x / 2, size.z * 0.35f);
-    Sign(look->transform(), label, {0, size.y + 1.3f, 0}, 0.45f);
-    auto* machine = car->AddComponent<ParkedMachine>();
-    GameObject* seat = GameObject::Create(name + "Seat", look->transform());
-    seat->transform()->SetLocalPosition({0, -size.y / 2, 0});
-    machine->SeatPoint = seat->transform();
-    GameObject* exit = GameObject::Create(name + "Exit", look->transform());
-    exit->transform()->SetLocalPosition({-size.x / 2 - 1.5f, -size.y / 2 - 0.4f, 0});
-    machine->ExitPoint = exit->transform();
-    GameObject* reach = GameObject::Create(name + "Reach", look->transform());
-    reach->transform()->SetLocalPosition({0, -size.y / 2, 0});
-    Volume<MachineEnterVolume>(reach, {0, 1, 0}, {size.x + 3, 3, size.z + 3})->Machine = machine;
-    return machine;
-}
-
 void BuildParking() {
     Sign(nullptr, "Parking", {14, 3, -2.5f}, 0.6f);
-    ParkedMachine* burnt = BuildMachine("BurntCar", {28, 0, 2}, {2, 1, 4}, Color(0.25f, 0.25f, 0.27f), "Burnt car");
-    burnt->hasDamage = true;
-    burnt->onFire = true;
-    GameObject* fire = Shape(nullptr, PrimitiveType::Sphere, "BurntCarFire", {28, 2.2f, 2}, {1.6f, 1.2f, 2.4f},
-                             Color(1.0f, 0.45f, 0.05f));
-    burnt->FireLook = fire;
-    // The places where the fire truck and the helicopter will stand.
+    // The places where the burnt car, the fire truck and the helicopter stand.
+    Flat("BurntCarParking", {28, 0, 2}, {5, 7}, Color(0.55f, 0.55f, 0.6f));
     Flat("FireTruckParking", {36, 0, 2}, {5, 7}, Color(0.55f, 0.55f, 0.6f));
     Flat("HelicopterPad", {46, 0, 2}, {8, 8}, Color(0.4f, 0.4f, 0.45f));
     Sign(nullptr, "H", {46, 0.6f, -2.1f}, 0.8f);
 }
 
 void BuildFireSpots() {
-    GameObject* spots = Place("FireSpots", {-40, 0, 40}, "Fires");
-    const glm::vec3 at[] = {{0, 0, 0}, {6, 0, 4}, {-5, 0, 6}};
-    for (const glm::vec3& p : at) {
-        Shape(spots->transform(), PrimitiveType::Cube, "FireSpot", p + glm::vec3(0, 0.03f, 0), {3, 0.04f, 3},
+    const glm::vec3 centre = kFireSpots[0];
+    GameObject* spots = Place("FireSpots", centre, "Fires");
+    for (const glm::vec3& p : kFireSpots)
+        Shape(spots->transform(), PrimitiveType::Cube, "FireSpot", p - centre + glm::vec3(0, 0.03f, 0), {3, 0.04f, 3},
               Color(0.35f, 0.2f, 0.15f));
-        Shape(spots->transform(), PrimitiveType::Sphere, "Flame", p + glm::vec3(0, 0.7f, 0), {1.2f, 1.4f, 1.2f},
-              Color(1.0f, 0.4f, 0.05f));
-    }
     Sign(spots->transform(), "Fires", {0, 3, -3});
 }
 
@@ -627,6 +583,7 @@ void BuildTargetPlace() {
             round->radius = 0.5f;  // in the foot's scale: its full width
             round->height = 2.0f;  // its full height
         }
+    OnMachineLayer(crate);  // carried on the forklift's tines, under the camera's eye
 }
 
 }  // namespace

@@ -10,12 +10,15 @@
 // Where the pet starts, facing +z.
 inline constexpr glm::vec3 kWalkStart{0.0f, 0.05f, -6.0f};
 
-// The pool is sunk into the ground, deep enough for the camera that follows
-// the pet down its ramp to go under the surface.
+// The pool is sunk into the ground, deeper than the pet is tall: the pet
+// walks down its ramp until it floats.
 inline constexpr glm::vec3 kPoolCentre{32.0f, 0.0f, -30.0f};
 inline constexpr float kPoolHalfSize = 9.0f;
 inline constexpr float kPoolFloorY = -5.0f;
 inline constexpr float kPoolSurfaceY = -0.3f;
+
+// Where the fires burn, on scorched patches at the place "Fires".
+inline constexpr glm::vec3 kFireSpots[3] = {{-40.0f, 0.0f, 40.0f}, {-34.0f, 0.0f, 44.0f}, {-45.0f, 0.0f, 46.0f}};
 
 class JPWater;
 

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics3d/physics.h"
+#include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "game/walk/machines/fire_control.h"
 #include "game/walk/machines/work_value.h"
@@ -50,33 +51,53 @@ void FireTruck::EnterCar() {
 void FireTruck::ExitCar() { ShowFires(false); }
 
 void FireTruck::EnterMachine() {
-    if (HaveResetMachine) IsResetMachine = false;
+    if (!HaveResetMachine) return;
+    IsResetMachine = false;
+    StopReset();
 }
 
 void FireTruck::ExitMachine() {
-    if (HaveResetMachine) IsResetMachine = true;
+    if (!HaveResetMachine) return;
+    StopReset();
+    reset_ = StartRoutine(ResetMachine());
+}
+
+eng::Routine FireTruck::ResetMachine() {
+    IsResetMachine = true;
+    SetEnabled(true);
+    co_await eng::WaitForSeconds(kResetSeconds);
+    IsResetMachine = false;
+    SetEnabled(false);
+}
+
+void FireTruck::StopReset() {
+    if (reset_) StopRoutine(reset_);
+    reset_ = {};
 }
 
 void FireTruck::EnterSpecialAction(int) {
-    if (MainView) MainView->SetActive(false);
-    if (Hose) Hose->SetActive(true);
+    if (!CameraObj)
+        if (eng::Camera* main = eng::Camera::main()) CameraObj = main->gameObject();
+    if (CameraObj) CameraObj->SetActive(false);
+    if (Fire_Hose) Fire_Hose->SetActive(true);
     SpecialActionMode = true;
     if (HaveResetMachine) {
         IsResetMachine = false;
         SetEnabled(true);
+        StopReset();
     }
 }
 
 void FireTruck::ExitSpecialAction(int) {
-    if (MainView) MainView->SetActive(true);
-    if (Hose) Hose->SetActive(false);
+    if (CameraObj) CameraObj->SetActive(true);
+    if (Fire_Hose) Fire_Hose->SetActive(false);
     SpecialActionMode = false;
 }
 
 void FireTruck::OnUpdate() {
-    if (SpecialActionMode && Nozzle) {
+    if (SpecialActionMode && Hose_Trans) {
         eng::RaycastHit hit;
-        const eng::Ray ray{Nozzle->position(), Nozzle->forward()};
+        const eng::Ray ray{Hose_Trans->position(), Hose_Trans->forward()};
         if (eng::Physics::Raycast(ray, hit, kHoseReach, eng::Layers::GetMask({"TransparentFX"}),
                                   eng::QueryTriggerInteraction::Collide) &&
             hit.gameObject)
@@ -85,7 +106,9 @@ void FireTruck::OnUpdate() {
     if (IsResetMachine) {
         const float t = std::min(1.0f, eng::Time::deltaTime());
         if (Twist) Twist->SetLocalRotation(glm::slerp(Twist->localRotation(), glm::quat(1, 0, 0, 0), t));
-        ActionChanged_1(ActionValue_1 + (ActionNormal_1 - ActionValue_1) * t);
-        ActionChanged_2(ActionValue_2 + (ActionNormal_2 - ActionValue_2) * t);
+        ActionValue_1 += (ActionNormal_1 - ActionValue_1) * t;
+        ActionChanged_1(ActionValue_1);
+        ActionValue_2 += (ActionNormal_2 - ActionValue_2) * t;
+        ActionChanged_2(ActionValue_2);
     }
 }

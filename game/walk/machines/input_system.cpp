@@ -115,9 +115,7 @@ void InputSystem::EnterCar(MachineControl* m, eng::Transform* player, PlayerMove
     if (CameraSet) {
         CameraSet->Follow = m->transform();
         CameraSet->LookAt = m->transform();
-        // Parked machines, the driven one's own load and the crate it
-        // carries never pull the driving camera in.
-        CameraSet->ignoreTags = {"Car", "GameTag1"};
+        CameraSet->ignoreTags = {"Car"};
     }
     SetCameraOffsets(m->CamFollowOffset, m->CamTrackedOffset);
     if (m->CurrentType == MachineType::SpecialCar) {

@@ -1,18 +1,12 @@
 #include "game/walk/tasks/task_volumes.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
 #include "game/walk/tasks/spawn_manager.h"
 
 void DumpsterControl::OnTriggerEnter(eng::Collider* other) {
     if (HaveEnter || !other || other->gameObject()->name.find("Rock") == std::string::npos) return;
-    eng::GameObject* rock = other->gameObject();
-    if (std::any_of(counted_.begin(), counted_.end(), [rock](const auto& p) { return p.get() == rock; })) return;
-    counted_.emplace_back(rock);
-    RockNumber = static_cast<int>(counted_.size());
-    if (RockNumber < kRocksNeeded) return;
+    if (++RockNumber < kRocksNeeded) return;
     HaveEnter = true;
     if (auto* own = GetComponent<eng::Collider>()) own->SetEnabled(false);
     SpawnManager::PayReward(kReward);

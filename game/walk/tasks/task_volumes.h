@@ -1,12 +1,10 @@
 // The walk scene's two small tasks, trigger volumes that pay coins once per
 // visit through a coin pop-up.
-// DumpsterControl pays 150 once ten different rocks (objects whose name
-// holds "Rock") have fallen in: a rock that bounces out and back in is the
-// same rock. PlaceControl pays 50 when an object tagged "GameTag1" enters
+// DumpsterControl pays 150 once rocks (objects whose name holds "Rock") have
+// fallen in ten times: entries are counted, so a rock that bounces out and
+// back in counts again. PlaceControl pays 50 when an object tagged "GameTag1" enters
 // it, then switches its own object off.
 #pragma once
-
-#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ptr.h"
@@ -21,13 +19,10 @@ public:
     static constexpr int kRocksNeeded = 10;
     static constexpr int kReward = 150;
 
-    int RockNumber = 0;  // different rocks counted
+    int RockNumber = 0;  // rock entries counted
     bool HaveEnter = false;
 
     void OnTriggerEnter(eng::Collider* other) override;
-
-private:
-    std::vector<eng::Ptr<eng::GameObject>> counted_;
 };
 
 class PlaceControl : public eng::Component {

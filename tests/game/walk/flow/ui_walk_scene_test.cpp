@@ -10,7 +10,12 @@
 #include "engine/ui/touch_controls.h"
 #include "game/walk/flow/ui_machine_control.h"
 #include "game/walk/flow/ui_walk_scene.h"
-#include "game/walk/machines/parked_machine.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics3d/vehicle.h"
+#include "game/walk/machines/drive_button.h"
+#include "game/walk/machines/machine_control.h"
+#include "game/walk/machines/input_system.h"
+#include "game/walk/vehicle/vehicle_audio.h"
 #include "game/walk/pet/player_move.h"
 #include "game/walk/rides/ride_hooks.h"
 #include "engine/physics3d/rigidbody.h"
@@ -48,9 +53,6 @@ protected:
     static PlayerMove* Walker() { return Hud()->PlayerSet.get(); }
     static MachineControl* Machine(const char* name) {
         return GameObject::Find(name)->GetComponent<MachineControl>();
-    }
-    static ParkedMachine* Parked(const char* name) {
-        return GameObject::Find(name)->GetComponent<ParkedMachine>();
     }
     static CountingMachine* Counting(MachineControl::MachineType type) {
         auto* m = GameObject::Create("TestMachine")->AddComponent<CountingMachine>();
@@ -179,18 +181,68 @@ TEST_F(WalkHudTest, ALockedMachineShowsThePanelEvenWithNoAdAndEntryRunsTheHookOn
     EXPECT_FALSE(Hud()->UIMachineSet->machineControl);
 }
 
-TEST_F(WalkHudTest, ABurningCarIsRepairedByAFinishedVideoAndThePetStaysOutside) {
+TEST_F(WalkHudTest, ABurningCarIsRepairedByAFinishedVideoAndThenDrivesLikeTheOthers) {
     StartWalk(true);
-    ParkedMachine* burnt = Parked("BurntCar");
+    MachineControl* burnt = Machine("BurntCar");
+    ASSERT_TRUE(burnt->IsOnFire());
     Hud()->ShowEnterButton(burnt);
     Hud()->EnterCar();
     EXPECT_TRUE(Shown(Hud()->RepairPanel));
     EXPECT_FALSE(Walker()->IsInCar);
     Hud()->RepairCar();
-    ASSERT_TRUE(Until([&] { return !burnt->onFire; }));
+    ASSERT_TRUE(Until([&] { return !burnt->IsOnFire(); }));
     EXPECT_FALSE(Shown(Hud()->RepairPanel));
     EXPECT_FALSE(Walker()->IsInCar);
     EXPECT_EQ(ads->Stats().videoShows, 1) << "the repair tries the video first";
+    EXPECT_FALSE(burnt->GetComponent<VehicleDamageEffect>()->fire) << "the flames are gone";
+
+    Hud()->EnterCar();
+    ASSERT_TRUE(Walker()->IsInCar);
+    auto* input = Hud()->GetComponent<InputSystem>();
+    input->inputType = InputSystem::InputType::Mobile;
+    const glm::vec3 start = burnt->transform()->position();
+    input->Throttle();
+    engine->RunSeconds(2.0);
+    input->ThrottleRelease();
+    EXPECT_GT(glm::distance(burnt->transform()->position(), start), 3.0f) << "two seconds of throttle move it";
+}
+
+// The horn button sounds the horn of whatever machine is driven, held down
+// from press to release; it stands on the driving panel, which the
+// helicopter (no horn) does not show.
+TEST_F(WalkHudTest, TheHornButtonSoundsEveryMachineWithAHornWhileHeld) {
+    eng::Prefs::SetInt("Excavator", 1);
+    StartWalk(false);
+    eng::Transform* found = Hud()->GetComponent<InputSystem>()->CarPanel->transform()->Find("HornButton");
+    ASSERT_TRUE(found);
+    GameObject* button = found->gameObject();
+    auto* horn = button->GetComponent<DriveButton>();
+    EXPECT_FALSE(button->activeInHierarchy()) << "on foot";
+    auto sounding = [](MachineControl* m) {
+        if (auto* audio = m->GetComponent<walk::VehicleAudio>())
+            return audio->hornSource->isPlaying() && audio->hornSource->clip() == audio->horn;
+        auto* vehicle = m->GetComponent<eng::Vehicle>();
+        return vehicle && vehicle->horn->isPlaying();
+    };
+    for (const char* name : {"Car", "FireTruck", "DumpTruck", "Excavator"}) {
+        SCOPED_TRACE(name);
+        MachineControl* m = Machine(name);
+        Hud()->ShowEnterButton(m);
+        Hud()->EnterCar();
+        ASSERT_TRUE(Walker()->IsInCar);
+        engine->RunFrames(1);
+        EXPECT_TRUE(button->activeInHierarchy());
+        horn->Press();
+        engine->RunFrames(2);
+        EXPECT_TRUE(sounding(m));
+        horn->Release();
+        engine->RunFrames(2);
+        EXPECT_FALSE(sounding(m));
+        Hud()->GetOffCar();
+    }
+    Hud()->ShowEnterButton(Machine("Helicopter"));
+    Hud()->EnterCar();
+    EXPECT_FALSE(button->activeInHierarchy()) << "the helicopter has no horn";
 }
 
 TEST_F(WalkHudTest, AFlyingHelicopterKeepsThePetAndAWaterLandingEjectsIt) {

@@ -153,7 +153,7 @@ TEST_F(WalkScreenTest, TheDrivingButtonsLieOnTheScreenApartStandingAndSideways) 
     input->CarPanel->SetActive(true);
     std::vector<GameObject*> shown = {hud->GetOffButton.get(), hud->SirenButton->gameObject(),
                                       hud->MachineButton->gameObject(), hud->ExitActionButton.get()};
-    for (const char* name : {"Throttle", "Brake", "Reverse", "Left", "Right", "Controls"}) {
+    for (const char* name : {"Throttle", "Brake", "Reverse", "HornButton", "Left", "Right", "Controls"}) {
         eng::Transform* t = input->CarPanel->transform()->Find(name);
         if (!t) t = input->mobileControlls->transform()->Find(name);
         if (!t) t = input->arrowKeys->transform()->Find(name);
@@ -161,6 +161,31 @@ TEST_F(WalkScreenTest, TheDrivingButtonsLieOnTheScreenApartStandingAndSideways) 
         shown.push_back(t->gameObject());
     }
     ExpectOnScreenApartBothWays(*engine, shown);
+}
+
+// In work mode the driving panel keeps its reverse sign and horn beside
+// the work sticks a machine shows together.
+TEST_F(WalkScreenTest, TheHornAndTheReverseSignLieApartFromTheWorkSticks) {
+    LoadScene("WalkScene");
+    engine->Step();
+    auto* hud = UIWalkScene::Instance.get();
+    auto* input = hud->GetComponent<InputSystem>();
+    input->CarPanel->SetActive(true);
+    input->mobileControlls->SetActive(false);
+    auto stick = [hud](const char* name) -> GameObject* {
+        for (auto& s : hud->JoySticks)
+            if (s && s->name == name) return s.get();
+        return nullptr;
+    };
+    for (const char* second : {"Lever", "Joystick2"}) {
+        SCOPED_TRACE(second);
+        std::vector<GameObject*> shown = {stick("Joystick"), stick(second),
+                                          input->CarPanel->transform()->Find("Reverse")->gameObject(),
+                                          input->CarPanel->transform()->Find("HornButton")->gameObject()};
+        for (GameObject* s : shown) ASSERT_TRUE(s);
+        hud->ShowJoyStick({"Joystick", second});
+        ExpectOnScreenApartBothWays(*engine, shown);
+    }
 }
 
 // On foot: the walker's stick and buttons with every button a place may

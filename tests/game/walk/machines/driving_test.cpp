@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
@@ -12,6 +13,8 @@
 #include "engine/physics3d/vehicle.h"
 #include "engine/rig/follow_camera.h"
 #include "engine/ui/graphic.h"
+#include "engine/render/camera.h"
+#include "game/walk/flow/ui_machine_control.h"
 #include "game/walk/flow/ui_walk_scene.h"
 #include "game/walk/machines/common_control.h"
 #include "game/walk/machines/fire_control.h"
@@ -22,6 +25,7 @@
 #include "game/walk/vehicle/vehicle_audio.h"
 #include "game/walk/vehicle/vehicle_controller.h"
 #include "scenes/walk_machines_parts.h"
+#include "scenes/walk_world.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -259,39 +263,116 @@ TEST_F(DrivingInputTest, EveryWayOutEndsTheSpecialActionAndWorkModeFirst) {
 
 namespace {
 
-// The walk scene's own fire truck: the hose puts out the fire ahead of it,
-// and getting out ends the spray and hides the fires.
-class FireTruckInTheWalk : public EngineTest {};
+// The walk scene's own fire truck, boarded: its work mode, its hose and the
+// return of its arm to rest.
+class FireTruckInTheWalk : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LoadScene("WalkScene");
+        engine->RunFrames(3);
+        hud = UIWalkScene::Instance.get();
+        ASSERT_TRUE(hud);
+        truck = GameObject::Find("FireTruck")->GetComponent<FireTruck>();
+        ASSERT_TRUE(truck);
+        input = hud->GetComponent<InputSystem>();
+        hud->ShowEnterButton(truck);
+        hud->EnterCar();
+        ASSERT_TRUE(hud->PlayerSet->IsInCar);
+    }
+    bool PanelShown(const char* name) const {
+        for (const auto& panel : hud->JoySticks)
+            if (panel && panel->name == name) return panel->activeSelf();
+        return false;
+    }
+    UIWalkScene* hud = nullptr;
+    FireTruck* truck = nullptr;
+    InputSystem* input = nullptr;
+};
 
 TEST_F(FireTruckInTheWalk, TheHoseWearsTheFireAheadAndGettingOutEndsItAndHidesTheFires) {
-    LoadScene("WalkScene");
-    engine->RunFrames(3);
-    UIWalkScene* hud = UIWalkScene::Instance.get();
-    ASSERT_TRUE(hud);
-    auto* truck = GameObject::Find("FireTruck")->GetComponent<FireTruck>();
-    ASSERT_TRUE(truck);
     FireShowControl* fires = FireShowControl::Instance.get();
     ASSERT_TRUE(fires);
+    ASSERT_EQ(fires->FireControls.size(), std::size(kFireSpots) + 1) << "the fire spots' and the one by the station";
+    for (const auto& fire : fires->FireControls)
+        EXPECT_TRUE(fire->gameObject()->activeSelf()) << "shown while a fire machine is driven";
     FireControl* ahead = fires->FireControls.back().get();
-    EXPECT_FALSE(ahead->gameObject()->activeSelf()) << "hidden until a fire machine is driven";
-    hud->ShowEnterButton(truck);
-    hud->EnterCar();
-    ASSERT_TRUE(hud->PlayerSet->IsInCar);
-    EXPECT_TRUE(ahead->gameObject()->activeSelf());
-    InputSystem* input = hud->GetComponent<InputSystem>();
     input->EnterMachineMode();
     input->EnterSpecialAction(0);
-    EXPECT_TRUE(truck->Hose->activeSelf());
+    EXPECT_TRUE(truck->Fire_Hose->activeSelf());
     engine->RunSeconds(3.0);
     EXPECT_LT(ahead->CurrentHealth, 100.0f) << "the straight hose reaches the fire ahead";
     hud->GetOffCar();
     EXPECT_FALSE(truck->SpecialActionMode);
-    EXPECT_FALSE(truck->Hose->activeSelf());
+    EXPECT_FALSE(truck->Fire_Hose->activeSelf());
     EXPECT_FALSE(truck->InMachineMode);
     EXPECT_FALSE(ahead->gameObject()->activeSelf());
     EXPECT_FALSE(hud->Machine_UI->activeSelf());
     EXPECT_FALSE(hud->SirenButton->gameObject()->activeSelf()) << "the siren leaves with the truck";
     EXPECT_FALSE(hud->MachineButton->gameObject()->activeSelf()) << "so does its work mode";
+}
+
+// Work mode offers the stick (turntable and first joint) and the lever
+// (second joint); each update steps a joint by 0.005 of full stick.
+TEST_F(FireTruckInTheWalk, TheStickAndTheLeverMoveTheTurntableAndBothArmJoints) {
+    input->EnterMachineMode();
+    EXPECT_TRUE(PanelShown("Joystick"));
+    EXPECT_TRUE(PanelShown("Lever"));
+    UIMachineControl* router = hud->UIMachineSet.get();
+    ASSERT_TRUE(router);
+    for (int i = 0; i < 10; ++i) router->JoyStick(0, {0.0f, 1.0f});
+    EXPECT_NEAR(truck->ActionValue_1, 0.05f, 1e-5f);
+    for (int i = 0; i < 10; ++i) router->JoyStick(1, {0.0f, 0.5f});
+    EXPECT_NEAR(truck->ActionValue_2, 0.025f, 1e-5f);
+    router->JoyStick(1, {0.0f, 0.1f});  // inside the dead band
+    EXPECT_NEAR(truck->ActionValue_2, 0.025f, 1e-5f);
+    for (int i = 0; i < 10; ++i) router->JoyStick(0, {1.0f, 0.0f});
+    EXPECT_NEAR(truck->Twist->localEulerAngles().y, 4.0f, 1e-3f) << "0.4 degrees an update";
+}
+
+// The view from the hose replaces the main camera while it sprays.
+TEST_F(FireTruckInTheWalk, SprayingLooksThroughTheHoseView) {
+    eng::Camera* follow = eng::Camera::main();
+    ASSERT_TRUE(follow);
+    EXPECT_FALSE(truck->CameraObj) << "found when the hose first comes on";
+    input->EnterMachineMode();
+    input->EnterSpecialAction(0);
+    EXPECT_EQ(truck->CameraObj.get(), follow->gameObject());
+    EXPECT_FALSE(follow->gameObject()->activeSelf());
+    eng::Camera* view = eng::Camera::main();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->transform()->IsChildOf(truck->Fire_Hose->transform()));
+    input->ExitSpecialMode(0);
+    EXPECT_TRUE(follow->gameObject()->activeSelf());
+    EXPECT_EQ(eng::Camera::main(), follow);
+}
+
+// Leaving work mode brings the arm back for five seconds, then switches the
+// truck's component off; coming back to work and spraying within them
+// stops that return, so the hose keeps working.
+TEST_F(FireTruckInTheWalk, TheResetEndsAfterFiveSecondsUnlessWorkAndTheHoseStopIt) {
+    input->EnterMachineMode();
+    for (int i = 0; i < 40; ++i) truck->JoystickUpdate(0.0f, 1.0f);
+    const float raised = truck->ActionValue_1;
+    ASSERT_GT(raised, 0.1f);
+    input->ExitMachineMode();
+    EXPECT_TRUE(truck->IsResetMachine);
+    engine->RunSeconds(2.0);
+    EXPECT_LT(truck->ActionValue_1, raised) << "on its way back to rest";
+    EXPECT_TRUE(truck->enabled());
+    engine->RunSeconds(3.2);
+    EXPECT_FALSE(truck->IsResetMachine);
+    EXPECT_FALSE(truck->enabled());
+
+    input->EnterMachineMode();
+    input->ExitMachineMode();
+    engine->RunSeconds(1.0);
+    input->EnterMachineMode();
+    input->EnterSpecialAction(0);
+    engine->RunSeconds(5.0);
+    EXPECT_TRUE(truck->enabled()) << "the stopped return never switches it off";
+    EXPECT_FALSE(truck->IsResetRunning());
+    EXPECT_TRUE(truck->SpecialActionMode);
 }
 
 }  // namespace

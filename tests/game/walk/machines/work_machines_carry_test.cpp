@@ -27,6 +27,7 @@
 #include "game/walk/pet/player_move.h"
 #include "game/walk/tasks/spawn_manager.h"
 #include "game/walk/tasks/task_volumes.h"
+#include "scenes/placeholder_shapes.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -98,11 +99,44 @@ TEST_F(WorkMachinesAtWork, EachTaskNoticeShowsWholeAndTheCameraLooksPastParkedMa
         }
         EXPECT_EQ(shown, 1) << name;
         auto* camera = Input()->CameraSet.get();
-        EXPECT_EQ(camera->ignoreTags, (std::vector<std::string>{"Car", "GameTag1"}))
-            << "parked machines and the loads never pull the camera in";
+        EXPECT_EQ(camera->ignoreTags, std::vector<std::string>{"Car"});
         Hud()->GetOffCar();
         EXPECT_EQ(camera->ignoreTags, std::vector<std::string>{"Player"});
         engine->RunSeconds(3.5);
+    }
+}
+
+// Parked machines (and their loose tailgate), the truck's load and the
+// crate stand between the driving camera and the car without pulling it in;
+// a wall there does.
+TEST_F(WorkMachinesAtWork, TheDrivingCameraLooksThroughMachinesAndLoadsButNotWalls) {
+    Hud()->ShowEnterButton(Find<MachineControl>("Car"));
+    Hud()->EnterCar();
+    engine->RunFrames(2);
+    eng::FollowCamera* camera = Input()->CameraSet.get();
+    camera->avoidObstacles = false;
+    const glm::vec3 between = (camera->LookPoint() + camera->DesiredPosition()) / 2.0f;
+    camera->avoidObstacles = true;
+    GameObject* wall = placeholder::Shape(nullptr, eng::PrimitiveType::Cube, "TestWall", between + glm::vec3(0, 30, 0),
+                             glm::vec3(3.0f), eng::Color::white);
+    wall->AddComponent<eng::BoxCollider>();
+    for (const char* name : {"Forklift", "Helicopter", "TruckTailgate", "Crate", "Rock in truck 1", "TestWall"}) {
+        SCOPED_TRACE(name);
+        GameObject* thing = GameObject::Find(name);
+        ASSERT_TRUE(thing);
+        if (auto* body = thing->GetComponent<eng::Rigidbody>()) body->isKinematic = true;
+        const glm::vec3 was = thing->transform()->position();
+        thing->transform()->SetPosition(between);
+        engine->RunFrames(1);
+        camera->avoidObstacles = false;
+        const glm::vec3 wanted = camera->DesiredPosition();
+        camera->avoidObstacles = true;
+        const float pulledIn = glm::distance(camera->DesiredPosition(), wanted);
+        if (thing == wall)
+            EXPECT_GT(pulledIn, 1.0f);
+        else
+            EXPECT_LT(pulledIn, 1e-3f);
+        thing->transform()->SetPosition(was);
     }
 }
 

@@ -96,16 +96,16 @@ TEST_F(TaskRewardsTest, AHiddenPanelShowsNothingAndAMissingServiceIsSkipped) {
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 250);
 }
 
-TEST_F(TaskRewardsTest, TheDumpsterPaysOnceForTenDifferentRocks) {
+TEST_F(TaskRewardsTest, TheDumpsterPaysOnceForTenRockEntries) {
     auto* dump = GameObject::Create("Dumpster")->AddComponent<DumpsterControl>();
     auto* own = dump->gameObject()->AddComponent<eng::BoxCollider>();
     own->isTrigger = true;
     eng::Collider* bouncer = Thing("Rock 1");
     dump->OnTriggerEnter(bouncer);
-    dump->OnTriggerEnter(bouncer);  // out and in again: the same rock
+    dump->OnTriggerEnter(bouncer);  // out and in again: a second entry
     dump->OnTriggerEnter(Thing("Stone"));
-    EXPECT_EQ(dump->RockNumber, 1);
-    for (int i = 2; i <= 9; ++i) dump->OnTriggerEnter(Thing("Rock " + std::to_string(i)));
+    EXPECT_EQ(dump->RockNumber, 2);
+    for (int i = 3; i <= 9; ++i) dump->OnTriggerEnter(Thing("Rock " + std::to_string(i)));
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 200);
     dump->OnTriggerEnter(Thing("BigRockPile"));  // holds "Rock"
     EXPECT_TRUE(dump->HaveEnter);

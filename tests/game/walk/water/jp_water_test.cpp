@@ -12,6 +12,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/input/input.h"
+#include "engine/rig/follow_camera.h"
+#include "game/walk/flow/ui_walk_scene.h"
+#include "game/walk/machines/input_system.h"
+#include "game/walk/machines/machine_control.h"
 #include "game/walk/pet/player_move.h"
 #include "game/walk/water/jp_water.h"
 #include "scenes/walk_world.h"
@@ -126,35 +131,84 @@ TEST_F(PoolTest, TheSurfaceShowsAReflectionMadeOnceAndReused) {
     EXPECT_TRUE(pool->m_ReflectionCameras.empty());
 }
 
-// The pool is deep enough that the camera following the pet down to its
-// floor goes under: the scene takes the water's look and sound, and gets its
-// own back when the pet is out again.
-TEST_F(PoolTest, TheCameraFollowingThePetToTheFloorGoesUnder) {
-    ASSERT_TRUE(pool->cam);
+// The walker floats at the surface: the pet walks down the ramp, swims with
+// its head out and the camera above the water, and walks back out up the
+// ramp. A camera that does go under takes the water's look and sound.
+TEST_F(PoolTest, ThePetWalksDownTheRampSwimsAtTheSurfaceAndWalksBackOut) {
+    ASSERT_TRUE(pool->cam && pool->enableFX);
+    const float hazeDensity = pool->defaultFogDensity;
+    const float rampX = kPoolCentre.x - kPoolHalfSize + 2.0f, rim = kPoolCentre.z + kPoolHalfSize;
+    walker->transform()->SetEulerAngles({0, 180, 0});  // facing south, down the ramp
+    PutWalker({rampX, 0.05f, rim + 3});
+    eng::ScriptedInput::KeyDown("w");
+    engine->RunSeconds(5.0);
+    eng::ScriptedInput::KeyUp("w");
+    engine->RunSeconds(1.0);
+    EXPECT_TRUE(walker->IsInWater);
+    const glm::vec3 swim = walker->transform()->position();
+    EXPECT_LT(swim.z, rim - 6.0f) << "out over the deep water";
+    EXPECT_GT(swim.y, kPoolSurfaceY - 1.2f) << "floating, not on the floor";
+    EXPECT_LT(swim.y, kPoolSurfaceY);
+    EXPECT_LT(pool->screenWaterY, 1.0f) << "the camera stays above the surface";
+    EXPECT_EQ(eng::RenderSettings::fogDensity, hazeDensity);
+
+    eng::ScriptedInput::KeyDown("d");  // turn about, back to the ramp
+    engine->RunSeconds(1.8);
+    eng::ScriptedInput::KeyUp("d");
+    eng::ScriptedInput::KeyDown("w");
+    for (int i = 0; i < 20 && walker->transform()->position().z < rim + 1.0f; ++i) engine->RunSeconds(0.5);
+    eng::ScriptedInput::KeyUp("w");
+    engine->RunSeconds(0.5);
+    EXPECT_GT(walker->transform()->position().z, rim + 1.0f) << "up the ramp and out";
+    EXPECT_NEAR(walker->transform()->position().y, 0.0f, 0.2f);
+    EXPECT_FALSE(walker->IsInWater);
+
+    // A camera sent down to the floor goes under.
+    eng::GameObject* diver = eng::GameObject::Create("Diver");
+    diver->transform()->SetPosition({kPoolCentre.x, kPoolFloorY + 0.5f, kPoolCentre.z + 2});
+    auto* rig = pool->cam->GetComponent<eng::FollowCamera>();
+    ASSERT_TRUE(rig);
+    rig->Follow = rig->LookAt = diver->transform();
+    rig->followOffset = {0, 1, -3};
+    engine->RunSeconds(1.5);
     eng::AudioSource* voice = pool->cam->transform()->root()->gameObject()->GetComponent<eng::AudioSource>();
     ASSERT_TRUE(voice);
-    ASSERT_TRUE(pool->enableFX);
-    EXPECT_FALSE(pool->LightCookie.empty());
-    const float hazeDensity = pool->defaultFogDensity;
-    const glm::vec3 sunDir = pool->DirectionalLight->transform()->forward();
-
-    const glm::vec3 centre = pool->transform()->position();
-    walker->transform()->SetEulerAngles({0, 0, 0});  // the camera stays behind it, inside the pit
-    PutWalker({centre.x, kPoolFloorY + 0.05f, centre.z + 2});
-    engine->RunSeconds(1.5);
     EXPECT_GT(pool->screenWaterY, 1.0f);
     EXPECT_EQ(eng::RenderSettings::fogDensity, pool->UnderwaterDensity);
     EXPECT_EQ(pool->cam->backgroundColor, pool->underwaterColor);
     EXPECT_EQ(voice->clip(), pool->Underwater);
     EXPECT_TRUE(pool->DirectionalLight->cookie);
+}
 
-    PutWalker({centre.x, 0.05f, centre.z - 14});
-    engine->RunSeconds(1.5);
-    EXPECT_LT(pool->screenWaterY, 0.0f);
-    EXPECT_EQ(eng::RenderSettings::fogDensity, hazeDensity);
-    EXPECT_FALSE(pool->DirectionalLight->cookie);
-    const glm::vec3 back = pool->DirectionalLight->transform()->forward();
-    EXPECT_NEAR(glm::distance(back, sunDir), 0.0f, 1e-4f);
+// The drivable machines carry "Pickup": one driven into the pool puts the
+// pet out beside it, still remembered by the HUD.
+TEST_F(PoolTest, ACarOrAWorkMachineDrivenIntoThePoolPutsThePetOut) {
+    UIWalkScene* hud = UIWalkScene::Instance.get();
+    ASSERT_TRUE(hud);
+    auto* input = hud->GetComponent<InputSystem>();
+    for (const char* name : {"Car", "Forklift"}) {
+        SCOPED_TRACE(name);
+        auto* machine = eng::GameObject::Find(name)->GetComponent<MachineControl>();
+        ASSERT_TRUE(machine);
+        EXPECT_EQ(machine->gameObject()->tag, "Pickup");
+        // On the ground north of the pool, facing it.
+        machine->transform()->SetPosition({kPoolCentre.x + 3, 1.0f, kPoolCentre.z + kPoolHalfSize + 5});
+        machine->transform()->SetEulerAngles({0, 180, 0});
+        engine->RunSeconds(0.5);
+        hud->ShowEnterButton(machine);
+        hud->EnterCar();
+        ASSERT_TRUE(walker->IsInCar);
+        input->inputType = InputSystem::InputType::Mobile;
+        input->Throttle();
+        for (int i = 0; i < 40 && walker->IsInCar; ++i) engine->RunSeconds(0.1);
+        input->ThrottleRelease();
+        EXPECT_FALSE(walker->IsInCar) << "put out in the water";
+        EXPECT_TRUE(walker->IsCanControl);
+        EXPECT_FALSE(hud->GetOffButton->activeSelf());
+        EXPECT_EQ(hud->machineTemp.get(), machine);
+        hud->GetOffCar();  // forgets the machine, as walking away would
+        engine->RunSeconds(0.5);
+    }
 }
 
 }  // namespace
