@@ -44,6 +44,7 @@
 #include "scenes/two_pet_dress.h"
 #include "scenes/yard_item_buttons.h"
 #include "scenes/yard_play_items.h"
+#include "scenes/yard_toys.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ GameObject* BuildYard() {
     const PlayerType kind = BuildSettings::Current().BuildPetKind;
     if (YardHasPlayItems(kind)) BuildYardPlayItems(t, pet);
     BuildYardHitBall(t, pet);
+    BuildYardToys(t);
     BuildYardChristmas(t);
     BuildGiftBox(t);
     BuildPetDrag(t, true);

@@ -19,6 +19,7 @@
 
 namespace eng {
 class GameObject;
+class UILabel;
 class MeshRenderer;
 class Renderer;
 class Transform;
@@ -87,6 +88,19 @@ public:
 private:
     void Show();
     int _tag = 0;
+};
+
+// The dress room's label of the picker: the name of the material shown, and
+// whether it is the one saved.
+class DressNameLabel : public eng::Component {
+    PG_COMPONENT(DressNameLabel, eng::Component)
+public:
+    eng::Ptr<PlayerDressUp> picker;
+    eng::Ptr<eng::UILabel> label;
+    std::string wornSuffix = " (worn)";
+
+    void Refresh();
+    void OnUpdate() override { Refresh(); }
 };
 
 class PlayerDressRotate : public eng::Component {

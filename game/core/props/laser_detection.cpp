@@ -13,9 +13,9 @@ constexpr glm::vec3 kRest{-13.1f, 0, -4.61f};
 }  // namespace
 
 void LaserDetection::OnEnable() {
-    SetVec = kRest;
+    SetVec = frame ? frame->TransformPoint(kRest) : kRest;
     if (LineSet && LineSet->positionCount() >= 2) LineSet->SetPosition(1, SetVec);
-    if (LaserPot) LaserPot->SetPosition(kRest + glm::vec3(0, 0.001f, 0));
+    if (LaserPot) LaserPot->SetPosition(SetVec + glm::vec3(0, 0.001f, 0));
 }
 
 void LaserDetection::OnUpdate() {
