@@ -25,14 +25,14 @@ void Sign(Transform* frame, const char* name, glm::vec3 at, const std::string& t
     go->transform()->SetLocalEulerAngles({0, 90, 0});
     auto* mesh = go->AddComponent<eng::TextMesh>();
     mesh->text = text;
-    mesh->characterSize = 0.05f;
+    mesh->characterSize = 0.06f;
     mesh->fontSize = 40;
     mesh->anchor = eng::TextAnchor::MiddleCenter;
     mesh->color = Color(0.15f, 0.2f, 0.1f);
 }
 
 ToyFrisbee* Frisbee(Transform* frame, GameObject* floor) {
-    const glm::vec3 rest{1.8f, 0.15f, -2.0f};
+    const glm::vec3 rest{0.85f, 0.15f, -2.9f};
     GameObject* toy = GameObject::Create("ToyFrisbee", frame);
     toy->transform()->SetLocalPosition(rest);
     Shape(toy->transform(), PrimitiveType::Cylinder, "Disc", glm::vec3(0), {0.7f, 0.04f, 0.7f},
@@ -46,22 +46,23 @@ ToyFrisbee* Frisbee(Transform* frame, GameObject* floor) {
     frisbee->frame = frame;
     frisbee->floor = floor;
     frisbee->frisbeeshade = shade;
-    Sign(frame, "FrisbeeSign", {rest.x, 0.12f, rest.z + 0.75f}, "Flick up");
+    Sign(frame, "FrisbeeSign", {rest.x + 0.6f, 0.2f, rest.z + 0.1f}, "Flick up");
     return frisbee;
 }
 
 LaserDetection* Laser(Transform* frame) {
     // The pointer's pen lies at the front, its red tip to the right; its
     // beam ends in a red dot.
-    const glm::vec3 pen{1.5f, 0.2f, -3.45f};
+    const glm::vec3 pen{1.75f, 0.2f, -4.0f};
     GameObject* source = Shape(frame, PrimitiveType::Cube, "LaserPen", pen, {0.12f, 0.12f, 0.5f},
                                Color(0.2f, 0.2f, 0.25f));
     Shape(source->transform(), PrimitiveType::Cube, "Tip", {0, 0, 0.55f}, {1.1f, 1.1f, 0.12f},
           Color(0.9f, 0.1f, 0.1f));
-    GameObject* dot = Shape(frame, PrimitiveType::Cylinder, "LaserDot", glm::vec3(0), {0.25f, 0.005f, 0.25f},
+    GameObject* dot = Shape(frame, PrimitiveType::Sphere, "LaserDot", glm::vec3(0), glm::vec3(0.3f),
                             Color(1.0f, 0.1f, 0.1f));
     GameObject* beam = GameObject::Create("LaserBeam", frame);
     auto* line = beam->AddComponent<eng::LineRenderer>();
+    line->depthTested = true;  // over the grass, which sorts after it
     line->SetPositionCount(2);
     line->SetPosition(0, source->transform()->TransformPoint({0, 0, 0.55f}));
     line->SetWidth(0.04f, 0.04f);
@@ -70,7 +71,7 @@ LaserDetection* Laser(Transform* frame) {
     laser->frame = frame;
     laser->LineSet = line;
     laser->LaserPot = dot->transform();
-    Sign(frame, "LaserSign", pen + glm::vec3(0.5f, -0.1f, 0), "Laser");
+    Sign(frame, "LaserSign", pen + glm::vec3(-0.25f, 0.12f, 0.05f), "Laser");
     return laser;
 }
 

@@ -19,7 +19,8 @@ void LaserDetection::OnEnable() {
 }
 
 void LaserDetection::OnUpdate() {
-    if (!eng::Input::GetMouseButton(0) || PlayerPrefsKey::IsMouseOverUI()) return;
+    // Like every world touch, not through a widget nor the tap that closed a panel.
+    if (!eng::Input::GetMouseButton(0) || PlayerPrefsKey::IsMouseOverUI() || PlayerPrefsKey::IsMouseOverUGUI()) return;
     eng::Camera* cam = eng::Camera::main();
     if (!cam) return;
     const glm::vec3 mouse = eng::Input::mousePosition();

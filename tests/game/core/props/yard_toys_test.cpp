@@ -9,6 +9,7 @@
 #include "engine/time/time.h"
 #include "game/core/props/laser_detection.h"
 #include "game/core/props/toy_frisbee.h"
+#include "game/core/state/player_prefs_key.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -155,6 +156,13 @@ TEST_F(YardToysTest, TheLaserDotFollowsTheHeldFingerAndStaysWhenLifted) {
     engine->Step();
     EXPECT_EQ(laser->SetVec, glm::vec3(-13.1f, 0, -4.61f));
     EXPECT_NEAR(laser->LaserPot->position().y, 0.001f, 1e-6f);
+    // A panel that just closed keeps its tap off the ground.
+    PlayerPrefsKey::MarkPromotionClosed();
+    eng::ScriptedInput::PointerDown(ScreenOf({1, 0, 4}));
+    engine->Step();
+    EXPECT_EQ(laser->SetVec, glm::vec3(-13.1f, 0, -4.61f));
+    eng::ScriptedInput::PointerUp(ScreenOf({1, 0, 4}));
+    engine->RunSeconds(0.6);
     eng::ScriptedInput::PointerDown(ScreenOf({1, 0, 4}));
     engine->Step();
     EXPECT_NEAR(laser->SetVec.x, 1, 0.02f);
