@@ -24,14 +24,24 @@ constexpr Coat kCoats[] = {
 
 }  // namespace
 
-PlayerDressUp* BuildDressPicker(GameObject* dressRoom, GameObject* panel) {
-    eng::Transform* pet = dressRoom ? dressRoom->transform()->Find("PetPos/Player") : nullptr;
-    if (!pet || !panel) return nullptr;
+GameObject* AddDressCoat(GameObject* figure) {
     // A band round the pet's middle that wears the chosen colour.
-    GameObject* coat = placeholder::Shape(pet, eng::PrimitiveType::Cylinder, "Coat", {0, 0.72f, 0},
-                                          {1.06f, 0.2f, 0.96f}, kCoats[0].color);
+    placeholder::Shape(figure->transform(), eng::PrimitiveType::Cylinder, "Coat", {0, 0.72f, 0}, {1.06f, 0.2f, 0.96f},
+                       kCoats[0].color);
+    return figure;
+}
+
+eng::Renderer* DressCoat(GameObject* figure) {
+    eng::Transform* coat = figure ? figure->transform()->Find("Coat") : nullptr;
+    return coat ? coat->gameObject()->GetComponent<eng::Renderer>() : nullptr;
+}
+
+PlayerDressUp* BuildDressPicker(GameObject* dressRoom, GameObject* panel) {
+    eng::Transform* anchor = dressRoom ? dressRoom->transform()->Find("PetPos") : nullptr;
+    eng::Renderer* coat = anchor && anchor->childCount() > 0 ? DressCoat(anchor->GetChild(0)->gameObject()) : nullptr;
+    if (!coat || !panel) return nullptr;
     auto* picker = dressRoom->AddComponent<PlayerDressUp>();
-    picker->_meshrender = coat->GetComponent<eng::Renderer>();
+    picker->_meshrender = coat;
     for (const Coat& c : kCoats) {
         picker->_replace_dress_material.push_back(eng::Material::Create(c.color, c.name));
         picker->_replace_dress_name.emplace_back(c.name);

@@ -4,9 +4,15 @@
 
 namespace eng {
 class GameObject;
+class Renderer;
 }  // namespace eng
 class PlayerDressUp;
 
-// The coat goes on the pet under `dressRoom`; the controls under `panel`
-// (the dress room's common panel). Null without a pet in the room.
+// Puts the coat on a dress-room pet figure; returns the figure.
+eng::GameObject* AddDressCoat(eng::GameObject* figure);
+// The coat of a figure, or null.
+eng::Renderer* DressCoat(eng::GameObject* figure);
+
+// The picker of the coat on the pet under `dressRoom`, with its controls
+// under `panel` (the dress room's common panel). Null without a coated pet.
 PlayerDressUp* BuildDressPicker(eng::GameObject* dressRoom, eng::GameObject* panel);

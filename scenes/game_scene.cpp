@@ -33,6 +33,7 @@
 #include "game/build_settings.h"
 #include "scenes/action_props.h"
 #include "scenes/bath_room.h"
+#include "scenes/dress_picker.h"
 #include "scenes/food_shop.h"
 #include "scenes/home_goods.h"
 #include "scenes/home_hud.h"
@@ -285,6 +286,13 @@ void BuildModelSwap(UIHUD* hud, UIOutDoor* yard) {
     if (Transform* bed = bedroom->transform()->Find("Bed"))
         swap->SleepReaction = bed->gameObject()->GetComponent<PLayerReactionCollection>();
     swap->QuestionMark = "Pet/QuestionMark";
+    // The coat picker follows the dress room's rebuilt pet.
+    if (PlayerDressUp* picker = hud->dress_camera->GetComponent<PlayerDressUp>()) {
+        const eng::Ptr<PlayerDressUp> held(picker);
+        swap->DressRebuilt = [held](GameObject* figure) {
+            if (held) held->SetMesh(DressCoat(figure));
+        };
+    }
     swap->ChangeLevel = {0, 5, 10};
     const int models = SwapModelCount(kind);
     for (int id = 0; id < models; ++id) {

@@ -122,6 +122,11 @@ void PlayerDressUp::Show() {
     if (_meshrender) _meshrender->SetSharedMaterial(_replace_dress_material[size_t(_tag)]);
 }
 
+void PlayerDressUp::SetMesh(eng::Renderer* mesh) {
+    _meshrender = mesh;
+    Show();
+}
+
 void PlayerDressUp::ChangeDressLeft() {
     const int n = static_cast<int>(_replace_dress_material.size());
     if (--_tag < 0) _tag = n - 1;

@@ -82,6 +82,8 @@ public:
     bool GetIsCurrentDress() const;
     std::string GetDressName() const;
     int current() const { return _tag; }
+    // A rebuilt pet's mesh takes the picker's place, showing what it showed.
+    void SetMesh(eng::Renderer* mesh);
 
     void OnStart() override;
 

@@ -27,8 +27,11 @@ protected:
         engine->RunFrames(3);
         return hud;
     }
+    // What the dress room's pet wears (the Dog edition's pet is rebuilt as
+    // its breed when the home opens).
     std::string Coat(UIHUD* hud) {
-        eng::Transform* coat = hud->dress_camera->transform()->Find("PetPos/Player/Coat");
+        eng::Transform* anchor = hud->dress_camera->transform()->Find("PetPos");
+        eng::Transform* coat = anchor && anchor->childCount() > 0 ? anchor->GetChild(0)->Find("Coat") : nullptr;
         if (!coat) return "no coat";
         const eng::MaterialPtr& m = coat->gameObject()->GetComponent<eng::Renderer>()->sharedMaterial();
         return m ? m->name : "";
@@ -44,30 +47,36 @@ protected:
 };
 
 TEST_F(DressRoomCoatTest, TheArrowsChangeTheCoatAndWearKeepsIt) {
-    PlayerPrefsKey::SetPlayerCurrentDress(3);
-    UIHUD* hud = OpenDressRoom();
-    ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(Coat(hud), "Gold coat");
-    EXPECT_EQ(Label(), "Gold coat (worn)");
+    for (const char* edition : {"rabbit", "dog"}) {
+        SCOPED_TRACE(edition);
+        BuildSettings::Select(edition);
+        PlayerPrefsKey::SetPlayerCurrentDress(3);
+        UIHUD* hud = OpenDressRoom();
+        ASSERT_NE(hud, nullptr);
+        EXPECT_EQ(Coat(hud), "Gold coat");
+        EXPECT_EQ(Label(), "Gold coat (worn)");
 
-    PressAndSettle("ButtonDressRight");
-    EXPECT_EQ(Coat(hud), "Purple coat");
-    EXPECT_EQ(Label(), "Purple coat");
-    PressAndSettle("ButtonDressRight");
-    EXPECT_EQ(Coat(hud), "Red coat") << "past the last comes the first";
-    PressAndSettle("ButtonDressLeft");
-    PressAndSettle("ButtonDressLeft");
-    EXPECT_EQ(Coat(hud), "Gold coat");
-    PressAndSettle("ButtonDressLeft");
-    EXPECT_EQ(PlayerPrefsKey::GetPlayerCurrentDress(), 3) << "nothing saved without wearing";
-    PressAndSettle("ButtonDressSure");
-    EXPECT_EQ(PlayerPrefsKey::GetPlayerCurrentDress(), 2);
-    EXPECT_EQ(Label(), "Green coat (worn)");
+        PressAndSettle("ButtonDressRight");
+        EXPECT_EQ(Coat(hud), "Purple coat");
+        EXPECT_EQ(Label(), "Purple coat");
+        PressAndSettle("ButtonDressRight");
+        EXPECT_EQ(Coat(hud), "Red coat") << "past the last comes the first";
+        PressAndSettle("ButtonDressLeft");
+        PressAndSettle("ButtonDressLeft");
+        EXPECT_EQ(Coat(hud), "Gold coat");
+        PressAndSettle("ButtonDressLeft");
+        EXPECT_EQ(PlayerPrefsKey::GetPlayerCurrentDress(), 3) << "nothing saved without wearing";
+        PressAndSettle("ButtonDressSure");
+        EXPECT_EQ(PlayerPrefsKey::GetPlayerCurrentDress(), 2);
+        EXPECT_EQ(Label(), "Green coat (worn)");
 
-    // A later visit shows the coat that was put on.
-    hud = OpenDressRoom(false);
-    ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(Coat(hud), "Green coat");
+        // A later visit shows the coat that was put on.
+        hud = OpenDressRoom(false);
+        ASSERT_NE(hud, nullptr);
+        EXPECT_EQ(Coat(hud), "Green coat");
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace
