@@ -176,8 +176,8 @@ MouseZoon* BuildKitchenFeeding(Transform* room, GameObject* petRoot) {
         auto* slot = slotObj->AddComponent<ProductFood>();
         slot->ItemPos = {0, 0, 0};
         slot->move_target = zoneObj->transform();
-        // The slot on the pet's left side is the left paw's; spawning points
-        // the slot's own reactions at its food.
+        // Slot 0 sits by the left paw, the others by the right; spawning
+        // points the slot's own reactions at its food.
         slot->currentleftorright = i == 0 ? ProductFood::LeftOrRight::left : ProductFood::LeftOrRight::right;
         slot->clickreactioncollection = slotObj->AddComponent<PLayerReactionCollection>();
         SlotReactions(slot, slot->clickreactioncollection.get());

@@ -155,18 +155,14 @@ void InteractionSystem::OnLateUpdate() {
         }
         if (r.time >= total) r.time = -1;
     }
-    // Release may call out; take the finished ones off the list first.
-    std::vector<Running> done;
     for (Running& r : running_)
-        if (r.time < 0) done.push_back(r);
+        if (r.time < 0) Release(r);
     std::erase_if(running_, [](const Running& r) { return r.time < 0; });
-    for (Running& r : done) Release(r);
 }
 
 void InteractionSystem::OnDisable() {
-    std::vector<Running> all;
-    all.swap(running_);
-    for (Running& r : all) Release(r);
+    for (Running& r : running_) Release(r);
+    running_.clear();
 }
 
 }  // namespace eng
