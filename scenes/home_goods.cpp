@@ -429,7 +429,7 @@ UIUpgrade* BuildUpgradePanel(UIHUD* hud, UIPanelLevel* level) {
     auto* up = Controller(root)->AddComponent<UIUpgrade>();
     up->_game_obj = root;
     // A dialog of its own over the whole of the level panel it may open from.
-    Sprite(root, "Dialog", {460, 820}, {0, 0}, kDialog, 0);
+    Sprite(root, "Dialog", {460, 820}, {0, 0}, Color(kDialog.r, kDialog.g, kDialog.b, 1.0f), 0);
     Label(root, "Title", "Level rewards", {360, 40}, {0, 330}, 30, 2);
     Label(root, "LvCaption", "Level", {100, 30}, {-90, 280}, 22, 2);
     up->_currentLevel = Label(root, "CurrentLevel", "", {60, 30}, {-20, 280}, 24, 2);

@@ -9,6 +9,7 @@ namespace {
 using eng::SpriteShape;
 
 constexpr glm::vec4 kDark{0.15f, 0.12f, 0.12f, 1.0f};
+constexpr glm::vec4 kYellow{0.98f, 0.82f, 0.20f, 1.0f};
 
 // A round part of diameter `d` (a share of the sprite's height) centred at
 // (cx, cy), on a sprite `aspect` times as wide as it is tall.
@@ -42,7 +43,9 @@ void AddPetFace(eng::UIAtlas& atlas, const std::string& spriteName, PlayerType k
     parts.push_back(Round(0.43f, 0.52f, 0.13f, kDark, a));
     parts.push_back(Round(0.57f, 0.52f, 0.13f, kDark, a));
     parts.push_back(Round(0.5f, 0.32f, unicorn ? 0.10f : 0.16f, unicorn ? glm::vec4{0.9f, 0.5f, 0.6f, 1.0f} : kDark, a));
-    eng::Sprite& s = atlas.AddPlaceholder(spriteName, {1.0f, 1.0f, 1.0f, 0.9f}, {}, 0.3f);
+    // A white face on a sky-blue ground, a brown one on white.
+    const glm::vec4 ground = unicorn ? glm::vec4{0.70f, 0.85f, 1.0f, 0.95f} : glm::vec4{1.0f, 1.0f, 1.0f, 0.9f};
+    eng::Sprite& s = atlas.AddPlaceholder(spriteName, ground, {}, 0.3f);
     s.shapes = std::move(parts);
 }
 
@@ -64,8 +67,10 @@ void AddNeedSign(eng::UIAtlas& atlas, Need need) {
     glm::vec4 back{0.95f, 0.95f, 0.95f, 1.0f};
     switch (need) {
         case Need::Happy:  // a smiling face
-            parts = {Round(0.5f, 0.5f, 0.9f, {0.98f, 0.82f, 0.20f, 1.0f}, a), Round(0.35f, 0.6f, 0.16f, kDark, a),
-                     Round(0.65f, 0.6f, 0.16f, kDark, a), Box(0.3f, 0.25f, 0.4f, 0.12f, kDark, 0.5f)};
+            // The mouth: the lower half of a dark pill, its upper half painted over.
+            parts = {Round(0.5f, 0.5f, 0.9f, kYellow, a), Round(0.35f, 0.62f, 0.16f, kDark, a),
+                     Round(0.65f, 0.62f, 0.16f, kDark, a), Box(0.27f, 0.2f, 0.46f, 0.24f, kDark, 0.5f),
+                     Box(0.25f, 0.32f, 0.5f, 0.13f, kYellow)};
             break;
         case Need::Intelligence:  // a light bulb
             parts = {Round(0.5f, 0.6f, 0.62f, {1.0f, 0.90f, 0.35f, 1.0f}, a),

@@ -2,12 +2,15 @@
 // and shows L - 1's reward; browsing level L shows L's reward and pays nothing.
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/store/store.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/widget.h"
+#include "game/core/pet/player_ani_controller.h"
 #include "game/core/state/needs_rules.h"
+#include "game/core/state/player_state_manager.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/home/panels/level_panels.h"
 #include "tests/game/home/hud/home_fixture.h"
@@ -92,6 +95,42 @@ TEST_F(LevelRewardPanelTest, TheLevelRowCentresOnTheSavedLevelFromLevelFive) {
         EXPECT_EQ(panel->buttonSprites[static_cast<std::size_t>(level)], "LevelLock");
         UIPanelLevel::Hide();
     }
+}
+
+// The panel opens as the pet answers the touch that earned the level, not
+// when the pet next returns to idle (as it does on a tap meant for a button).
+TEST_F(LevelRewardPanelTest, ALevelUpOpensThePanelWithThePetsAnswerAndNotOnItsNextIdle) {
+    Configure(NoRoomAds);
+    ReadyAds();
+    PlayerPrefsKey::SetGameCurrentLevelData(1);
+    PlayerPrefsKey::SetGameCurrentExpData(needs::LevelExp(1) - 2);  // one touch short
+    UIHUD* hud = OpenHome();
+    Settle(3);
+    engine->RunFrames(120);
+    PlayerStateManager* needs = PlayerStateManager::instance.get();
+    ASSERT_NE(needs, nullptr);
+    const int level = needs->CurrentLevel();
+    ASSERT_EQ(level, 1);
+    std::vector<PlayerAniController*> awake = eng::FindObjectsOfType<PlayerAniController>();
+    ASSERT_EQ(awake.size(), 1u);
+    eng::Transform* head = awake[0]->transform()->Find("Head");
+    ASSERT_NE(head, nullptr);
+    const glm::vec3 at = eng::Camera::main()->WorldToScreenPoint(head->position() + glm::vec3(0, 0.3f, -0.2f));
+    eng::ScriptedInput::PointerDown({at.x, at.y});
+    engine->Step();
+    eng::ScriptedInput::PointerUp({at.x, at.y});
+    engine->Step();
+    engine->RunFrames(2);
+    EXPECT_EQ(needs->CurrentLevel(), level + 1);
+    EXPECT_TRUE(Shown(hud->UpGrade));
+    EXPECT_FALSE(PlayerPrefsKey::IsUpGrade);
+
+    UIUpgrade::Hide();
+    PlayerPrefsKey::IsUpGrade = true;
+    awake[0]->StopAction();
+    engine->RunFrames(30);
+    EXPECT_FALSE(Shown(hud->UpGrade));
+    PlayerPrefsKey::IsUpGrade = false;
 }
 
 }  // namespace
