@@ -158,7 +158,7 @@ void BuildRoomExtras(UIHUD* hud, GameObject* parent) {
     hud->_panelfoodcount = food;
 
     // The bedroom's buttons: the scene binds the first one to the bed's sleep reaction.
-    GameObject* sleep = RetainedButton(parent, "ButtonSleep", "Sleep", {120, 60}, {-150, -180}, kBed,
+    GameObject* sleep = RetainedButton(parent, "ButtonSleep", "Sleep /\nwake up", {120, 60}, {-150, -180}, kBed,
                                        EventDelegate{}, 1)
                             ->gameObject();
     GameObject* snack = RetainedButton(parent, "ButtonSnapSleepFood", "Energy syrup", {120, 60}, {0, -180},
