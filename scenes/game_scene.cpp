@@ -15,6 +15,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/ui_button.h"
 #include "engine/rig/eye_blink.h"
 #include "game/core/pet/player_change_set.h"
 #include "game/core/pet/player_dress.h"
@@ -42,6 +43,7 @@
 #include "scenes/kitchen_room.h"
 #include "scenes/pet_model.h"
 #include "scenes/placeholder_shapes.h"
+#include "scenes/placeholder_widgets.h"
 #include "scenes/two_pet_dress.h"
 #include "scenes/yard_item_buttons.h"
 #include "scenes/yard_play_items.h"
@@ -115,13 +117,15 @@ void SleepTrigger(Transform* room, GameObject* bed, GameObject* petRoot) {
     GameObject* night = Shape(room, PrimitiveType::Cube, "NightShade", {0, 2.5f, 3.85f}, {9.8f, 4.9f, 0.05f},
                               Color(0.08f, 0.08f, 0.22f));
     night->SetActive(false);
+    // Over the pet's head, under the room name and clear of the side buttons.
     GameObject* zzz = GameObject::Create("Zzz", room);
-    zzz->transform()->SetLocalPosition({0.4f, 2.6f, 0});
+    zzz->transform()->SetLocalPosition({0.45f, 2.45f, 0});
     zzz->transform()->SetLocalEulerAngles({0, 180, 0});
     auto* text = zzz->AddComponent<eng::TextMesh>();
     text->text = "Zzz";
-    text->characterSize = 0.12f;
+    text->characterSize = 0.07f;
     text->fontSize = 40;
+    text->anchor = eng::TextAnchor::MiddleCenter;
     text->color = Color(1, 1, 1);
     zzz->SetActive(false);
     reaction->hidebg = night;
@@ -202,13 +206,14 @@ GameObject* BuildBedRoom(const char* name, float x, glm::vec3 eye) {
     Shape(bed->transform(), PrimitiveType::Cube, "BedLook", glm::vec3(0), {2.0f, 0.7f, 3.0f}, Color(0.95f, 0.95f, 1.0f));
     Shape(t, PrimitiveType::Cube, "Pillow", {-1.7f, 0.8f, 3.4f}, {1.4f, 0.25f, 0.6f}, Color(0.85f, 0.85f, 0.95f));
     Shape(t, PrimitiveType::Cube, "Lamp", {2.8f, 0.6f, 3.2f}, {0.6f, 1.2f, 0.6f}, Color(0.95f, 0.85f, 0.45f));
-    // Tapping the bed puts the pet to bed and wakes it.
+    // Tapping the bed puts the pet to bed and wakes it. The sign hangs on the
+    // wall over the pillow, where the bed can not stand in front of it.
     GameObject* sign = GameObject::Create("BedSign", t);
-    sign->transform()->SetLocalPosition({-1.05f, 1.2f, 1.4f});
+    sign->transform()->SetLocalPosition({-1.7f, 1.35f, 3.75f});
     sign->transform()->SetLocalEulerAngles({0, 180, 0});
     auto* label = sign->AddComponent<eng::TextMesh>();
     label->text = "Tap the bed";
-    label->characterSize = 0.032f;
+    label->characterSize = 0.05f;
     label->fontSize = 40;
     label->anchor = eng::TextAnchor::MiddleCenter;
     label->color = Color(0.2f, 0.2f, 0.35f);
@@ -226,6 +231,10 @@ GameObject* BuildDressRoom() {
     // The dress room's pet carries only its dress: a figure the player turns with a finger.
     GameObject* first = Pet(t, "Pet/DressRoom");
     if (BuildSettings::Current().BuildPetKind == PlayerType::PuppyAndChick) BuildSecondDressPet(t, first);
+    // The hint lives in the room, so it goes when the room does.
+    GameObject* hint = placeholder::RetainedRoot("DressHint", 2);
+    hint->transform()->SetParent(t, false);
+    placeholder::Label(hint, "Hint", "Turn your pet with a finger", {360, 30}, {0, 250}, 20, 1);
     return room;
 }
 
@@ -255,6 +264,18 @@ GameObject* BuildMap() {
         Shape(t, PrimitiveType::Cube, "RoomTile", {x, 0.2f, z}, {2.4f, 0.4f, 3.0f}, tiles[i]);
     }
     return room;
+}
+
+// The bedroom's Sleep button runs the same reaction as a tap on the bed of
+// the bedroom the HUD opens.
+void BindSleepButton(UIHUD* hud) {
+    GameObject* bedroom = (hud->UseSecondBedroomCamera ? hud->bedroom_camera2 : hud->bedroom_camera1).get();
+    Transform* bed = bedroom ? bedroom->transform()->Find("Bed") : nullptr;
+    auto* collection = bed ? bed->gameObject()->GetComponent<PLayerReactionCollection>() : nullptr;
+    auto* button = hud->_buttonsleep ? hud->_buttonsleep->GetComponent<eng::UIButton>() : nullptr;
+    if (!collection || !button) return;
+    button->onClick.clear();
+    button->onClick.push_back(eng::EventDelegate(collection, "React"));
 }
 
 // The Bird's growth and the Dog's breeds: every room's anchor and templates.
@@ -329,6 +350,7 @@ void BuildGameScene() {
     BuildScreenShot(hud);
     BuildPromoPanels(hud);
     BuildModelSwap(hud, BuildRoomPanels(hud));
+    BindSleepButton(hud);
     BuildHomeGoods(hud);
     BuildFoodShop(hud);
 }

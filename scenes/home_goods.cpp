@@ -22,6 +22,7 @@
 #include "game/home/hud/ui_hud.h"
 #include "game/home/panels/level_panels.h"
 #include "game/home/panels/sounds_manager.h"
+#include "scenes/home_hud.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/placeholder_widgets.h"
 #include "scenes/two_pet_dress.h"
@@ -171,8 +172,9 @@ UIFurnitureInfo* BuildDecorationPanel(UIHUD* hud) {
     auto* info = root->AddComponent<UIFurnitureInfo>();
     GameObject* panel = GameObject::Create("Panel", root->transform());
     info->_game_obj = panel;
-    RetainedButton(panel, "ButtonBack", "Back", {110, 56}, {-170, 390}, kClose, EventDelegate(info, "Buttonback"), 2);
-    Label(panel, "Title", "Decorate: pick a category", {300, 40}, {40, 390}, 22, 2);
+    GameObject* top = BannerTopAnchor(panel, "TopAnchor");
+    RetainedButton(top, "ButtonBack", "Back", {110, 56}, {-170, -37}, kClose, EventDelegate(info, "Buttonback"), 2);
+    Label(top, "Title", "Decorate: pick a category", {300, 40}, {40, -37}, 22, 2);
     for (int i = 0; i < UIFurnitureInfo::kPanels; ++i) {
         GameObject* row = GameObject::Create("ScenePanel" + std::to_string(i), panel->transform());
         info->scenebuttonpanel.push_back(row);
@@ -426,6 +428,8 @@ UIUpgrade* BuildUpgradePanel(UIHUD* hud, UIPanelLevel* level) {
     GameObject* root = Overlay("PanelUpgrade", 19);
     auto* up = Controller(root)->AddComponent<UIUpgrade>();
     up->_game_obj = root;
+    // A dialog of its own over the whole of the level panel it may open from.
+    Sprite(root, "Dialog", {460, 820}, {0, 0}, Color(kDialog.r, kDialog.g, kDialog.b, 1.0f), 0);
     Label(root, "Title", "Level rewards", {360, 40}, {0, 330}, 30, 2);
     Label(root, "LvCaption", "Level", {100, 30}, {-90, 280}, 22, 2);
     up->_currentLevel = Label(root, "CurrentLevel", "", {60, 30}, {-20, 280}, 24, 2);

@@ -13,6 +13,7 @@
 #include "game/home/hud/ui_hud.h"
 #include "game/build_settings.h"
 #include "scenes/home_style.h"
+#include "scenes/hud_pictures.h"
 #include "scenes/placeholder_widgets.h"
 
 namespace {
@@ -36,6 +37,7 @@ constexpr Color kWalk{0.30f, 0.65f, 0.45f, 1.0f};
 constexpr Color kBed{0.40f, 0.40f, 0.75f, 1.0f};
 constexpr Color kVideo{0.30f, 0.45f, 0.80f, 1.0f};
 constexpr Color kClose{0.55f, 0.30f, 0.30f, 1.0f};
+constexpr Color kCounter{1.0f, 1.0f, 1.0f, 0.45f};
 
 EventDelegate Bind(UIHUD* hud, const char* operation) { return EventDelegate(hud, operation); }
 
@@ -54,7 +56,7 @@ eng::UISprite* FillBar(GameObject* parent, const char* name, glm::vec2 size, glm
 // background, the back and front fills, and the percentage label that
 // fades out at the end of a change.
 eng::Transform* RoomButton(UIHUD* hud, GameObject* parent, const eng::AtlasPtr& atlas, const char* name,
-                           const char* caption, Color color, float x, const char* opener) {
+                           const char* caption, Color color, float x, const char* opener, hud_pictures::Need need) {
     constexpr float kY = -300.0f;
     eng::UIButton* button =
         RetainedButton(parent, name, caption, {88, 104}, {x, kY}, color, Bind(hud, opener), 1);
@@ -69,11 +71,15 @@ eng::Transform* RoomButton(UIHUD* hud, GameObject* parent, const eng::AtlasPtr& 
     front->atlas = atlas;
     front->spriteName = "DownBgFront" + BuildSettings::Current().BuildHudWord;
 
-    Sprite(go, "SpriteProgressTrack", {76, 14}, {0, -38}, kBarTrack, 3);
-    eng::UISprite* warning = Sprite(go, "SpriteProgressBg", {80, 18}, {0, -38}, kWarning, 2);
+    // The need's sign at the left end of its bar.
+    eng::UISprite* sign = Sprite(go, "SpriteNeed", {18, 18}, {-33, -38}, Color::white, 3);
+    sign->atlas = atlas;
+    sign->spriteName = hud_pictures::NeedSpriteName(need);
+    Sprite(go, "SpriteProgressTrack", {58, 14}, {9, -38}, kBarTrack, 3);
+    eng::UISprite* warning = Sprite(go, "SpriteProgressBg", {62, 18}, {9, -38}, kWarning, 2);
     warning->gameObject()->SetActive(false);
-    FillBar(go, "SpriteProgress1", {72, 10}, {0, -38}, kBarBack, 4);
-    FillBar(go, "SpriteProgress", {72, 10}, {0, -38}, kBarFront, 5);
+    FillBar(go, "SpriteProgress1", {54, 10}, {9, -38}, kBarBack, 4);
+    FillBar(go, "SpriteProgress", {54, 10}, {9, -38}, kBarFront, 5);
 
     eng::UILabel* value = Label(go, "CurrentValue", "", {80, 26}, {0, 66}, 20, 6);
     auto* fade = value->gameObject()->AddComponent<eng::TweenAlpha>();
@@ -93,10 +99,7 @@ GameObject* Overlay(const std::string& name, int depth) { return placeholder::Ov
 // area, below the banner's height, so neither a notch nor the yard's top
 // banner covers them.
 void BuildTopBar(UIHUD* hud, GameObject* panel) {
-    GameObject* parent = GameObject::Create("TopAnchor", panel->transform());
-    auto* place = parent->AddComponent<UIPosition>();
-    place->ContainerToolkit = parent->transform();
-    place->IsBannerAdapt = true;
+    GameObject* parent = BannerTopAnchor(panel, "TopAnchor");
     eng::UIButton* coins = RetainedButton(parent, "ButtonCoin", "", {170, 50}, {-140, -37}, kBox,
                                           Bind(hud, "ButonCoin"), 1);
     Sprite(coins->gameObject(), "Coin", {34, 34}, {-60, 0}, kCoin, 2);
@@ -129,7 +132,10 @@ void BuildShop(UIHUD* hud, GameObject* parent, const eng::AtlasPtr& atlas) {
     front->atlas = atlas;
     front->spriteName = "DownBgFront" + BuildSettings::Current().BuildHudWord;
 
-    GameObject* panel = GameObject::Create("PanelShop", parent->transform());
+    // A root of its own, so the pop-up lies over the room panels' buttons
+    // (roots draw by depth, the HUD's under the rooms').
+    GameObject* panel = placeholder::RetainedRoot("PanelShop", 4);
+    Sprite(panel, "Backdrop", {124, 200}, {70, 196}, kBox, 3);
     RetainedButton(panel, "ButtonFood", "Food", {110, 56}, {70, 260}, kShop, Bind(hud, "ButtonFood"), 4);
     RetainedButton(panel, "ButtonDecoration", "Decorate", {110, 56}, {70, 196}, kShop,
                    Bind(hud, "ButtonDecoration"), 4);
@@ -142,13 +148,17 @@ void BuildShop(UIHUD* hud, GameObject* parent, const eng::AtlasPtr& atlas) {
 }
 
 void BuildRoomExtras(UIHUD* hud, GameObject* parent) {
-    GameObject* food = Sprite(parent, "PanelFoodCount", {150, 50}, {-150, 260}, kBox, 1)->gameObject();
-    Label(food, "Text", "Food", {140, 40}, {0, 0}, 22, 2);
+    // A caption for the tray's counts, not a button: no face of its own, a bowl and a line of text.
+    GameObject* food = Sprite(parent, "PanelFoodCount", {170, 50}, {-140, 260}, kCounter, 1)->gameObject();
+    Sprite(food, "Bowl", {34, 16}, {-62, -6}, {0.90f, 0.35f, 0.25f, 1.0f}, 3);
+    Sprite(food, "BowlFood", {24, 12}, {-62, 5}, {0.95f, 0.85f, 0.55f, 1.0f}, 2);
+    eng::UILabel* text = Label(food, "Text", "Food left:\nsee the tray", {120, 44}, {20, 0}, 16, 2);
+    text->color = {0.15f, 0.15f, 0.2f, 1.0f};
     food->SetActive(false);
     hud->_panelfoodcount = food;
 
-    // The bedroom's buttons: the sleep reaction binds the first one.
-    GameObject* sleep = RetainedButton(parent, "ButtonSleep", "Sleep", {120, 60}, {-150, -180}, kBed,
+    // The bedroom's buttons: the scene binds the first one to the bed's sleep reaction.
+    GameObject* sleep = RetainedButton(parent, "ButtonSleep", "Sleep /\nwake up", {120, 60}, {-150, -180}, kBed,
                                        EventDelegate{}, 1)
                             ->gameObject();
     GameObject* snack = RetainedButton(parent, "ButtonSnapSleepFood", "Energy syrup", {120, 60}, {0, -180},
@@ -185,14 +195,23 @@ void BuildPanels(UIHUD* hud) {
     hud->MoreAppPanel2 = more;
     hud->DownLoadPanel = download;
 
-    // The room map's markers belong to the room panels; the map shows its name until then.
+    // The room map's markers belong to the room panels. Its title hangs under
+    // the room name, both below the banner.
     GameObject* map = placeholder::RetainedRoot("SelectPanel", 2);
-    Label(map, "Title", "Room map", {300, 50}, {0, 290}, 30, 1);
+    Label(BannerTopAnchor(map, "TopAnchor"), "Title", "Room map", {300, 40}, {0, -130}, 28, 1);
     map->SetActive(false);
     hud->select_panel = map;
 }
 
 }  // namespace
+
+GameObject* BannerTopAnchor(GameObject* parent, const std::string& name) {
+    GameObject* anchor = GameObject::Create(name, parent->transform());
+    auto* place = anchor->AddComponent<UIPosition>();
+    place->ContainerToolkit = anchor->transform();
+    place->IsBannerAdapt = true;
+    return anchor;
+}
 
 UIHUD* BuildHomeHud(bool selectMode) {
     GameObject* root = placeholder::RetainedRoot("UI Root(Player State)", 1);
@@ -200,8 +219,11 @@ UIHUD* BuildHomeHud(bool selectMode) {
     hud->IsSelectMode = selectMode;
 
     eng::AtlasPtr atlas = eng::UIAtlas::Create("HUD");
-    const std::string word = BuildSettings::Current().BuildHudWord;
-    atlas->AddPlaceholder("DownBgFront" + word, {1.0f, 1.0f, 1.0f, 0.9f}, word, 0.3f);
+    const BuildSettings& build = BuildSettings::Current();
+    hud_pictures::AddPetFace(*atlas, "DownBgFront" + build.BuildHudWord, build.BuildPetKind);
+    using hud_pictures::Need;
+    for (Need n : {Need::Happy, Need::Intelligence, Need::Hunger, Need::Sleep, Need::Clean})
+        hud_pictures::AddNeedSign(*atlas, n);
 
     GameObject* panel = GameObject::Create("HUD", root->transform());
     hud->_game_obj = panel;
@@ -212,15 +234,15 @@ UIHUD* BuildHomeHud(bool selectMode) {
     RetainedButton(panel, "ButtonWalk", "Walk", {80, 80}, {190, 80}, kWalk, Bind(hud, "WalkScene"), 1);
 
     hud->button_outdoor = RoomButton(hud, panel, atlas, "ButtonOutDoor", "Yard", {0.45f, 0.70f, 0.35f, 1.0f},
-                                     -192, "OpenOutDoorScene");
+                                     -192, "OpenOutDoorScene", hud_pictures::Need::Happy);
     hud->button_indoor = RoomButton(hud, panel, atlas, "ButtonInDoor", "Living", {0.85f, 0.60f, 0.35f, 1.0f},
-                                    -96, "OpenLivingRoomScene");
+                                    -96, "OpenLivingRoomScene", hud_pictures::Need::Intelligence);
     hud->button_kitchenroom = RoomButton(hud, panel, atlas, "ButtonKitchen", "Kitchen",
-                                         {0.90f, 0.75f, 0.30f, 1.0f}, 0, "OpenKitchenScene");
+                                         {0.90f, 0.75f, 0.30f, 1.0f}, 0, "OpenKitchenScene", hud_pictures::Need::Hunger);
     hud->button_bedroom = RoomButton(hud, panel, atlas, "ButtonBedRoom", "Bedroom", {0.45f, 0.45f, 0.80f, 1.0f},
-                                     96, "OpenBedRoomScene");
+                                     96, "OpenBedRoomScene", hud_pictures::Need::Sleep);
     hud->button_bathroom = RoomButton(hud, panel, atlas, "ButtonBathRoom", "Bath", {0.35f, 0.70f, 0.85f, 1.0f},
-                                      192, "OpenBathScene");
+                                      192, "OpenBathScene", hud_pictures::Need::Clean);
 
     BuildRoomExtras(hud, panel);
     BuildPanels(hud);

@@ -6,6 +6,15 @@
 // labels. The scene sets the room cameras and the needs model on the HUD.
 #pragma once
 
+#include <string>
+
+namespace eng {
+class GameObject;
+}
 class UIHUD;
 
 UIHUD* BuildHomeHud(bool selectMode);
+
+// A holder pinned to the top of the screen's safe area, below the banner's
+// height, for a panel's top row (its children hang down from y 0).
+eng::GameObject* BannerTopAnchor(eng::GameObject* parent, const std::string& name);

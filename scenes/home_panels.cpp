@@ -145,7 +145,6 @@ void BuildDressPanel(UIHUD* hud) {
     GameObject* root = placeholder::RetainedRoot("UIDressUp", 2);
     GameObject* common = GameObject::Create(UIOutDoor::kCommonPanel, root->transform());
     auto* panel = root->AddComponent<UIDressUp>();
-    Label(common, "Hint", "Turn your pet with a finger", {360, 30}, {0, 250}, 20, 1);
     if (PlayerDressUp* picker = BuildDressPicker(hud->dress_camera.get(), common)) {
         panel->playerdress = picker;
         panel->dress_name = common->transform()->Find("DressName")->gameObject()->GetComponent<eng::UILabel>();
@@ -164,17 +163,18 @@ void BuildMapMarkers(UIHUD* hud) {
         glm::vec2 pos;
         Color color;
     };
+    // Two columns left of the HUD's side buttons.
     const Tile tiles[] = {
-        {"Out", "Yard", {-120, 150}, Color(0.45f, 0.75f, 0.35f)},
-        {"Walk", "Walk", {120, 150}, Color(0.30f, 0.65f, 0.45f)},
-        {"Living", "Living room", {-120, 30}, Color(0.85f, 0.60f, 0.35f)},
-        {"Kitchen", "Kitchen", {120, 30}, Color(0.90f, 0.75f, 0.30f)},
-        {"Bed", "Bedroom", {-120, -90}, Color(0.45f, 0.45f, 0.80f)},
-        {"Bath", "Bathroom", {120, -90}, Color(0.35f, 0.70f, 0.85f)},
-        {"Dress", "Dress room", {0, -185}, Color(0.80f, 0.45f, 0.75f)},
+        {"Out", "Yard", {-130, 130}, Color(0.45f, 0.75f, 0.35f)},
+        {"Walk", "Walk", {40, 130}, Color(0.30f, 0.65f, 0.45f)},
+        {"Living", "Living room", {-130, 26}, Color(0.85f, 0.60f, 0.35f)},
+        {"Kitchen", "Kitchen", {40, 26}, Color(0.90f, 0.75f, 0.30f)},
+        {"Bed", "Bedroom", {-130, -78}, Color(0.45f, 0.45f, 0.80f)},
+        {"Bath", "Bathroom", {40, -78}, Color(0.35f, 0.70f, 0.85f)},
+        {"Dress", "Dress room", {-45, -182}, Color(0.80f, 0.45f, 0.75f)},
     };
     for (const Tile& t : tiles) {
-        eng::UIButton* b = RetainedButton(map, t.name, t.caption, {200, 100}, t.pos, t.color,
+        eng::UIButton* b = RetainedButton(map, t.name, t.caption, {160, 90}, t.pos, t.color,
                                           EventDelegate(select, "SelectScene", std::string(t.name)), 2);
         b->gameObject()->AddComponent<eng::Animator>()->SetController("anim/map_marker.json");
     }

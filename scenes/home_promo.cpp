@@ -224,9 +224,12 @@ void BuildScreenShot(UIHUD* hud) {
     shot->TextureShot = pic->AddComponent<eng::RawImage>();
     GameObject* buttons = GameObject::Create("Buttons", box->transform());
     eng::RectTransform::Of(buttons)->sizeDelta = {340, 60};
-    CanvasButton(buttons, "Save", "Save", {100, 50}, {-115, 0}, kGo, [shot] { shot->SaveScreenShot(); });
-    CanvasButton(buttons, "Share", "Share", {100, 50}, {0, 0}, kCamera, [shot] { shot->ShareTexture(); });
-    CanvasButton(buttons, "Close", "Close", {100, 50}, {115, 0}, kClose, [shot] { shot->CloseScreenShot(); });
+    // The preview puts the row 10 units above the picture's lower edge; the
+    // buttons hang below that line, clear of the picture.
+    constexpr float kBelow = -45.0f;
+    CanvasButton(buttons, "Save", "Save", {100, 50}, {-115, kBelow}, kGo, [shot] { shot->SaveScreenShot(); });
+    CanvasButton(buttons, "Share", "Share", {100, 50}, {0, kBelow}, kCamera, [shot] { shot->ShareTexture(); });
+    CanvasButton(buttons, "Close", "Close", {100, 50}, {115, kBelow}, kClose, [shot] { shot->CloseScreenShot(); });
     shot->Buttons = {buttons};
     panel->SetActive(false);
     shot->ScreenShotPanel = panel;

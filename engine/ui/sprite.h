@@ -9,12 +9,22 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/ui/texture2d.h"
 
 namespace eng {
+
+// One part of a placeholder picture, placed in the sprite's own square:
+// x and y from its lower left corner, all four as shares of its width and
+// height (0..1).
+struct SpriteShape {
+    glm::vec4 rect{0, 0, 1, 1};
+    glm::vec4 color{1.0f};     // multiplied by the widget's colour, not by the sprite's
+    float cornerRadius = 0.0f;  // share of the part's shorter side (0.5: a circle or a pill)
+};
 
 struct Sprite {
     std::string name;
@@ -24,6 +34,7 @@ struct Sprite {
     float cornerRadius = 0.0f;      // placeholder corners, as a share of the shorter side (0..0.5)
     std::string label;              // short text drawn on the placeholder
     glm::vec4 labelColor{0, 0, 0, 1};
+    std::vector<SpriteShape> shapes;  // a small picture drawn over the placeholder, in order
 
     static std::shared_ptr<Sprite> Placeholder(std::string name, glm::vec4 color, std::string label = {},
                                                float cornerRadius = 0.0f);

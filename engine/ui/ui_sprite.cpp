@@ -14,6 +14,7 @@ using namespace ui_internal;
 void DrawSpriteQuad(Canvas2D& canvas, const glm::mat4& m, const Rect& local, const Sprite* sprite, Color color,
                     float pixelsPerUnit, bool filled, int fillKind, float fillAmount, bool fromEnd, bool clockwise,
                     TextLayoutCache* labelLayout) {
+    const Color tint = color;
     if (sprite) color = color * Color(sprite->color.r, sprite->color.g, sprite->color.b, sprite->color.a);
     if (!(color.a > 0.0f) || !(local.width > 0.0f) || !(local.height > 0.0f)) return;
     const Rgba rgba = ToRgba(color);
@@ -55,6 +56,18 @@ void DrawSpriteQuad(Canvas2D& canvas, const glm::mat4& m, const Rect& local, con
     }
     const float radius = sprite ? std::clamp(sprite->cornerRadius, 0.0f, 0.5f) * std::min(local.width, local.height) : 0.0f;
     FillLocalRect(canvas, m, r, rgba, radius);
+    // A partly filled bar shows its plain shape only.
+    if (sprite && !(filled && amount < 1.0f)) {
+        for (const SpriteShape& part : sprite->shapes) {
+            const Color pc = tint * Color(part.color.r, part.color.g, part.color.b, part.color.a);
+            if (!(pc.a > 0.0f)) continue;
+            const Rect pr{local.x + part.rect.x * local.width, local.y + part.rect.y * local.height,
+                          part.rect.z * local.width, part.rect.w * local.height};
+            if (!(pr.width > 0.0f) || !(pr.height > 0.0f)) continue;
+            const float pradius = std::clamp(part.cornerRadius, 0.0f, 0.5f) * std::min(pr.width, pr.height);
+            FillLocalRect(canvas, m, pr, ToRgba(pc), pradius);
+        }
+    }
     if (sprite && !sprite->label.empty()) {
         const RectF box = ScreenBounds(m, local);
         TextBlock tb;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -302,6 +303,38 @@ TEST_F(UiTest, FilledSpriteDrawsItsShareOfTheWidth) {
         for (int x = 0; x < 540; ++x) red += surface.GetPixel(x, 480) == Rgba{255, 0, 0, 255};
         EXPECT_NEAR(red, 60, 1);
     }
+}
+
+// A placeholder's picture parts land at their share of the sprite, lower
+// left first, tinted by the widget; a partly filled bar leaves them out.
+TEST_F(UiTest, PlaceholderPicturePartsDrawAtTheirShareAndNotOnAPartFilledBar) {
+    GameObject* root = PixelRoot();
+    UISprite* face = Sprite(root, "Face", 200, 100);  // screen x 170..370, y 430..530
+    face->atlas = UIAtlas::Create("Pictures");
+    eng::Sprite& s = face->atlas->AddPlaceholder("face", {0, 0, 1, 1});
+    s.shapes = {SpriteShape{{0.0f, 0.0f, 0.5f, 0.5f}, {1, 0, 0, 1}},  // lower left quarter
+                SpriteShape{{0.5f, 0.5f, 0.5f, 0.5f}, {0, 1, 0, 1}}};  // upper right quarter
+    face->spriteName = "face";
+    // The four quarters' middles: lower left, upper right, upper left, lower right.
+    auto draw = [] {
+        Canvas2D surface(540, 960);
+        surface.Clear({0, 0, 0, 255});
+        RunOverlayPasses(surface);
+        return std::array<Rgba, 4>{surface.GetPixel(200, 510), surface.GetPixel(340, 450), surface.GetPixel(200, 450),
+                                   surface.GetPixel(340, 510)};
+    };
+    const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    EXPECT_EQ(draw(), (std::array<Rgba, 4>{red, green, blue, blue}));
+
+    face->color = Color(1, 1, 1, 0.5f);
+    const Rgba half = draw()[0];
+    EXPECT_NEAR(half.r, 128, 2);  // the part at half strength over the half-drawn placeholder
+    EXPECT_NEAR(half.b, 64, 2);
+    face->color = Color::white;
+
+    face->type = UISprite::Type::Filled;
+    face->fillAmount = 0.9f;
+    EXPECT_EQ(draw(), (std::array<Rgba, 4>{blue, blue, blue, blue}));
 }
 
 TEST_F(UiTest, TextureWidgetStretchesItsTextureAndDrawsNothingWithout) {

@@ -66,6 +66,21 @@ TEST_F(PetSleepTest, TheBedTogglesTheSavedSleepAndEveryRoomShowsIt) {
     EXPECT_FALSE(BedRoom()->transform()->Find("Zzz")->gameObject()->activeSelf());
 }
 
+TEST_F(PetSleepTest, TheSleepButtonPutsThePetToBedAndWakesItLikeTheBed) {
+    Configure(NoRoomAds);
+    ReadyAds();
+    hud = OpenHome();
+    hud->OpenBedRoomScene();
+    engine->RunSeconds(1.5f);
+    ASSERT_TRUE(Shown(hud->_buttonsleep));
+    for (bool asleep : {true, false}) {
+        Press("ButtonSleep");
+        engine->RunSeconds(0.3f);
+        EXPECT_EQ(PlayerPrefsKey::GetStatePLayerIsSleepData(), asleep);
+        EXPECT_EQ(BedRoom()->transform()->Find("Zzz")->gameObject()->activeSelf(), asleep);
+    }
+}
+
 TEST_F(PetSleepTest, TheHomeStartsAwakeAfterATripWhileAsleep) {
     PlayerPrefsKey::SetStatePLayerIsSleepData(true);
     PlayerPrefsKey::PlayerIsSleep = true;  // the look of the visit before the trip

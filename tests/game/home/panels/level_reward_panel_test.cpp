@@ -2,12 +2,17 @@
 // and shows L - 1's reward; browsing level L shows L's reward and pays nothing.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
+#include "engine/render/camera.h"
 #include "engine/store/store.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/widget.h"
+#include "game/build_settings.h"
+#include "game/core/pet/player_ani_controller.h"
 #include "game/core/state/needs_rules.h"
+#include "game/core/state/player_state_manager.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/home/panels/level_panels.h"
 #include "tests/game/home/hud/home_fixture.h"
@@ -93,5 +98,64 @@ TEST_F(LevelRewardPanelTest, TheLevelRowCentresOnTheSavedLevelFromLevelFive) {
         UIPanelLevel::Hide();
     }
 }
+
+// The panel opens as the pet answers the touch or trick that earned the
+// level, not when the pet next returns to idle (as it does on a tap meant
+// for a button). A fresh home per edition.
+struct LevelUpCase {
+    const char* edition;
+    bool trick;  // else a touch on the head
+};
+
+class LevelUpOpeningTest : public LevelRewardPanelTest, public ::testing::WithParamInterface<LevelUpCase> {};
+
+TEST_P(LevelUpOpeningTest, ThePanelOpensWithThePetsAnswerAndNotOnItsNextIdle) {
+    const LevelUpCase c = GetParam();
+    ASSERT_TRUE(BuildSettings::Select(c.edition));
+    Configure(NoRoomAds);
+    ReadyAds();
+    PlayerPrefsKey::SetGameCurrentLevelData(1);
+    PlayerPrefsKey::SetGameCurrentExpData(needs::LevelExp(1) - 2);  // one touch short
+    UIHUD* hud = OpenHome();
+    Settle(3);
+    engine->RunFrames(120);
+    PlayerStateManager* needs = PlayerStateManager::instance.get();
+    ASSERT_NE(needs, nullptr);
+    ASSERT_EQ(needs->CurrentLevel(), 1);
+    std::vector<PlayerAniController*> awake = eng::FindObjectsOfType<PlayerAniController>();
+    ASSERT_EQ(awake.size(), 1u);
+    eng::Animator* animator = awake[0]->GetComponent<eng::Animator>();
+
+    // A return to idle while a level-up waits opens nothing.
+    PlayerPrefsKey::IsUpGrade = true;
+    animator->SetTrigger("EnterIdle");
+    engine->RunFrames(30);
+    EXPECT_FALSE(Shown(hud->UpGrade));
+    PlayerPrefsKey::IsUpGrade = false;
+
+    ASSERT_TRUE(engine->RunUntil([&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"); }, 600));
+    if (c.trick) {
+        Press("ButtonAction1");
+    } else {
+        eng::Transform* head = awake[0]->transform()->Find("Head");
+        ASSERT_NE(head, nullptr);
+        const glm::vec3 at = eng::Camera::main()->WorldToScreenPoint(head->position() + glm::vec3(0, 0.3f, -0.2f));
+        eng::ScriptedInput::PointerDown({at.x, at.y});
+        engine->Step();
+        eng::ScriptedInput::PointerUp({at.x, at.y});
+        engine->Step();
+    }
+    engine->RunFrames(10);  // a sixth of a second
+    EXPECT_EQ(needs->CurrentLevel(), 2);
+    EXPECT_TRUE(Shown(hud->UpGrade));
+    EXPECT_FALSE(PlayerPrefsKey::IsUpGrade);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, LevelUpOpeningTest,
+                         ::testing::Values(LevelUpCase{"puppy", false}, LevelUpCase{"dog", false},
+                                           LevelUpCase{"dog", true}, LevelUpCase{"unicorn", true}),
+                         [](const auto& info) {
+                             return std::string(info.param.edition) + (info.param.trick ? "Trick" : "Touch");
+                         });
 
 }  // namespace
