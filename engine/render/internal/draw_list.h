@@ -55,7 +55,7 @@ struct Item {
     int layer = 0;
     int order = 0;
     float depth = 0;  // clip depth, -1 near .. 1 far
-    std::uint32_t seq = 0;
+    std::uint32_t seq = 0;  // the item's index in its list
     ItemKind kind = ItemKind::Triangles;
     bool depthTested = false;  // 3D mesh faces: drawn through the depth buffer
     std::uint32_t first = 0, count = 0;
@@ -116,11 +116,14 @@ public:
 private:
     void AddItem(ItemKind kind, float depth, std::uint32_t first, std::uint32_t count, bool depthTested = false);
     void FlushBatch();
+    void SortItems();
     bool BackFacing(const PointF pt[3]) const;  // of a triangle in canvas space
 
     int layer_ = 0, order_ = 0;
     std::uint32_t seq_ = 0;
     std::vector<Item> items_;
+    std::vector<unsigned __int128> keys_;  // SortItems' scratch
+    std::vector<Item> sorted_;
     std::vector<Triangle> tris_;
     std::vector<raster::VertexDepths> triDepths_;  // one per triangle
     std::vector<TextureItem> textures_;
