@@ -124,7 +124,10 @@ bool DrawList::BackFacing(const PointF pt[3]) const {
 
 void DrawList::ClipTriangle(const glm::vec4 clip[3], const Rgba colors[3], bool cull, bool depthTested) {
     if (Rejects(clip, false)) return;
+    ClipPassed(clip, colors, cull, depthTested);
+}
 
+void DrawList::ClipPassed(const glm::vec4 clip[3], const Rgba colors[3], bool cull, bool depthTested) {
     // Clip at the near plane (z >= -w).
     ClipVertex poly[4];
     int n = 0;
@@ -507,7 +510,7 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
             const glm::vec3& p = world[idx[k]];
             col[k] = ToRgba(fog.Mix(lit ? shading.Shade(base[idx[k]], n, p) : base[idx[k]], fogKeep[idx[k]]));
         }
-        list.ClipTriangle(c, col, true, true);
+        list.ClipPassed(c, col, true, true);
     }
 }
 

@@ -89,6 +89,8 @@ public:
     // True when ClipTriangle would surely draw nothing of the triangle: out of
     // view, or (with `cull`) turned away while wholly in front of the camera.
     bool Rejects(const glm::vec4 clip[3], bool cull) const;
+    // ClipTriangle of one that Rejects has let through.
+    void ClipPassed(const glm::vec4 clip[3], const Rgba colors[3], bool cull, bool depthTested = false);
     // Several triangles (already in canvas space) drawn as one item.
     std::uint32_t BeginGroup() const { return static_cast<std::uint32_t>(tris_.size()); }
     void PushTriangle(const Triangle& t) {

@@ -259,9 +259,10 @@ PG_RASTER_CLONES int DepthTestSpan(float* zRow, int n, double z, double step, bo
 
 // An opaque span through the depth buffer in one pass: each pixel that passes
 // takes its depth and its colour, one colour for all (`colours` null) or one
-// each. A pixel that fails keeps both.
-PG_RASTER_CLONES void DepthWriteSpan(float* zRow, std::uint8_t* dst, int n, double z, double step,
-                                     std::uint32_t colour, const std::uint8_t* colours) {
+// each. A pixel that fails keeps both. Inlined, as most rows of a face are
+// short and a call per row costs as much as its pixels.
+[[gnu::always_inline]] inline void DepthWriteSpan(float* zRow, std::uint8_t* dst, int n, double z, double step,
+                                                  std::uint32_t colour, const std::uint8_t* colours) {
     auto* out = reinterpret_cast<std::uint32_t*>(dst);
     if (!colours) {
         for (int i = 0; i < n; ++i) {
@@ -314,6 +315,54 @@ struct EdgeWalk {
     }
 };
 
+// The rows of an opaque one-colour face through the depth buffer, the common
+// case of lit meshes, in a loop of their own: with little to keep in
+// registers, a short row costs a few dozen instructions.
+struct SolidRows {
+    EdgeWalk walk[3];
+    std::int64_t S[3], K[3], bias[3], dK[3];  // K is per row, for flat edges
+    int xLo, xHi, y0, yStart, yEnd;
+    double zBase, zStepX, zStepY;
+    std::uint32_t colour;
+};
+
+PG_RASTER_CLONES void DrawSolidRows(const Target& t, DepthBuffer& depth, const SolidRows& f) {
+    // Local copies, which the compiler keeps in registers: the pixel and
+    // depth stores cannot touch them.
+    EdgeWalk walk[3] = {f.walk[0], f.walk[1], f.walk[2]};
+    std::int64_t K[3] = {f.K[0], f.K[1], f.K[2]};
+    const std::int64_t S[3] = {f.S[0], f.S[1], f.S[2]}, bias[3] = {f.bias[0], f.bias[1], f.bias[2]},
+                       dK[3] = {f.dK[0], f.dK[1], f.dK[2]};
+    const int xLo = f.xLo, xHi = f.xHi, yEnd = f.yEnd;
+    const double zBase = f.zBase, zStepX = f.zStepX, zStepY = f.zStepY;
+    const std::uint32_t colour = f.colour;
+    int row = f.yStart - f.y0;
+    for (int y = f.yStart; y <= yEnd; ++y, ++row) {
+        std::int64_t lo = xLo, hi = xHi;
+        for (int i = 0; i < 3; ++i) {
+            if (S[i] > 0) {
+                lo = std::max(lo, walk[i].x);
+                walk[i].NextRow();
+            } else if (S[i] < 0) {
+                hi = std::min(hi, -walk[i].x);
+                walk[i].NextRow();
+            } else if (K[i] + bias[i] < 0) {
+                lo = hi + 1;
+            }
+            K[i] += dK[i];
+        }
+        if (lo > hi) continue;
+        const int xs = static_cast<int>(lo), xe = static_cast<int>(hi);
+        float* zRow = depth.Row(y) + xs;
+        std::uint8_t* p = PixelAt(t, xs, y);
+        const double z = zBase + row * zStepY + (xs - xLo) * zStepX;
+        for (int done = 0; done <= xe - xs; done += kChunk)
+            DepthWriteSpan(zRow + done, p + done * 4, std::min(kChunk, xe - xs + 1 - done), z + done * zStepX, zStepX,
+                           colour, nullptr);
+        depth.Touch(xs, xe, y);
+    }
+}
+
 // Edge functions in 28.4 fixed point at pixel centres, per-row spans solved
 // exactly, top-left fill rule, so triangles sharing an edge neither overlap
 // nor leave a gap and a translucent mesh blends every pixel once.
@@ -356,6 +405,15 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
     const int xLo = static_cast<int>(std::max<std::int64_t>(t.clip.x, FloorDiv(minX, 16)));
     const int xHi = static_cast<int>(std::min<std::int64_t>(clipX1, FloorDiv(maxX, 16)));
     if (y0 > y1 || xLo > xHi) return;
+    // Only rows and columns whose pixel centres lie within the corners' box
+    // can be covered. Most faces of a detailed mesh far away cover none, and
+    // leave here; the rest skip the rows above. The gradients still start
+    // from (xLo, y0), so every pixel comes out as before.
+    const int yStart = static_cast<int>(std::max<std::int64_t>(y0, FloorDiv(minY + 7, 16)));
+    const int yEnd = static_cast<int>(std::min<std::int64_t>(y1, FloorDiv(maxY - 8, 16)));
+    if (yStart > yEnd || std::max<std::int64_t>(xLo, FloorDiv(minX + 7, 16)) >
+                             std::min<std::int64_t>(xHi, FloorDiv(maxX - 8, 16)))
+        return;
 
     // Edge i runs from vertex i to vertex i+1; along a row E(x) = K + S * x,
     // and K grows by 16 * dX per row.
@@ -473,10 +531,24 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
         std::memcpy(&solid, bytes, 4);
     }
     // Span ends: edges with S > 0 bound a row on the left, S < 0 on the right.
+    row = yStart - y0;
+    for (int i = 0; i < 3; ++i) K[i] += 16 * dX[i] * row;
     EdgeWalk walk[3];
     for (int i = 0; i < 3; ++i)
         if (S[i] != 0) walk[i].Start(K[i] + bias[i], std::abs(S[i]), invS[i], 16 * dX[i]);
-    for (int y = y0; y <= y1; ++y, ++row) {
+    if (oneStep && uniform) {
+        SolidRows f;
+        for (int i = 0; i < 3; ++i) {
+            f.walk[i] = walk[i];
+            f.S[i] = S[i], f.K[i] = K[i], f.bias[i] = bias[i], f.dK[i] = 16 * dX[i];
+        }
+        f.xLo = xLo, f.xHi = xHi, f.y0 = y0, f.yStart = yStart, f.yEnd = yEnd;
+        f.zBase = zBase, f.zStepX = zStepX, f.zStepY = zStepY;
+        f.colour = solid;
+        DrawSolidRows(t, *depth, f);
+        return;
+    }
+    for (int y = yStart; y <= yEnd; ++y, ++row) {
         std::int64_t lo = xLo, hi = xHi;
         for (int i = 0; i < 3; ++i) {
             if (S[i] > 0) {
