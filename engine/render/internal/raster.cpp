@@ -315,6 +315,25 @@ struct EdgeWalk {
     }
 };
 
+// Narrows [lo, hi] to the current row's span and steps every edge to the
+// next row; K is kept for flat edges (S == 0), which bound no side.
+[[gnu::always_inline]] inline void NextSpan(EdgeWalk walk[3], const std::int64_t S[3], std::int64_t K[3],
+                                            const std::int64_t bias[3], const std::int64_t dK[3], std::int64_t& lo,
+                                            std::int64_t& hi) {
+    for (int i = 0; i < 3; ++i) {
+        if (S[i] > 0) {
+            lo = std::max(lo, walk[i].x);
+            walk[i].NextRow();
+        } else if (S[i] < 0) {
+            hi = std::min(hi, -walk[i].x);
+            walk[i].NextRow();
+        } else if (K[i] + bias[i] < 0) {
+            lo = hi + 1;
+        }
+        K[i] += dK[i];
+    }
+}
+
 // The rows of an opaque one-colour face through the depth buffer, the common
 // case of lit meshes, in a loop of their own: with little to keep in
 // registers, a short row costs a few dozen instructions.
@@ -339,18 +358,7 @@ PG_RASTER_CLONES void DrawSolidRows(const Target& t, DepthBuffer& depth, const S
     int row = f.yStart - f.y0;
     for (int y = f.yStart; y <= yEnd; ++y, ++row) {
         std::int64_t lo = xLo, hi = xHi;
-        for (int i = 0; i < 3; ++i) {
-            if (S[i] > 0) {
-                lo = std::max(lo, walk[i].x);
-                walk[i].NextRow();
-            } else if (S[i] < 0) {
-                hi = std::min(hi, -walk[i].x);
-                walk[i].NextRow();
-            } else if (K[i] + bias[i] < 0) {
-                lo = hi + 1;
-            }
-            K[i] += dK[i];
-        }
+        NextSpan(walk, S, K, bias, dK, lo, hi);
         if (lo > hi) continue;
         const int xs = static_cast<int>(lo), xe = static_cast<int>(hi);
         float* zRow = depth.Row(y) + xs;
@@ -536,11 +544,12 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
     EdgeWalk walk[3];
     for (int i = 0; i < 3; ++i)
         if (S[i] != 0) walk[i].Start(K[i] + bias[i], std::abs(S[i]), invS[i], 16 * dX[i]);
+    const std::int64_t rowStep[3] = {16 * dX[0], 16 * dX[1], 16 * dX[2]};
     if (oneStep && uniform) {
         SolidRows f;
         for (int i = 0; i < 3; ++i) {
             f.walk[i] = walk[i];
-            f.S[i] = S[i], f.K[i] = K[i], f.bias[i] = bias[i], f.dK[i] = 16 * dX[i];
+            f.S[i] = S[i], f.K[i] = K[i], f.bias[i] = bias[i], f.dK[i] = rowStep[i];
         }
         f.xLo = xLo, f.xHi = xHi, f.y0 = y0, f.yStart = yStart, f.yEnd = yEnd;
         f.zBase = zBase, f.zStepX = zStepX, f.zStepY = zStepY;
@@ -550,18 +559,7 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
     }
     for (int y = yStart; y <= yEnd; ++y, ++row) {
         std::int64_t lo = xLo, hi = xHi;
-        for (int i = 0; i < 3; ++i) {
-            if (S[i] > 0) {
-                lo = std::max(lo, walk[i].x);
-                walk[i].NextRow();
-            } else if (S[i] < 0) {
-                hi = std::min(hi, -walk[i].x);
-                walk[i].NextRow();
-            } else if (K[i] + bias[i] < 0) {
-                lo = hi + 1;
-            }
-            K[i] += 16 * dX[i];
-        }
+        NextSpan(walk, S, K, bias, rowStep, lo, hi);
         if (lo > hi) continue;
         const int xs = static_cast<int>(lo), xe = static_cast<int>(hi);
         if (!depth) {
