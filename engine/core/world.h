@@ -50,7 +50,17 @@ public:
     void ForEach(Fn&& fn) {
         ++passes_;
         const std::size_t n = entries_.size();
-        for (std::size_t i = 0; i < n; ++i)
+        // Components lie scattered over the heap; in a big world each call
+        // would wait for its object, so the ones a few calls ahead are
+        // fetched meanwhile (a null pointer fetches nothing).
+        constexpr std::size_t kAhead = 8;
+        const std::size_t ahead = n > kAhead ? n - kAhead : 0;
+        std::size_t i = 0;
+        for (; i < ahead; ++i) {
+            __builtin_prefetch(entries_[i + kAhead].c);
+            if (Component* c = entries_[i].c) fn(c);
+        }
+        for (; i < n; ++i)
             if (Component* c = entries_[i].c) fn(c);
         if (--passes_ == 0) Settle();
     }

@@ -41,6 +41,21 @@ RectF CanvasRect(const Camera& cam, const Canvas2D& canvas) {
     return {r.x, float(canvas.Height()) - (r.y + r.height), r.width, r.height};
 }
 
+// The whole pixels a camera draws on.
+RectI PixelClip(const RectF& px) {
+    return {static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)),
+            static_cast<int>(std::lround(px.w)), static_cast<int>(std::lround(px.h))};
+}
+
+bool Clears(const Camera& cam) {
+    return cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox;
+}
+
+bool CoversCanvas(const RectI& clip, const Canvas2D& canvas) {
+    return clip.w > 0 && clip.h > 0 && clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= canvas.Width() &&
+           clip.y + clip.h >= canvas.Height();
+}
+
 void SetView(render_internal::View& view, Camera& cam, Canvas2D* canvas) {
     const RectF px = canvas ? CanvasRect(cam, *canvas) : RectF{};
     view.Set(&cam, canvas, cam.worldToCameraMatrix(), cam.projectionMatrix(), px, Graphics::invertCulling);
@@ -67,15 +82,14 @@ void RenderCamera(Camera& cam, Canvas2D& screen) {
     list.Reset();
     SetView(list.view, cam, &canvas);
     const RectF px = list.view.pixels;
-    const RectI clip{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)),
-                     static_cast<int>(std::lround(px.w)), static_cast<int>(std::lround(px.h))};
+    const RectI clip = PixelClip(px);
     if (clip.w > 0 && clip.h > 0) {
-        if (cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox) {
+        if (Clears(cam)) {
             Color bg = cam.backgroundColor;
             // The screen has no transparency, and the sky stands in for an opaque one.
             if (!cam.targetTexture || cam.clearFlags == CameraClearFlags::Skybox) bg.a = 1;
             const Rgba c = ToRgba(bg);
-            if (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= canvas.Width() && clip.y + clip.h >= canvas.Height()) {
+            if (CoversCanvas(clip, canvas)) {
                 canvas.Clear(c);
             } else {
                 canvas.PushClip(clip);
@@ -180,13 +194,20 @@ Canvas2D& RenderSystem::frame() { return impl_->Frame(); }
 void RenderSystem::RenderFrame() {
     Canvas2D& canvas = impl_->Frame();
     render_internal::SweepTextures();
-    canvas.Clear({0, 0, 0, 255});
     std::vector<Camera*> cams = Camera::allCameras();
     // Cameras drawing into textures go first, so the screen shows this frame's images.
     for (Camera* c : cams)
         if (c->targetTexture) render_internal::RenderCamera(*c, canvas);
-    for (Camera* c : cams)
-        if (!c->targetTexture) render_internal::RenderCamera(*c, canvas);
+    // The screen starts black, unless its first camera paints every pixel over.
+    bool started = false;
+    for (Camera* c : cams) {
+        if (c->targetTexture) continue;
+        if (!started && !(Clears(*c) && CoversCanvas(PixelClip(CanvasRect(*c, canvas)), canvas)))
+            canvas.Clear({0, 0, 0, 255});
+        started = true;
+        render_internal::RenderCamera(*c, canvas);
+    }
+    if (!started) canvas.Clear({0, 0, 0, 255});
     RunOverlayPasses(canvas);
     lastDrawnFrame_ = Time::frameCount();
 }

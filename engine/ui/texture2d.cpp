@@ -3,6 +3,8 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <mutex>
 
 #include "engine/core/system.h"
@@ -131,12 +133,10 @@ void Texture2D::SetPixels32(std::span<const Rgba> pixels) {
                    std::to_string(width_) + "x" + std::to_string(height_) + " texture");
         return;
     }
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        rgba_[i * 4] = pixels[i].r;
-        rgba_[i * 4 + 1] = pixels[i].g;
-        rgba_[i * 4 + 2] = pixels[i].b;
-        rgba_[i * 4 + 3] = pixels[i].a;
-    }
+    // Rgba is the four bytes in this order: one copy (a render texture's
+    // picture comes through here every frame).
+    static_assert(sizeof(Rgba) == 4 && offsetof(Rgba, r) == 0 && offsetof(Rgba, a) == 3);
+    if (!pixels.empty()) std::memcpy(rgba_.data(), pixels.data(), pixels.size() * 4);
 }
 
 TextureId Texture2D::IdFor(Canvas2D& canvas) const {

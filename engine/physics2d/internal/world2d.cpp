@@ -1331,7 +1331,16 @@ void World2D::OnFixedStep() {
     if (!(dt > 0.0f)) return;
     impl_->Sync();
     impl_->PreStep(dt);
-    impl_->world->Step(dt, std::max(1, Physics2D::velocityIterations), std::max(1, Physics2D::positionIterations));
+    // Static bodies never move nor touch each other: a world of only those
+    // (the ground alone, in most scenes) would step for its timers' clock reads.
+    const auto moves = [](const b2World& w) {
+        for (const b2Body* b = w.GetBodyList(); b; b = b->GetNext())
+            if (b->GetType() != b2_staticBody) return true;
+        return false;
+    };
+    if (moves(*impl_->world))
+        impl_->world->Step(dt, std::max(1, Physics2D::velocityIterations),
+                           std::max(1, Physics2D::positionIterations));
     impl_->PostStep();
     impl_->WriteBack();
     impl_->ended.clear();

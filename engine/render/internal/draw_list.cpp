@@ -1,6 +1,7 @@
 #include "engine/render/internal/draw_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -123,7 +124,10 @@ bool DrawList::BackFacing(const PointF pt[3]) const {
 
 void DrawList::ClipTriangle(const glm::vec4 clip[3], const Rgba colors[3], bool cull, bool depthTested) {
     if (Rejects(clip, false)) return;
+    ClipPassed(clip, colors, cull, depthTested);
+}
 
+void DrawList::ClipPassed(const glm::vec4 clip[3], const Rgba colors[3], bool cull, bool depthTested) {
     // Clip at the near plane (z >= -w).
     ClipVertex poly[4];
     int n = 0;
@@ -221,6 +225,35 @@ void DrawList::Text(std::string text, PointF anchor, const TextStyle& style, flo
     AddItem(ItemKind::Text, depth, static_cast<std::uint32_t>(texts_.size() - 1), 1);
 }
 
+namespace {
+
+// Order-keeping unsigned forms of the sorting keys.
+std::uint32_t Biased(int v) { return static_cast<std::uint32_t>(v) ^ 0x80000000u; }
+std::uint32_t Ascending(float f) {
+    if (f == 0.0f) f = 0.0f;  // -0 sorts as +0, as the comparison does
+    const auto b = std::bit_cast<std::uint32_t>(f);
+    return (b & 0x80000000u) ? ~b : b | 0x80000000u;
+}
+
+}  // namespace
+
+void DrawList::SortItems() {
+    // By layer, order, depth far to near, then the order added. One 128-bit
+    // key per item sorts several times faster than comparing the fields; an
+    // item's seq is its index, which both breaks ties and finds it again.
+    keys_.resize(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& it = items_[i];
+        const auto high = (std::uint64_t{Biased(it.layer)} << 32) | Biased(it.order);
+        const auto low = (std::uint64_t{~Ascending(it.depth)} << 32) | it.seq;
+        keys_[i] = (static_cast<unsigned __int128>(high) << 64) | low;
+    }
+    std::sort(keys_.begin(), keys_.end());
+    sorted_.resize(items_.size());
+    for (std::size_t i = 0; i < keys_.size(); ++i) sorted_[i] = items_[static_cast<std::uint32_t>(keys_[i])];
+    items_.swap(sorted_);
+}
+
 void DrawList::FlushBatch() {
     if (!batch_.empty()) {
         if (batchDepthTested_)
@@ -234,12 +267,7 @@ void DrawList::FlushBatch() {
 
 void DrawList::Draw() {
     Canvas2D& canvas = *view.canvas;
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.seq < b.seq;
-    });
+    SortItems();
     batch_.clear();
     batchDepths_.clear();
     // Each sorting layer and order has a depth pass of its own, so what the
@@ -482,7 +510,7 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
             const glm::vec3& p = world[idx[k]];
             col[k] = ToRgba(fog.Mix(lit ? shading.Shade(base[idx[k]], n, p) : base[idx[k]], fogKeep[idx[k]]));
         }
-        list.ClipTriangle(c, col, true, true);
+        list.ClipPassed(c, col, true, true);
     }
 }
 

@@ -55,7 +55,7 @@ struct Item {
     int layer = 0;
     int order = 0;
     float depth = 0;  // clip depth, -1 near .. 1 far
-    std::uint32_t seq = 0;
+    std::uint32_t seq = 0;  // the item's index in its list
     ItemKind kind = ItemKind::Triangles;
     bool depthTested = false;  // 3D mesh faces: drawn through the depth buffer
     std::uint32_t first = 0, count = 0;
@@ -89,6 +89,8 @@ public:
     // True when ClipTriangle would surely draw nothing of the triangle: out of
     // view, or (with `cull`) turned away while wholly in front of the camera.
     bool Rejects(const glm::vec4 clip[3], bool cull) const;
+    // ClipTriangle of one that Rejects has let through.
+    void ClipPassed(const glm::vec4 clip[3], const Rgba colors[3], bool cull, bool depthTested = false);
     // Several triangles (already in canvas space) drawn as one item.
     std::uint32_t BeginGroup() const { return static_cast<std::uint32_t>(tris_.size()); }
     void PushTriangle(const Triangle& t) {
@@ -116,11 +118,14 @@ public:
 private:
     void AddItem(ItemKind kind, float depth, std::uint32_t first, std::uint32_t count, bool depthTested = false);
     void FlushBatch();
+    void SortItems();
     bool BackFacing(const PointF pt[3]) const;  // of a triangle in canvas space
 
     int layer_ = 0, order_ = 0;
     std::uint32_t seq_ = 0;
     std::vector<Item> items_;
+    std::vector<unsigned __int128> keys_;  // SortItems' scratch
+    std::vector<Item> sorted_;
     std::vector<Triangle> tris_;
     std::vector<raster::VertexDepths> triDepths_;  // one per triangle
     std::vector<TextureItem> textures_;

@@ -257,6 +257,120 @@ PG_RASTER_CLONES int DepthTestSpan(float* zRow, int n, double z, double step, bo
     return passed;
 }
 
+// An opaque span through the depth buffer in one pass: each pixel that passes
+// takes its depth and its colour, one colour for all (`colours` null) or one
+// each. A pixel that fails keeps both. Inlined, as most rows of a face are
+// short and a call per row costs as much as its pixels.
+[[gnu::always_inline]] inline void DepthWriteSpan(float* zRow, std::uint8_t* dst, int n, double z, double step,
+                                                  std::uint32_t colour, const std::uint8_t* colours) {
+    auto* out = reinterpret_cast<std::uint32_t*>(dst);
+    if (!colours) {
+        for (int i = 0; i < n; ++i) {
+            const auto zf = static_cast<float>(z + i * step);
+            const bool pass = zf <= zRow[i] + DepthBuffer::kTieMargin;
+            zRow[i] = pass ? zf : zRow[i];
+            std::uint32_t old;
+            std::memcpy(&old, out + i, 4);
+            const std::uint32_t px = pass ? colour : old;
+            std::memcpy(out + i, &px, 4);
+        }
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const auto zf = static_cast<float>(z + i * step);
+        const bool pass = zf <= zRow[i] + DepthBuffer::kTieMargin;
+        zRow[i] = pass ? zf : zRow[i];
+        std::uint32_t old, c;
+        std::memcpy(&old, out + i, 4);
+        std::memcpy(&c, colours + i * 4, 4);
+        const std::uint32_t px = pass ? c : old;
+        std::memcpy(out + i, &px, 4);
+    }
+}
+
+// Per-row span ends of one triangle edge, stepped exactly in integers: the
+// smallest x with k + s * x >= 0 (s > 0) as k grows by `rowStep` each row.
+struct EdgeWalk {
+    std::int64_t x = 0;     // the current row's answer
+    std::int64_t rest = 0;  // k + s * x, in [0, s)
+    std::int64_t s = 1, q = 0, r = 0;  // rowStep = q * s + r, 0 <= r < s
+
+    void Start(std::int64_t k, std::int64_t slope, double inverse, std::int64_t rowStep) {
+        s = slope;
+        x = FirstInside(k, s, inverse);
+        rest = k + s * x;
+        // floor(rowStep / s) from the same kind of estimate, made exact.
+        q = static_cast<std::int64_t>(static_cast<double>(rowStep) * inverse);
+        r = rowStep - q * s;
+        while (r < 0) --q, r += s;
+        while (r >= s) ++q, r -= s;
+    }
+    void NextRow() {
+        x -= q;
+        rest += r;
+        if (rest >= s) {
+            rest -= s;
+            --x;
+        }
+    }
+};
+
+// Narrows [lo, hi] to the current row's span and steps every edge to the
+// next row; K is kept for flat edges (S == 0), which bound no side.
+[[gnu::always_inline]] inline void NextSpan(EdgeWalk walk[3], const std::int64_t S[3], std::int64_t K[3],
+                                            const std::int64_t bias[3], const std::int64_t dK[3], std::int64_t& lo,
+                                            std::int64_t& hi) {
+    for (int i = 0; i < 3; ++i) {
+        if (S[i] > 0) {
+            lo = std::max(lo, walk[i].x);
+            walk[i].NextRow();
+        } else if (S[i] < 0) {
+            hi = std::min(hi, -walk[i].x);
+            walk[i].NextRow();
+        } else if (K[i] + bias[i] < 0) {
+            lo = hi + 1;
+        }
+        K[i] += dK[i];
+    }
+}
+
+// The rows of an opaque one-colour face through the depth buffer, the common
+// case of lit meshes, in a loop of their own: with little to keep in
+// registers, a short row costs a few dozen instructions.
+struct SolidRows {
+    EdgeWalk walk[3];
+    std::int64_t S[3], K[3], bias[3], dK[3];  // K is per row, for flat edges
+    int xLo, xHi, y0, yStart, yEnd;
+    double zBase, zStepX, zStepY;
+    std::uint32_t colour;
+};
+
+PG_RASTER_CLONES void DrawSolidRows(const Target& t, DepthBuffer& depth, const SolidRows& f) {
+    // Local copies, which the compiler keeps in registers: the pixel and
+    // depth stores cannot touch them.
+    EdgeWalk walk[3] = {f.walk[0], f.walk[1], f.walk[2]};
+    std::int64_t K[3] = {f.K[0], f.K[1], f.K[2]};
+    const std::int64_t S[3] = {f.S[0], f.S[1], f.S[2]}, bias[3] = {f.bias[0], f.bias[1], f.bias[2]},
+                       dK[3] = {f.dK[0], f.dK[1], f.dK[2]};
+    const int xLo = f.xLo, xHi = f.xHi, yEnd = f.yEnd;
+    const double zBase = f.zBase, zStepX = f.zStepX, zStepY = f.zStepY;
+    const std::uint32_t colour = f.colour;
+    int row = f.yStart - f.y0;
+    for (int y = f.yStart; y <= yEnd; ++y, ++row) {
+        std::int64_t lo = xLo, hi = xHi;
+        NextSpan(walk, S, K, bias, dK, lo, hi);
+        if (lo > hi) continue;
+        const int xs = static_cast<int>(lo), xe = static_cast<int>(hi);
+        float* zRow = depth.Row(y) + xs;
+        std::uint8_t* p = PixelAt(t, xs, y);
+        const double z = zBase + row * zStepY + (xs - xLo) * zStepX;
+        for (int done = 0; done <= xe - xs; done += kChunk)
+            DepthWriteSpan(zRow + done, p + done * 4, std::min(kChunk, xe - xs + 1 - done), z + done * zStepX, zStepX,
+                           colour, nullptr);
+        depth.Touch(xs, xe, y);
+    }
+}
+
 // Edge functions in 28.4 fixed point at pixel centres, per-row spans solved
 // exactly, top-left fill rule, so triangles sharing an edge neither overlap
 // nor leave a gap and a translucent mesh blends every pixel once.
@@ -299,6 +413,15 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
     const int xLo = static_cast<int>(std::max<std::int64_t>(t.clip.x, FloorDiv(minX, 16)));
     const int xHi = static_cast<int>(std::min<std::int64_t>(clipX1, FloorDiv(maxX, 16)));
     if (y0 > y1 || xLo > xHi) return;
+    // Only rows and columns whose pixel centres lie within the corners' box
+    // can be covered. Most faces of a detailed mesh far away cover none, and
+    // leave here; the rest skip the rows above. The gradients still start
+    // from (xLo, y0), so every pixel comes out as before.
+    const int yStart = static_cast<int>(std::max<std::int64_t>(y0, FloorDiv(minY + 7, 16)));
+    const int yEnd = static_cast<int>(std::min<std::int64_t>(y1, FloorDiv(maxY - 8, 16)));
+    if (yStart > yEnd || std::max<std::int64_t>(xLo, FloorDiv(minX + 7, 16)) >
+                             std::min<std::int64_t>(xHi, FloorDiv(maxX - 8, 16)))
+        return;
 
     // Edge i runs from vertex i to vertex i+1; along a row E(x) = K + S * x,
     // and K grows by 16 * dX per row.
@@ -366,6 +489,34 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
     std::uint8_t colours[kChunk * 4];
     std::uint8_t passes[kChunk];
     int row = 0;
+    // The colours of pixels xs .. xs + m - 1 (m <= kChunk) of the current row
+    // into `colours`; each is a function of its pixel alone.
+    const auto shade = [&](int xs, int m) {
+        I32x4 v;
+        for (int c = 0; c < 4; ++c)
+            v[c] = static_cast<std::int32_t>(base[c] + row * std::int64_t{stepY[c]} +
+                                             (xs - xLo) * std::int64_t{stepX[c]});
+        int i = 0;
+#ifdef __SSE2__
+        // Four pixels at a time; the saturating packs clamp to 0..255.
+        for (; i + 4 <= m; i += 4) {
+            const __m128i c0 = reinterpret_cast<__m128i>(v >> 16);
+            const __m128i c1 = reinterpret_cast<__m128i>((v + stepX) >> 16);
+            const __m128i c2 = reinterpret_cast<__m128i>((v + 2 * stepX) >> 16);
+            const __m128i c3 = reinterpret_cast<__m128i>((v + 3 * stepX) >> 16);
+            v += 4 * stepX;
+            const __m128i px = _mm_packus_epi16(_mm_packs_epi32(c0, c1), _mm_packs_epi32(c2, c3));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(colours + i * 4), px);
+        }
+#endif
+        for (; i < m; ++i, v += stepX) {
+            I32x4 ch = v >> 16;
+            ch = ch < 0 ? 0 : ch;
+            ch = ch > 255 ? 255 : ch;
+            const U8x4 px = __builtin_convertvector(ch, U8x4);
+            std::memcpy(colours + i * 4, &px, 4);
+        }
+    };
     // Pixels xs .. xs + n - 1 of the current row.
     const auto fill = [&](int xs, int n) {
         std::uint8_t* p = PixelAt(t, xs, y0 + row);
@@ -373,56 +524,65 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
             FillSpan(p, n, C[0]);
             return;
         }
-        I32x4 v;
-        for (int c = 0; c < 4; ++c)
-            v[c] = static_cast<std::int32_t>(base[c] + row * std::int64_t{stepY[c]} +
-                                             (xs - xLo) * std::int64_t{stepX[c]});
         for (int done = 0; done < n; done += kChunk) {
             const int m = std::min(kChunk, n - done);
-            int i = 0;
-#ifdef __SSE2__
-            // Four pixels at a time; the saturating packs clamp to 0..255.
-            for (; i + 4 <= m; i += 4) {
-                const __m128i c0 = reinterpret_cast<__m128i>(v >> 16);
-                const __m128i c1 = reinterpret_cast<__m128i>((v + stepX) >> 16);
-                const __m128i c2 = reinterpret_cast<__m128i>((v + 2 * stepX) >> 16);
-                const __m128i c3 = reinterpret_cast<__m128i>((v + 3 * stepX) >> 16);
-                v += 4 * stepX;
-                const __m128i px = _mm_packus_epi16(_mm_packs_epi32(c0, c1), _mm_packs_epi32(c2, c3));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(colours + i * 4), px);
-            }
-#endif
-            for (; i < m; ++i, v += stepX) {
-                I32x4 ch = v >> 16;
-                ch = ch < 0 ? 0 : ch;
-                ch = ch > 255 ? 255 : ch;
-                const U8x4 px = __builtin_convertvector(ch, U8x4);
-                std::memcpy(colours + i * 4, &px, 4);
-            }
+            shade(xs + done, m);
             BlendRow<Source::Straight>(p + done * 4, colours, m, U16x8{});
         }
     };
-    for (int y = y0; y <= y1; ++y, ++row) {
-        std::int64_t lo = xLo, hi = xHi;
+    // Opaque pixels are plain copies, so testing, writing depth and colouring
+    // go in one pass when every pixel's alpha is 255.
+    const bool oneStep = writeDepth && (uniform || (stepX[3] == 0 && stepY[3] == 0 && (base[3] >> 16) == 255));
+    std::uint32_t solid = 0;
+    {
+        const std::uint8_t bytes[4] = {C[0].r, C[0].g, C[0].b, C[0].a};
+        std::memcpy(&solid, bytes, 4);
+    }
+    // Span ends: edges with S > 0 bound a row on the left, S < 0 on the right.
+    row = yStart - y0;
+    for (int i = 0; i < 3; ++i) K[i] += 16 * dX[i] * row;
+    EdgeWalk walk[3];
+    for (int i = 0; i < 3; ++i)
+        if (S[i] != 0) walk[i].Start(K[i] + bias[i], std::abs(S[i]), invS[i], 16 * dX[i]);
+    const std::int64_t rowStep[3] = {16 * dX[0], 16 * dX[1], 16 * dX[2]};
+    if (oneStep && uniform) {
+        SolidRows f;
         for (int i = 0; i < 3; ++i) {
-            const std::int64_t kb = K[i] + bias[i];
-            if (S[i] > 0)
-                lo = std::max(lo, FirstInside(kb, S[i], invS[i]));
-            else if (S[i] < 0)
-                hi = std::min(hi, -FirstInside(kb, -S[i], invS[i]));
-            else if (kb < 0)
-                lo = hi + 1;
-            K[i] += 16 * dX[i];
+            f.walk[i] = walk[i];
+            f.S[i] = S[i], f.K[i] = K[i], f.bias[i] = bias[i], f.dK[i] = rowStep[i];
         }
+        f.xLo = xLo, f.xHi = xHi, f.y0 = y0, f.yStart = yStart, f.yEnd = yEnd;
+        f.zBase = zBase, f.zStepX = zStepX, f.zStepY = zStepY;
+        f.colour = solid;
+        DrawSolidRows(t, *depth, f);
+        return;
+    }
+    for (int y = yStart; y <= yEnd; ++y, ++row) {
+        std::int64_t lo = xLo, hi = xHi;
+        NextSpan(walk, S, K, bias, rowStep, lo, hi);
         if (lo > hi) continue;
         const int xs = static_cast<int>(lo), xe = static_cast<int>(hi);
         if (!depth) {
             fill(xs, xe - xs + 1);
             continue;
         }
-        // Runs of pixels that pass the depth test.
         float* zRow = depth->Row(y);
+        // Depth runs from the row's first pixel in chunks; each chunk's start
+        // is worked out on its own, as every pixel's depth must come out the
+        // same however the row is cut.
         const double z = zBase + row * zStepY + (xs - xLo) * zStepX;
+        if (oneStep) {
+            std::uint8_t* p = PixelAt(t, xs, y);
+            for (int done = 0; done <= xe - xs; done += kChunk) {
+                const int m = std::min(kChunk, xe - xs + 1 - done);
+                if (!uniform) shade(xs + done, m);
+                DepthWriteSpan(zRow + xs + done, p + done * 4, m, z + done * zStepX, zStepX, solid,
+                               uniform ? nullptr : colours);
+            }
+            depth->Touch(xs, xe, y);
+            continue;
+        }
+        // Blended over runs of pixels that pass the depth test.
         int run = -1;
         for (int done = 0; done <= xe - xs; done += kChunk) {
             const int m = std::min(kChunk, xe - xs + 1 - done);

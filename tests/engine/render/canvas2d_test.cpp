@@ -5,6 +5,7 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -177,6 +178,46 @@ TEST(Canvas2D, TrianglesSharingEdgesBlendEachPixelOnce) {
         }
     // About the polygon's area (12-gon of radius 25: 1875).
     EXPECT_NEAR(covered, 1875, 40);
+}
+
+// Span ends are stepped from row to row; every pixel must still be the one
+// the fill rule picks at its centre, worked out here afresh for each pixel in
+// the same 28.4 fixed point: steep, flat, thin, wide and clipped triangles.
+TEST(Canvas2D, TrianglesCoverExactlyThePixelCentresInsideThem) {
+    constexpr int kW = 300, kH = 90;
+    Canvas2D c(kW, kH);
+    std::srand(7);
+    const auto coord = [](float lo, float hi) { return lo + (hi - lo) * (std::rand() / float(RAND_MAX)); };
+    const auto covers = [](const long long X[3], const long long Y[3], int px, int py) {
+        const long long cx = 16LL * px + 8, cy = 16LL * py + 8;
+        for (int i = 0; i < 3; ++i) {
+            const int j = (i + 1) % 3;
+            const long long dx = X[j] - X[i], dy = Y[j] - Y[i];
+            const long long e = dx * (cy - Y[i]) - dy * (cx - X[i]);
+            const bool topLeft = (dy == 0 && dx > 0) || dy < 0;
+            if (topLeft ? e < 0 : e <= 0) return false;
+        }
+        return true;
+    };
+    for (int n = 0; n < 60; ++n) {
+        PointF v[3];
+        for (PointF& p : v) p = {coord(-40, kW + 40), coord(-20, kH + 20)};
+        if (n % 3 == 1) v[1].x = v[0].x + coord(-0.7f, 0.7f);  // steep
+        if (n % 3 == 2) v[1].y = v[0].y + coord(-0.7f, 0.7f);  // nearly flat
+        long long X[3], Y[3];
+        for (int i = 0; i < 3; ++i) X[i] = std::llround(v[i].x * 16.0), Y[i] = std::llround(v[i].y * 16.0);
+        if ((X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]) < 0) {
+            std::swap(X[1], X[2]);
+            std::swap(Y[1], Y[2]);
+        }
+        c.Clear({0, 0, 0, 255});
+        const Triangle t[1] = {{{{v[0], kWhite}, {v[1], kWhite}, {v[2], kWhite}}}};
+        c.FillTriangles(t);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                ASSERT_EQ(c.GetPixel(x, y) == kWhite, covers(X, Y, x, y))
+                    << "triangle " << n << " pixel " << x << "," << y;
+    }
 }
 
 TEST(Canvas2D, NonsenseGeometryDrawsNothingAndDoesNotCrash) {

@@ -66,6 +66,45 @@ TEST(DepthBuffer, DepthIsInterpolatedAcrossTheTriangleAtPixelCentres) {
     EXPECT_GT(covered, 1000);
 }
 
+// An opaque face over a far depth buffer colours exactly what it colours
+// without one, gradients and rows wider than a few hundred pixels included,
+// and a face wholly behind it then changes nothing.
+TEST(DepthBuffer, OpaqueFacesColourAsWithoutDepthAndHideWhatIsBehind) {
+    constexpr int kW = 620, kH = 40;
+    const Triangle shaded{{{{-5, 2}, kRed}, {{610, 8}, kGreen}, {{30, 38}, kBlue}}};
+    const Triangle flat = Flat({3, 35}, {600, 1}, {615, 39}, {200, 120, 40, 255});
+    for (const Triangle& t : {shaded, flat}) {
+        SCOPED_TRACE(&t == &shaded ? "shaded" : "flat");
+        Canvas2D plain(kW, kH), tested(kW, kH);
+        plain.Clear({0, 0, 0, 255});
+        tested.Clear({0, 0, 0, 255});
+        DepthBuffer depth;
+        depth.Prepare(kW, kH);
+        const Triangle one[1] = {t};
+        const VertexDepths front[1] = {{0.2f, -0.3f, 0.5f}};
+        plain.FillTriangles(one);
+        tested.FillTriangles(one, front, depth);
+        ASSERT_EQ(plain.ReadPixels(), tested.ReadPixels());
+        const std::vector<std::uint8_t> before = tested.ReadPixels();
+        const Triangle behind[1] = {Flat({-10, -10}, {kW + 10.0f, -10}, {kW / 2.0f, kH + 10.0f}, kBlue)};
+        const VertexDepths far[1] = {{0.9f, 0.9f, 0.9f}};
+        tested.FillTriangles(behind, far, depth);
+        const std::vector<std::uint8_t> after = tested.ReadPixels();
+        int uncovered = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                if (depth.At(x, y) == 0.9f) {
+                    ++uncovered;
+                    continue;
+                }
+                const std::size_t i = (static_cast<std::size_t>(y) * kW + x) * 4;
+                ASSERT_TRUE(std::equal(before.begin() + i, before.begin() + i + 4, after.begin() + i))
+                    << x << "," << y;
+            }
+        EXPECT_GT(uncovered, 0);
+    }
+}
+
 // Rows wider than the test works on at once: a slope through a flat face
 // splits where their depths cross, in either order, every pixel right.
 TEST(DepthBuffer, WideRowsSplitWhereTheDepthsCross) {

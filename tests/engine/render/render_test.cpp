@@ -168,6 +168,54 @@ TEST_F(RenderTest, ScreenshotOfSmallSceneHasExpectedColours) {
     expect(414 + 100, 672, {0, 0, 255, 255});
 }
 
+// Which of several sprites over one pixel shows: the highest sorting layer,
+// then the highest order, then the nearest, then the last added. Layers and
+// orders below zero, depths on both sides of the clip range's middle and equal
+// depths each take part.
+TEST_F(RenderTest, DrawOrderIsLayerThenOrderThenNearestThenLastAdded) {
+    struct Piece {
+        const char* layer;
+        int order;
+        float z;  // 10 + z from the camera; far past 500 the clip depth is positive
+    };
+    struct Case {
+        const char* name;
+        std::vector<Piece> pieces;
+        int shown;  // index of the piece on top
+    };
+    const std::vector<Case> cases = {
+        {"layer beats order", {{"Front", -5, 0}, {"Back", 9, 0}, {"Default", 3, 0}}, 0},
+        {"below-zero orders", {{"Default", -1, 0}, {"Default", -7, 0}, {"Default", -3, 0}}, 0},
+        {"nearer on top", {{"Default", 0, 700}, {"Default", 0, -5}, {"Default", 0, 200}}, 1},
+        {"both depth signs", {{"Default", 0, -8}, {"Default", 0, 900}}, 0},
+        {"equal depth: last added", {{"Default", 0, 3}, {"Default", 0, 3}, {"Default", 0, 3}}, 2},
+        {"layer below zero", {{"Back", 0, -9}, {"Default", 0, 800}}, 1},
+    };
+    const Color colours[] = {Color::red, Color::green, Color(1, 1, 0, 1)};
+    SortingLayers::Define({"Back", "Default", "Front"});
+    MakeCamera(true)->farClipPlane = 1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GameObject*> made;
+        for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+            GameObject* go = GameObject::Create("Piece");
+            go->transform()->SetPosition({0, 0, c.pieces[i].z});
+            auto* sr = go->AddComponent<SpriteRenderer>();
+            sr->sprite = Sprite::Placeholder("block", glm::vec4(1, 1, 1, 1));
+            sr->size = {1, 1};
+            sr->color = colours[i];
+            sr->sortingLayerName = c.pieces[i].layer;
+            sr->sortingOrder = c.pieces[i].order;
+            made.push_back(go);
+        }
+        engine->Step();
+        const Color32 want(colours[c.shown]);
+        ExpectColor(Render(), 270, 480, {want.r, want.g, want.b, want.a}, 0);
+        for (GameObject* go : made) Destroy(go);
+        engine->Step();
+    }
+}
+
 TEST_F(RenderTest, NearerQuadCoversFartherOneAndBackFacesAreCulled) {
     for (bool ortho : {true, false}) {
         SCOPED_TRACE(ortho ? "orthographic" : "perspective");
