@@ -14,7 +14,7 @@ namespace eng {
 
 namespace {
 
-constexpr float kBoxWidth = 130.0f, kBoxHeight = 22.0f;
+constexpr float kBoxWidth = 160.0f, kBoxHeight = 22.0f;  // room for "> Crate target 105 m"
 constexpr float kBoxGap = 2.0f;
 constexpr int kMaxShifts = 40;  // steps tried each way along the screen's height
 
