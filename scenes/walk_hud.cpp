@@ -189,6 +189,20 @@ GameObject* BuildWorkStick(GameObject* parent, const char* name, const char* cap
     return area->gameObject();
 }
 
+void KeepMarkersClearOf(eng::NavigationMarkers* markers, GameObject* root) {
+    if (!markers || !root) return;
+    for (eng::Transform* child : root->transform()->children()) {
+        GameObject* go = child->gameObject();
+        const eng::RectTransform* rt = eng::RectTransform::Of(go);
+        const bool wholeScreen = rt->anchorMin == glm::vec2(0.0f) && rt->anchorMax == glm::vec2(1.0f);
+        const eng::Image* face = go->GetComponent<eng::Image>();
+        if (face && face->color.a > 0.0f && !wholeScreen)
+            markers->avoid.emplace_back(go);
+        else if (!wholeScreen || !face)
+            KeepMarkersClearOf(markers, go);
+    }
+}
+
 WalkHud BuildWalkHud(eng::FollowCamera* camera, eng::NavigationMarkers* markers) {
     BuildSounds();
     GameObject* canvas = placeholder::CanvasRoot("WalkHud", 1);
@@ -260,6 +274,7 @@ WalkHud BuildWalkHud(eng::FollowCamera* camera, eng::NavigationMarkers* markers)
         markers->canvas = markerCanvas->GetComponent<eng::Canvas>();
         for (GameObject* panel : {hud->PausePanel.get(), hud->AdsPanel.get(), hud->RepairPanel.get(), tips->gameObject()})
             markers->covers.emplace_back(panel);
+        KeepMarkersClearOf(markers, canvas);
     }
 
     auto* orientation = hudObject->AddComponent<UIScreenOrientation>();

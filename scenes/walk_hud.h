@@ -22,6 +22,10 @@ struct WalkHud {
 // The markers are kept from drawing over the HUD's panels.
 WalkHud BuildWalkHud(eng::FollowCamera* camera, eng::NavigationMarkers* markers);
 
+// The markers' labels keep clear of the interface pieces under `root`: each
+// piece with a face of its own, not a panel over the whole screen.
+void KeepMarkersClearOf(eng::NavigationMarkers* markers, eng::GameObject* root);
+
 // A work stick at x from the right edge (x < 0) or the left edge (x > 0): it
 // sends its drags to the router as stick `id`.
 eng::GameObject* BuildWorkStick(eng::GameObject* parent, const char* name, const char* caption, int id,

@@ -79,7 +79,9 @@ GameObject* Body(const std::string& name, const WheeledSpec& spec) {
     car->AddComponent<eng::BoxCollider>()->size = spec.size;
     auto* body = car->AddComponent<eng::Rigidbody>();
     body->mass = spec.mass;
-    car->AddComponent<eng::NavigationTarget>()->label = spec.label;
+    auto* marker = car->AddComponent<eng::NavigationTarget>();
+    marker->label = spec.label;
+    marker->maxDistance = kMachineMarkerReach;
     Shape(car->transform(), PrimitiveType::Cube, "Hull", {0, 0, 0}, spec.size, spec.color);
     Label(car->transform(), spec.label, {0, spec.size.y / 2 + 1.6f, 0});
     return car;

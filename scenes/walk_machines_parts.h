@@ -20,6 +20,10 @@ class VehicleController;
 
 namespace walk_parts {
 
+// A parked machine's own marker shows only this near; from farther the
+// parking's one marker points to them all.
+inline constexpr float kMachineMarkerReach = 25.0f;
+
 struct WheeledSpec {
     glm::vec3 at{0.0f};  // the parking place on the ground
     glm::vec3 size{2.0f, 0.8f, 4.2f};

@@ -49,8 +49,9 @@ eng::FollowCamera* BuildCamera() {
     // The pool plays its under-water sound here.
     cam->AddComponent<eng::AudioSource>();
     auto* rig = cam->AddComponent<eng::FollowCamera>();
-    rig->followOffset = {0, 3.4f, -7.0f};
-    rig->lookAtOffset = {0, 1.4f, 0};
+    // Far enough back and up to see the way ahead over the pet.
+    rig->followOffset = {0, 5.5f, -11.0f};
+    rig->lookAtOffset = {0, 1.6f, 3.0f};
     rig->obstacleLayers &= ~(1 << kWalkPlayerLayer) & ~eng::Layers::GetMask({kMachineLayer});
     return rig;
 }
@@ -61,7 +62,8 @@ void BuildWalkScene() {
     eng::FollowCamera* rig = BuildCamera();
     pool->cam = rig->GetComponent<eng::Camera>();
     auto* markers = GameObject::Create("HudNavigation")->AddComponent<eng::NavigationMarkers>();
-    markers->maxDistance = 45.0f;
+    // Every place of the park is pointed to from anywhere in it.
+    markers->maxDistance = 180.0f;
     markers->minDistance = 3.0f;
 
     // The kinds that change model place their walker by the saved level or
@@ -88,6 +90,7 @@ void BuildWalkScene() {
     // The driving panels turn with the rest of the HUD.
     GameObject* drive = hud.hud ? BuildDrivePanel(hud.hud->GetComponent<InputSystem>(), hud.hud) : nullptr;
     if (drive && hud.orientation) hud.orientation->UICanvas.emplace_back(drive->GetComponent<eng::CanvasScaler>());
+    KeepMarkersClearOf(markers, drive);
 }
 
 }  // namespace

@@ -391,7 +391,9 @@ void BuildHelicopter() {
     body->mass = 1000.0f;
     body->drag = 0.6f;
     body->angularDrag = 3.0f;
-    heli->AddComponent<eng::NavigationTarget>()->label = spec.label;
+    auto* marker = heli->AddComponent<eng::NavigationTarget>();
+    marker->label = spec.label;
+    marker->maxDistance = kMachineMarkerReach;
     Transform* t = heli->transform();
     const float mid = spec.size.y / 2;
     Shape(t, PrimitiveType::Sphere, "Cabin", {0, mid + 0.1f, 0.5f}, {2.2f, 1.7f, 3.0f}, Color(0.15f, 0.5f, 0.3f));

@@ -108,6 +108,7 @@ void BuildGround() {
     Flat("PathNorthSouth", {0, 0, 0}, {4, 150}, kPath);
     Flat("PathEastWest", {0, 0, 8}, {150, 4}, kPath);
     Flat("PathToCourt", {-20, 0, -24}, {40, 3}, kPath);
+    Flat("PathFromStart", {10, 0, -62}, {24, 3}, kPath);
     // The edge of the world.
     for (int side = 0; side < 4; ++side) {
         const float s = side < 2 ? 1.0f : -1.0f;
@@ -407,8 +408,10 @@ void BuildCourt() {
     ball->ImpactNetClip = Tone("ImpactNet");
 }
 
+constexpr glm::vec3 kPitchCentre{0.0f, 0.0f, -48.0f};
+
 void BuildPitch() {
-    GameObject* pitch = Place("SoccerPitch", {0, 0, -48}, "Soccer");
+    GameObject* pitch = Place("SoccerPitch", kPitchCentre, "Soccer");
     Shape(pitch->transform(), PrimitiveType::Cube, "PitchGrass", {0, 0.02f, 0}, {30, 0.02f, 18},
           Color(0.3f, 0.62f, 0.3f));
     Shape(pitch->transform(), PrimitiveType::Cube, "MidLine", {0, 0.04f, 0}, {0.2f, 0.02f, 18}, Color::white);
@@ -419,7 +422,7 @@ void BuildPitch() {
     }
     Sign(pitch->transform(), "Soccer", {0, 3, -9.5f});
 
-    BallControl* ball = Ball("SoccerBall", {0, 0.35f, -44}, Color(0.97f, 0.97f, 0.97f), 0.5f,
+    BallControl* ball = Ball("SoccerBall", kPitchCentre + glm::vec3(0, 0.35f, 4), Color(0.97f, 0.97f, 0.97f), 0.5f,
                              BallControl::BallType::Soccer, false);
     ball->FowardSpeed = 150.0f;
 
@@ -519,6 +522,7 @@ void BuildFerrisWheel() {
 
 void BuildParking() {
     Sign(nullptr, "Parking", {14, 3, -2.5f}, 0.6f);
+    Place("Parking", {28, 0, -6}, "Machines");
     // The places where the burnt car, the fire truck and the helicopter stand.
     Flat("BurntCarParking", {28, 0, 2}, {5, 7}, Color(0.55f, 0.55f, 0.6f));
     Flat("FireTruckParking", {36, 0, 2}, {5, 7}, Color(0.55f, 0.55f, 0.6f));

@@ -7,8 +7,9 @@
 
 #include <glm/glm.hpp>
 
-// Where the pet starts, facing +z.
-inline constexpr glm::vec3 kWalkStart{0.0f, 0.05f, -6.0f};
+// Where the pet starts, facing +z: at the park's south end, with every
+// place ahead of it and none in its way.
+inline constexpr glm::vec3 kWalkStart{20.0f, 0.05f, -62.0f};
 
 // The pool is sunk into the ground, deeper than the pet is tall: the pet
 // walks down its ramp until it floats.

@@ -12,6 +12,38 @@
 
 namespace eng {
 
+namespace {
+
+constexpr float kBoxWidth = 160.0f, kBoxHeight = 22.0f;  // room for "> Crate target 105 m"
+constexpr float kBoxGap = 2.0f;
+constexpr int kMaxShifts = 40;  // steps tried each way along the screen's height
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// Where an interface piece lies on the screen, pixels, y up.
+Rect ScreenRect(GameObject* go) {
+    const RectTransform* rt = RectTransform::Of(go);
+    const float ppu = std::fabs(go->transform()->lossyScale().x);
+    const glm::vec2 at = glm::vec2(go->transform()->position()) + glm::vec2(rt->rect().x, rt->rect().y) * ppu;
+    return {at.x, at.y, rt->rect().width * ppu, rt->rect().height * ppu};
+}
+
+// The box centred on `at`, kept whole on a w x h screen.
+Rect BoxOnScreen(glm::vec2 at, glm::vec2 size, float w, float h) {
+    const float x = std::clamp(at.x - size.x / 2, 0.0f, std::max(0.0f, w - size.x));
+    const float y = std::clamp(at.y - size.y / 2, 0.0f, std::max(0.0f, h - size.y));
+    return {x, y, size.x, size.y};
+}
+
+}  // namespace
+
+glm::vec2 NavigationMarkers::BoxSize() const {
+    const float scale = canvas ? std::max(canvas->scaleFactor(), 1e-4f) : 1.0f;
+    return glm::vec2(kBoxWidth, kBoxHeight) * scale;
+}
+
 std::vector<NavigationMarkers::Marker> NavigationMarkers::Layout() const {
     std::vector<Marker> out;
     Camera* cam = camera ? camera.get() : Camera::main();
@@ -24,7 +56,8 @@ std::vector<NavigationMarkers::Marker> NavigationMarkers::Layout() const {
         Marker m;
         m.target = t;
         m.distance = player ? glm::length(place - player->position()) : 0.0f;
-        if (m.distance > maxDistance || m.distance < minDistance) continue;
+        const float reach = t->maxDistance > 0 ? std::min(t->maxDistance, maxDistance) : maxDistance;
+        if (m.distance > reach || m.distance < minDistance) continue;
         glm::vec3 s = cam->WorldToScreenPoint(place);
         glm::vec2 p{s.x, s.y};
         if (s.z < 0) p = mid - (p - mid);  // behind: point the other way
@@ -42,19 +75,30 @@ std::vector<NavigationMarkers::Marker> NavigationMarkers::Layout() const {
         m.text = t->label + " " + std::to_string(int(std::lround(m.distance))) + " m";
         out.push_back(std::move(m));
     }
+    std::stable_sort(out.begin(), out.end(), [](const Marker& a, const Marker& b) { return a.distance < b.distance; });
+
+    // Nearest first: each label takes the free place nearest its own.
+    std::vector<Rect> taken;
+    for (const Ptr<GameObject>& piece : avoid)
+        if (piece && piece->activeInHierarchy()) taken.push_back(ScreenRect(piece.get()));
+    const glm::vec2 size = BoxSize();
+    const float step = size.y + kBoxGap;
+    for (Marker& m : out) {
+        m.box = BoxOnScreen(m.screen, size, w, h);
+        for (int k = 0; k <= 2 * kMaxShifts; ++k) {
+            const float shift = float((k + 1) / 2) * (k % 2 ? 1.0f : -1.0f) * step;
+            const Rect r = BoxOnScreen(m.screen + glm::vec2(0, shift), size, w, h);
+            if (std::none_of(taken.begin(), taken.end(), [&r](const Rect& o) { return Overlap(r, o); })) {
+                m.box = r;
+                break;
+            }
+        }
+        taken.push_back(m.box);
+    }
     return out;
 }
 
 namespace {
-
-constexpr float kBoxWidth = 130.0f, kBoxHeight = 22.0f;
-
-// The box's top-left corner, in the units of a w x h area with y up, for a
-// marker at `at`, kept inside the area.
-glm::vec2 BoxCorner(glm::vec2 at, float w, float h) {
-    return {std::clamp(at.x - kBoxWidth / 2, 0.0f, std::max(0.0f, w - kBoxWidth)),
-            std::clamp(at.y + kBoxHeight / 2, std::min(h, kBoxHeight), h)};
-}
 
 GameObject* MarkerWidget(Transform* parent) {
     GameObject* box = GameObject::Create("Marker", parent);
@@ -87,7 +131,6 @@ void NavigationMarkers::OnLateUpdate() {
     std::vector<Marker> shown;
     if (!Covered()) shown = Layout();
     const float scale = std::max(canvas->scaleFactor(), 1e-4f);
-    const glm::vec2 area = canvas->size();
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (i == widgets_.size()) widgets_.emplace_back();
         Widget& w = widgets_[i];
@@ -97,7 +140,8 @@ void NavigationMarkers::OnLateUpdate() {
         }
         w.box->SetActive(true);
         const Marker& m = shown[i];
-        RectTransform::Of(w.box.get())->anchoredPosition = BoxCorner(m.screen / scale, area.x, area.y);
+        // The widget's pivot is its top-left corner.
+        RectTransform::Of(w.box.get())->anchoredPosition = glm::vec2(m.box.x, m.box.yMax()) / scale;
         if (w.text) {
             w.text->text = (m.onScreen ? "" : "> ") + m.text;
             w.text->color = m.target ? m.target->color : Color::white;
@@ -109,10 +153,9 @@ void NavigationMarkers::OnLateUpdate() {
 
 void NavigationMarkers::OnGUI() {
     if (canvas || Covered()) return;
-    const float w = float(Screen::width()), h = float(Screen::height());
+    const float h = float(Screen::height());
     for (const Marker& m : Layout()) {
-        const glm::vec2 corner = BoxCorner(m.screen, w, h);
-        const Rect r{corner.x, h - corner.y, kBoxWidth, kBoxHeight};
+        const Rect r{m.box.x, h - m.box.yMax(), m.box.width, m.box.height};
         GUI::color = m.target ? m.target->color : Color::white;
         GUI::Box(r, (m.onScreen ? "" : "> ") + m.text);
     }

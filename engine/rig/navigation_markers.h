@@ -31,6 +31,9 @@ public:
     std::string label;
     Color color{1.0f, 0.85f, 0.2f, 1.0f};
     glm::vec3 markerOffset{0.0f, 2.0f, 0.0f};
+    // Shown only this near when above 0 (a parked machine among many), within
+    // the markers' own range.
+    float maxDistance = 0.0f;
 };
 
 class NavigationMarkers : public Component {
@@ -45,6 +48,9 @@ public:
     float minDistance = 0.0f;
     // Panels the markers must not draw over: none is drawn while one is shown.
     std::vector<Ptr<GameObject>> covers;
+    // Interface pieces the labels keep clear of while they are shown (the
+    // buttons over the markers' canvas); labels also keep clear of each other.
+    std::vector<Ptr<GameObject>> avoid;
     // When set, the markers are widgets of this canvas, laid out after the
     // cameras' late update; otherwise the GUI pass draws them.
     Ptr<Canvas> canvas;
@@ -55,8 +61,11 @@ public:
         bool onScreen = false;
         float distance = 0.0f;
         std::string text;
+        Rect box;  // the label's box on the screen, pixels, y up
     };
-    // Where each shown marker stands for the present camera.
+    // Where each shown marker stands for the present camera, nearest first;
+    // a label that would lie on another or on a piece to avoid is moved
+    // along the screen's height to the nearest free place.
     std::vector<Marker> Layout() const;
 
     void OnLateUpdate() override;
@@ -64,6 +73,7 @@ public:
 
 private:
     bool Covered() const;
+    glm::vec2 BoxSize() const;  // a label's box in pixels
     struct Widget {
         Ptr<GameObject> box;
         Ptr<Text> text;

@@ -2,6 +2,8 @@
 // places off screen or behind, with the distance from the player.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -103,6 +105,46 @@ TEST_F(NavigationMarkersTest, OnACanvasTheyLieUnderCanvasesOfAHigherOrder) {
     markers->covers.emplace_back(pause);
     engine->Step();
     EXPECT_FALSE(widgets[0]->gameObject()->activeSelf());
+}
+
+// Labels that would fall on each other, or on a piece to avoid, move to the
+// nearest free place; a target with its own reach shows only within it.
+TEST_F(NavigationMarkersTest, LabelsMoveApartAndOffAvoidedPiecesAndKeepTheirOwnReach) {
+    GameObject* cam = GameObject::Create("Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    auto* markers = GameObject::Create("Markers")->AddComponent<NavigationMarkers>();
+    markers->player = GameObject::Create("Player")->transform();
+    Target("Near", {0, 0, 20});
+    Target("Far", {0.1f, 0, 40});
+    Target("Farther", {0, 0.1f, 60});
+    Target("Parked", {0, 0, 30})->maxDistance = 25;
+    GameObject* hud = GameObject::Create("Hud");
+    hud->AddComponent<Canvas>();
+    GameObject* button = GameObject::Create("Button", hud->transform());
+    RectTransform::Of(button)->sizeDelta = {300, 40};
+    RectTransform::Of(button)->anchoredPosition = {0, 30};  // just above the middle
+    button->AddComponent<Image>();
+    markers->avoid.emplace_back(button);
+    engine->Step();
+
+    const auto layout = markers->Layout();
+    ASSERT_EQ(layout.size(), 3u) << "the parked one is beyond its own reach";
+    EXPECT_EQ(layout[0].target->label, "Near") << "nearest first";
+    const Rect piece{Screen::width() / 2.0f - 150, Screen::height() / 2.0f + 10, 300, 40};
+    for (size_t i = 0; i < layout.size(); ++i) {
+        const Rect& a = layout[i].box;
+        EXPECT_FALSE(a.x < piece.xMax() && piece.x < a.xMax() && a.y < piece.yMax() && piece.y < a.yMax())
+            << layout[i].text;
+        EXPECT_LT(std::fabs(a.center().y - Screen::height() / 2.0f), 100.0f) << "near its place";
+        for (size_t j = i + 1; j < layout.size(); ++j) {
+            const Rect& b = layout[j].box;
+            EXPECT_FALSE(a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax())
+                << layout[i].text << " on " << layout[j].text;
+        }
+    }
+    button->SetActive(false);
+    EXPECT_NEAR(markers->Layout()[0].box.center().y, Screen::height() / 2.0f, 1.0f) << "a hidden piece is not avoided";
 }
 
 }  // namespace

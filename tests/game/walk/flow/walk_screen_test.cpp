@@ -2,7 +2,9 @@
 // and the one-time tip, and the work-mode stick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -310,6 +312,41 @@ TEST_F(WorkStickTest, HiddenMidDragItEndsInsteadOfKeepingItsValue) {
     const int before = log->updates;
     engine->RunFrames(3);
     EXPECT_EQ(log->updates, before);
+}
+
+}  // namespace
+
+namespace {
+
+// From the start every place of the park is pointed to, each label apart
+// from the others and clear of the walker's buttons, standing and sideways.
+TEST_F(WalkScreenTest, FromTheStartEveryPlaceIsMarkedApartAndClearOfTheButtons) {
+    eng::Prefs::SetInt("OrientationTips", 1);
+    LoadScene("WalkScene");
+    engine->RunFrames(3);
+    auto* markers = eng::FindObjectOfType<eng::NavigationMarkers>();
+    auto* hud = UIWalkScene::Instance.get();
+    ASSERT_TRUE(markers && hud);
+    eng::Transform* canvas = hud->PuseButton->transform()->parent();
+    std::vector<GameObject*> buttons = {hud->PuseButton.get()};
+    for (const char* name : {"WalkStick", "JumpButton", "AttackButton", "AttackDownButton", "Help"})
+        buttons.push_back(canvas->Find(name)->gameObject());
+    for (auto turn : {eng::ScreenOrientation::LandscapeLeft, eng::ScreenOrientation::Portrait}) {
+        ASSERT_TRUE(eng::Screen::TurnDevice(turn));
+        engine->RunFrames(2);
+        const auto shown = markers->Layout();
+        std::vector<std::string> labels;
+        for (const auto& m : shown) labels.push_back(m.target->label);
+        for (const char* place : {"Lake", "Basketball", "Soccer", "Ferris wheel", "Fires", "Dumpster",
+                                  "Crate target", "Machines"})
+            EXPECT_NE(std::find(labels.begin(), labels.end(), place), labels.end()) << place;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(Overlap(shown[i].box, shown[j].box)) << shown[i].text << " on " << shown[j].text;
+            for (GameObject* b : buttons)
+                EXPECT_FALSE(Overlap(shown[i].box, OnScreen(b))) << shown[i].text << " under " << b->name;
+        }
+    }
 }
 
 }  // namespace
