@@ -180,7 +180,7 @@ std::shared_ptr<eng::Mesh> MouthMesh() {
 // Other kinds keep the shared graph.
 void KindGraph(eng::Animator* animator, PlayerType kind) {
     if (kind != PlayerType::Dragon && kind != PlayerType::Parrot && kind != PlayerType::Unicorn) return;
-    auto text = eng::Resources::LoadText("anim/pet.json");
+    auto text = eng::Resources::LoadText("anim/pet.json", eng::Animator::kMaxGraphFileBytes);
     if (!text) return;
     nlohmann::json g = nlohmann::json::parse(*text, nullptr, false);
     if (g.is_discarded()) return;

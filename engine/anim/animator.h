@@ -45,6 +45,7 @@
 // curves are skipped. Disabling the animator puts the objects back at rest.
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <memory>
 #include <string>
@@ -98,6 +99,10 @@ public:
 
     // Same value for the same text; 0 for the empty text.
     static int StringToHash(const std::string& name);
+
+    // A graph file holds at most some hundred kilobytes; a larger one than
+    // this is refused (logged) and gives the empty machine.
+    static constexpr std::size_t kMaxGraphFileBytes = 4 * 1024 * 1024;
 
     // Loads the graph (a path under assets/, or absolute). Takes effect at
     // once; a running machine restarts from its default states.

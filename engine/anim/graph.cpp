@@ -11,9 +11,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/internal/graph.h"
 #include "engine/core/game_object.h"
 #include "engine/core/system.h"
+#include "engine/data/file_read.h"
 #include "engine/log/log.h"
 
 namespace eng::anim {
@@ -550,15 +552,18 @@ std::shared_ptr<const Graph> LoadGraphFile(const std::string& path) {
         auto it = Cache().find(resolved);
         if (it != Cache().end()) return it->second;
     }
-    std::ifstream in(resolved, std::ios::binary);
+    std::string text;
     std::shared_ptr<const Graph> g;
-    if (!in) {
-        Log::Warning("anim graph \"" + path + "\": cannot open the file; empty machine used");
-        g = EmptyGraph(path);
-    } else {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        g = Parse(ss.str(), path);
+    switch (ReadFileAtMost(resolved, Animator::kMaxGraphFileBytes, text)) {
+        case FileRead::Read: g = Parse(text, path); break;
+        case FileRead::Missing:
+            Log::Warning("anim graph \"" + path + "\": cannot open the file; empty machine used");
+            g = EmptyGraph(path);
+            break;
+        case FileRead::TooLarge:
+            Log::Warning("anim graph \"" + path + "\": too large; empty machine used");
+            g = EmptyGraph(path);
+            break;
     }
     std::lock_guard<std::mutex> lock(g_cacheMutex);
     Cache()[resolved] = g;

@@ -2,6 +2,7 @@
 // Private to engine/anim.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -17,9 +17,9 @@ const bool kResetRegistered = eng::RegisterRunStaticReset([] { Mission::wantedMi
 void LevelsManager::EnsureLoaded() {
     if (loaded_ || levelsFile.empty()) return;
     loaded_ = true;
-    const std::optional<std::string> text = eng::Resources::LoadText(levelsFile);
+    const std::optional<std::string> text = eng::Resources::LoadText(levelsFile, kMaxLevelsFileBytes);
     if (!text) {
-        eng::Log::Warning("Draw-line mission file " + levelsFile + " is missing: the mission has no levels");
+        eng::Log::Warning("Draw-line mission file " + levelsFile + " is missing or too large: the mission has no levels");
         return;
     }
     MissionLevels read = ParseMissionLevels(*text, levelsFile);
