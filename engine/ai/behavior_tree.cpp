@@ -491,7 +491,7 @@ SharedVariable* BehaviorTree::GetVariable(const std::string& name) const {
 bool BehaviorTree::LoadTree(const std::string& path) {
     std::optional<std::string> text = Resources::LoadText(path, kMaxTreeFileBytes);
     if (!text) {
-        Log::Error("BehaviorTree: " + path + ": no tree file, or one too large to read");
+        Log::Error("BehaviorTree: " + path + ": no such tree file");
         Restart();
         root_.reset();
         tasks_.clear();

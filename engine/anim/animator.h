@@ -107,6 +107,8 @@ public:
     // Loads the graph (a path under assets/, or absolute). Takes effect at
     // once; a running machine restarts from its default states.
     void SetController(const std::string& path);
+    // Drops the loaded graph files no machine uses any more (after a scene change).
+    static void UnloadUnusedControllers();
     void SetControllerFromText(const std::string& json, const std::string& sourceName);
     const std::string& controllerName() const;
     bool hasController() const { return graph_ != nullptr; }

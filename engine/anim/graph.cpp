@@ -544,6 +544,11 @@ std::shared_ptr<const Graph> LoadGraphText(const std::string& text, const std::s
     return Parse(text, sourceName);
 }
 
+void UnloadUnusedGraphs() {
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    std::erase_if(Cache(), [](const auto& kv) { return kv.second.use_count() == 1; });
+}
+
 std::shared_ptr<const Graph> LoadGraphFile(const std::string& path) {
     std::filesystem::path p(path);
     std::string resolved = p.is_absolute() ? path : std::string(PETGAME_ASSET_DIR) + "/" + path;

@@ -106,7 +106,7 @@ void XLocalization::LoadLocalization() {
     const std::string name = filePath + currentLanguage;
     auto text = eng::Resources::LoadText(name, kMaxFileBytes);
     if (!text) {
-        eng::Log::Warning("[Localization] Localization not found or too large: " + name);
+        eng::Log::Warning("[Localization] Localization not found: " + name);
         localizationLoaded = false;
         return;
     }

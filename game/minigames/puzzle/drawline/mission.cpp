@@ -19,7 +19,7 @@ void LevelsManager::EnsureLoaded() {
     loaded_ = true;
     const std::optional<std::string> text = eng::Resources::LoadText(levelsFile, kMaxLevelsFileBytes);
     if (!text) {
-        eng::Log::Warning("Draw-line mission file " + levelsFile + " is missing or too large: the mission has no levels");
+        eng::Log::Warning("Draw-line mission file " + levelsFile + " is missing: the mission has no levels");
         return;
     }
     MissionLevels read = ParseMissionLevels(*text, levelsFile);
