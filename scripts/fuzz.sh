@@ -26,7 +26,7 @@ if ! command -v "$cxx" >/dev/null; then
   echo "fuzz.sh: $cxx not found (install clang, or set CC and CXX)" >&2
   exit 1
 fi
-launcher=()
+launcher=(-DCMAKE_C_COMPILER_LAUNCHER= -DCMAKE_CXX_COMPILER_LAUNCHER=)
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
