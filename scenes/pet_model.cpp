@@ -209,7 +209,7 @@ void KindGraph(eng::Animator* animator, PlayerType kind) {
     if (kind != PlayerType::Dragon && kind != PlayerType::Parrot && kind != PlayerType::Unicorn &&
         !HasBlendShapeFace(kind))
         return;
-    auto text = eng::Resources::LoadText("anim/pet.json");
+    auto text = eng::Resources::LoadText("anim/pet.json", eng::Animator::kMaxGraphFileBytes);
     if (!text) return;
     nlohmann::json g = nlohmann::json::parse(*text, nullptr, false);
     if (g.is_discarded()) return;

@@ -3,6 +3,9 @@
 # runs each one for the given number of seconds, a few at a time.
 #
 #   scripts/fuzz.sh [SECONDS] [PARALLEL]     default 600 s, 4 at once
+#   scripts/fuzz.sh --build-only             compile the targets, run none (CI)
+#
+# Needs clang (CC and CXX choose another); uses ccache when it is installed.
 #
 # A target joins by adding tests/fuzz/NAME_fuzz.cc; its seed inputs go in
 # tests/fuzz/corpus/NAME/. New inputs a run finds stay in build/fuzz/corpus/,
@@ -10,16 +13,32 @@
 # Exits non-zero when any target failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+build_only=0
+if [ "${1:-}" = "--build-only" ]; then build_only=1; shift; fi
 seconds=${1:-600}
 parallel=${2:-4}
 build=build/fuzz
+bash scripts/install-deps.sh || exit 1
 
-CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPETGAME_FUZZ=ON \
-  -DCMAKE_C_COMPILER="${CC:-clang}" -DCMAKE_CXX_COMPILER="${CXX:-clang++}" \
-  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null || exit 1
+cc=${CC:-clang}
+cxx=${CXX:-clang++}
+if ! command -v "$cxx" >/dev/null; then
+  echo "fuzz.sh: $cxx not found (install clang, or set CC and CXX)" >&2
+  exit 1
+fi
+launcher=(-DCMAKE_C_COMPILER_LAUNCHER= -DCMAKE_CXX_COMPILER_LAUNCHER=)
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPETGAME_FUZZ=ON \
+  -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" "${launcher[@]}" >/dev/null || exit 1
 targets=()
 for src in tests/fuzz/*_fuzz.cc; do targets+=("$(basename "$src" .cc)"); done
 cmake --build "$build" -j"${JOBS:-6}" --target "${targets[@]}" || exit 1
+if [ $build_only = 1 ]; then
+  echo "fuzz targets built: ${targets[*]}"
+  exit 0
+fi
 
 mkdir -p "$build/logs" "$build/findings" "$build/corpus"
 run() {

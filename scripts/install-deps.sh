@@ -5,7 +5,8 @@ PKGS=(build-essential cmake pkg-config
       libsdl2-dev libsdl2-ttf-dev libsqlite3-dev libbox2d-dev libbullet-dev
       libglm-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
       libstb-dev libsndfile1-dev libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-dejavu-core)
+      fonts-dejavu-core
+      clang libclang-rt-dev)  # the fuzz targets: clang with its libFuzzer and sanitizer runtimes
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

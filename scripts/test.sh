@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a Release and a sanitizer Debug build, runs
-# every test on both, and runs the game headless as a smoke test.
+# every test on both, compiles the fuzz targets (so they cannot rot), and runs
+# the game headless as a smoke test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,6 +11,7 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j"$JOBS"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DPETGAME_SANITIZE=ON
 cmake --build build/asan -j"$JOBS"
+JOBS=$JOBS bash scripts/fuzz.sh --build-only
 
 (cd build/release && ctest --output-on-failure -j"$JOBS")
 (cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$JOBS")

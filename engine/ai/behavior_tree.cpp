@@ -489,7 +489,7 @@ SharedVariable* BehaviorTree::GetVariable(const std::string& name) const {
 }
 
 bool BehaviorTree::LoadTree(const std::string& path) {
-    std::optional<std::string> text = Resources::LoadText(path);
+    std::optional<std::string> text = Resources::LoadText(path, kMaxTreeFileBytes);
     if (!text) {
         Log::Error("BehaviorTree: " + path + ": no such tree file");
         Restart();

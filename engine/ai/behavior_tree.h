@@ -44,6 +44,7 @@
 // keeps its variables and ticks nothing.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -166,6 +167,8 @@ struct Node;
 class BehaviorTree : public Component {
     PG_COMPONENT(BehaviorTree, Component)
 public:
+    // A tree file holds a few kilobytes; a larger one than this is refused.
+    static constexpr std::size_t kMaxTreeFileBytes = 1024 * 1024;
     BehaviorTree();
     ~BehaviorTree() override;
 

@@ -64,6 +64,7 @@ Animator::~Animator() = default;
 // --- graph ------------------------------------------------------------------------
 
 void Animator::SetController(const std::string& path) { ApplyGraph(anim::LoadGraphFile(path)); }
+void Animator::UnloadUnusedControllers() { anim::UnloadUnusedGraphs(); }
 
 void Animator::SetControllerFromText(const std::string& json, const std::string& sourceName) {
     ApplyGraph(anim::LoadGraphText(json, sourceName));

@@ -45,6 +45,7 @@
 // curves are skipped. Disabling the animator puts the objects back at rest.
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <memory>
 #include <string>
@@ -99,9 +100,15 @@ public:
     // Same value for the same text; 0 for the empty text.
     static int StringToHash(const std::string& name);
 
+    // A graph file holds at most some hundred kilobytes; a larger one than
+    // this is refused (logged) and gives the empty machine.
+    static constexpr std::size_t kMaxGraphFileBytes = 4 * 1024 * 1024;
+
     // Loads the graph (a path under assets/, or absolute). Takes effect at
     // once; a running machine restarts from its default states.
     void SetController(const std::string& path);
+    // Drops the loaded graph files no machine uses any more (after a scene change).
+    static void UnloadUnusedControllers();
     void SetControllerFromText(const std::string& json, const std::string& sourceName);
     const std::string& controllerName() const;
     bool hasController() const { return graph_ != nullptr; }

@@ -11,9 +11,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/internal/graph.h"
 #include "engine/core/game_object.h"
 #include "engine/core/system.h"
+#include "engine/data/file_read.h"
 #include "engine/log/log.h"
 
 namespace eng::anim {
@@ -542,6 +544,11 @@ std::shared_ptr<const Graph> LoadGraphText(const std::string& text, const std::s
     return Parse(text, sourceName);
 }
 
+void UnloadUnusedGraphs() {
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    std::erase_if(Cache(), [](const auto& kv) { return kv.second.use_count() == 1; });
+}
+
 std::shared_ptr<const Graph> LoadGraphFile(const std::string& path) {
     std::filesystem::path p(path);
     std::string resolved = p.is_absolute() ? path : std::string(PETGAME_ASSET_DIR) + "/" + path;
@@ -550,15 +557,18 @@ std::shared_ptr<const Graph> LoadGraphFile(const std::string& path) {
         auto it = Cache().find(resolved);
         if (it != Cache().end()) return it->second;
     }
-    std::ifstream in(resolved, std::ios::binary);
+    std::string text;
     std::shared_ptr<const Graph> g;
-    if (!in) {
-        Log::Warning("anim graph \"" + path + "\": cannot open the file; empty machine used");
-        g = EmptyGraph(path);
-    } else {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        g = Parse(ss.str(), path);
+    switch (ReadFileAtMost(resolved, Animator::kMaxGraphFileBytes, text)) {
+        case FileRead::Read: g = Parse(text, path); break;
+        case FileRead::Missing:
+            Log::Warning("anim graph \"" + path + "\": cannot open the file; empty machine used");
+            g = EmptyGraph(path);
+            break;
+        case FileRead::TooLarge:
+            Log::Warning("anim graph \"" + path + "\": too large; empty machine used");
+            g = EmptyGraph(path);
+            break;
     }
     std::lock_guard<std::mutex> lock(g_cacheMutex);
     Cache()[resolved] = g;

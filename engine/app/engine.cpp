@@ -1,7 +1,16 @@
 #include "engine/app/engine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <map>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_clips.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/internal/microphone_recorder.h"
+#include "engine/render/canvas2d.h"
+#include "engine/res/resources.h"
 
 #include "engine/calls/scheduler.h"
 #include "engine/log/log.h"
@@ -90,6 +99,16 @@ Engine::~Engine() {
 
 // --- frame --------------------------------------------------------------------
 
+void Engine::ReleaseUnusedAssets() {
+    Resources::UnloadUnusedAssets();
+    AudioClips::UnloadUnused();
+    if (auto* audio = GetSystem<AudioSystem>()) audio->microphone().EndUnheld();
+    Animator::UnloadUnusedControllers();
+    if (auto* render = GetSystem<RenderSystem>()) render->frame().DropCaches();
+    // Freed pages go back to the system, not only to the allocator.
+    malloc_trim(0);
+}
+
 void Engine::Step(double dt) {
     Engine* saved = g_current;
     Activate(this);
@@ -103,8 +122,10 @@ void Engine::Step(double dt) {
     w.RunPosted();
     // 3. input snapshot
     input_.BeginFrame(static_cast<float>(unscaled));
-    // 4. scene activation
-    w.ProcessSceneLoads();
+    // 4. scene activation; what the old scene left cached and the new one
+    // does not hold is let go, so a session through every scene stays near
+    // the size of its largest scene
+    if (w.ProcessSceneLoads()) ReleaseUnusedAssets();
     // 5. pending starts
     w.RunPendingStarts();
     // 6. fixed steps: OnFixedUpdate, physics, contacts

@@ -86,6 +86,9 @@ private:
     // Makes an engine (its world and input) the one modules act on; null: none.
     static void Activate(Engine* engine);
     void RunFixedSteps();
+    // After a scene change: cached textures, clips, graphs, fonts and text
+    // images that no object of the new scene holds.
+    void ReleaseUnusedAssets();
 
     EngineConfig config_;
     InputSystem input_;

@@ -1,5 +1,9 @@
 #include "engine/app/runner.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -112,8 +116,9 @@ std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv) {
     ProgramOptions o;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        // An empty value would read as the option left out: refused too.
         auto next = [&](const char* what) -> const char* {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || !*argv[i + 1]) {
                 std::fprintf(stderr, "petgame: %s needs a value\n", what);
                 return nullptr;
             }
@@ -127,18 +132,15 @@ std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv) {
             o.scene = v;
         } else if (a == "--frames") {
             const char* v = next("--frames");
-            if (!v || !ParseInt(v, o.frames) || o.frames < 0) {
-                Usage();
+            if (!v) return std::nullopt;
+            if (!ParseInt(v, o.frames) || o.frames < 0) {
+                std::fprintf(stderr, "petgame: --frames wants a whole number, 0 or more, not \"%s\"\n", v);
                 return std::nullopt;
             }
         } else if (a == "--data-dir") {
+            // An empty folder name would fall back to the player's real data.
             const char* v = next("--data-dir");
             if (!v) return std::nullopt;
-            // An empty folder name would fall back to the player's real data.
-            if (!*v) {
-                std::fprintf(stderr, "petgame: --data-dir needs a folder name\n");
-                return std::nullopt;
-            }
             o.dataDir = v;
         } else if (a == "--edition") {
             const char* v = next("--edition");
@@ -179,6 +181,35 @@ std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv) {
 }
 
 namespace {
+// Why a file cannot be written there, or empty when it can: a new file is
+// made and removed again, an existing one is opened without being changed.
+std::string CannotWrite(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(path.c_str());
+        return {};
+    }
+    if (errno == EEXIST) {
+        const int existing = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (existing >= 0) {
+            ::close(existing);
+            return {};
+        }
+    }
+    return std::strerror(errno);
+}
+
+// A data folder the store cannot write would leave the run on a memory store,
+// keeping nothing the player does.
+std::string CannotWriteFolder(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return ec.message();
+    if (!std::filesystem::is_directory(dir, ec)) return "a file is in the way";
+    return CannotWrite(dir + "/.petgame-write-check-" + std::to_string(::getpid()));
+}
+
 std::string StartScene(const ProgramOptions& o) {
     if (!o.scene.empty()) return o.scene;
     const std::string& s = GetProgramHooks().startScene;
@@ -243,6 +274,20 @@ int RunProgram(int argc, char** argv) {
             return 2;
         }
     }
+    if (!o.dataDir.empty() && !o.memoryStore) {
+        if (std::string why = CannotWriteFolder(o.dataDir); !why.empty()) {
+            std::fprintf(stderr, "petgame: cannot write to the folder \"%s\" of --data-dir: %s\n", o.dataDir.c_str(),
+                         why.c_str());
+            return 2;
+        }
+    }
+    if (!o.screenshot.empty()) {
+        if (std::string why = CannotWrite(o.screenshot); !why.empty()) {
+            std::fprintf(stderr, "petgame: cannot write the --screenshot file \"%s\": %s\n", o.screenshot.c_str(),
+                         why.c_str());
+            return 2;
+        }
+    }
     EngineConfig cfg;
     cfg.headless = o.headless;
     cfg.width = o.width;
@@ -277,7 +322,8 @@ int RunProgram(int argc, char** argv) {
                 Log::Error("no renderer in this build: cannot write " + o.screenshot);
                 rc = 1;
             } else if (!writer(engine, o.screenshot)) {
-                rc = 1;
+                std::fprintf(stderr, "petgame: cannot write the --screenshot file \"%s\"\n", o.screenshot.c_str());
+                rc = 2;
             } else {
                 Log::Info("wrote " + o.screenshot);
             }

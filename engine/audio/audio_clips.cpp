@@ -37,6 +37,10 @@ std::shared_ptr<AudioClip> LoadUncached(const std::string& path) {
 
 }  // namespace
 
+void AudioClips::UnloadUnused() {
+    std::erase_if(Cache(), [](const auto& kv) { return kv.second.use_count() == 1; });
+}
+
 std::shared_ptr<AudioClip> AudioClips::Load(const std::string& path) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;

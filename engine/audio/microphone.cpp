@@ -129,6 +129,10 @@ void MicrophoneRecorder::End(const std::string& deviceName) {
     std::erase_if(recordings_, [r](const auto& p) { return p.get() == r; });
 }
 
+void MicrophoneRecorder::EndUnheld() {
+    std::erase_if(recordings_, [](const auto& r) { return r->clip.use_count() == 1; });
+}
+
 bool MicrophoneRecorder::IsRecording(const std::string& deviceName) {
     return Find(deviceName) != nullptr;
 }

@@ -438,8 +438,11 @@ void World::ProcessDestroys() {
         q.swap(destroyQueue_);
         for (GameObject* g : q) DestroyNow(g);
     }
-    if (!any) return;
-    // Sweep: destroyed components leave their objects and the lists, dead objects the world.
+    if (any) SweepDestroyed();
+}
+
+// Destroyed components leave their objects and the lists, dead objects the world.
+void World::SweepDestroyed() {
     std::erase_if(behaviours_, [](Component* c) { return c->state().destroyed; });
     std::erase_if(pendingStart_, [](Component* c) { return c->state().destroyed; });
     for (auto& o : objects_)
@@ -455,6 +458,9 @@ void World::DestroyRoots(bool kept) {
     for (GameObject* r : roots) DestroyNow(r);
     pendingActivation_.clear();
     ProcessDestroys();
+    // The roots went down at once, not through the queue: sweep them too, or
+    // a scene change would keep the old scene's objects (and all they hold).
+    SweepDestroyed();
 }
 
 // --- scenes ------------------------------------------------------------------------------
@@ -468,8 +474,9 @@ void World::UnloadScene() {
     DestroyRoots(false);
 }
 
-void World::ProcessSceneLoads() {
-    if (pendingLoads_.empty()) return;
+bool World::ProcessSceneLoads() {
+    if (pendingLoads_.empty()) return false;
+    bool built = false;
     std::vector<PendingLoad> loads;
     loads.swap(pendingLoads_);
     std::vector<PendingLoad> keep;
@@ -491,6 +498,7 @@ void World::ProcessSceneLoads() {
         BeginBuild();
         SceneManager::BuildScene(load.name);
         EndBuild();
+        built = true;
         if (load.op) {
             load.op->progress = 1.0f;
             load.op->isDone = true;
@@ -499,6 +507,7 @@ void World::ProcessSceneLoads() {
     // Loads requested during activation wait for the next frame.
     pendingLoads_.insert(pendingLoads_.begin(), std::make_move_iterator(keep.begin()),
                          std::make_move_iterator(keep.end()));
+    return built;
 }
 
 }  // namespace eng

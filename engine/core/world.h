@@ -164,12 +164,15 @@ public:
     void ProcessDestroys();
     // Destroys every root object (those kept across loads too when `kept`).
     void DestroyRoots(bool kept);
+    // Frees what was destroyed: components leave their objects, dead objects the world.
+    void SweepDestroyed();
 
     // --- scenes ----------------------------------------------------------------
     void RequestLoad(const std::string& name, std::shared_ptr<AsyncOperation> op);
     const std::string& activeSceneName() const { return activeScene_; }
     // Activates the scenes whose loads are due (the frame's scene step).
-    void ProcessSceneLoads();
+    // True when a scene was built.
+    bool ProcessSceneLoads();
 
 private:
     void Enable(Component* c);

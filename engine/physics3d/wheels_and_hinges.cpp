@@ -232,7 +232,10 @@ void World::SyncVehicles() {
         if (!keep) world_->removeAction(v.vehicle.get());
         return !keep;
     });
-    for (auto& [chassis, wheels] : groups) {
+    for (auto& group : groups) {
+        // Named copies, not a structured binding: clang before 16 cannot capture one in a lambda.
+        btRigidBody* chassis = group.first;
+        const auto& wheels = group.second;
         if (std::any_of(vehicles_.begin(), vehicles_.end(), [&](const WheelSet& v) { return v.chassis == chassis; }))
             continue;
         WheelSet v;

@@ -179,9 +179,14 @@ struct Canvas2D::Impl {
         rects.clear();
     }
 
-    ~Impl() {
+    void CloseFonts() {
         for (auto& [k, f] : fonts)
             if (f) TTF_CloseFont(f);
+        fonts.clear();
+    }
+
+    ~Impl() {
+        CloseFonts();
         if (surface) SDL_FreeSurface(surface);
         if (ttf) TTF_Quit();
     }
@@ -364,6 +369,12 @@ TextureId Canvas2D::LoadTexture(const std::string& path) {
     const TextureId id = CreateTexture(w, h, {data, bytes});
     stbi_image_free(data);
     return id;
+}
+
+void Canvas2D::DropCaches() {
+    Impl& m = *impl_;
+    m.textCache.clear();
+    m.CloseFonts();
 }
 
 void Canvas2D::DestroyTexture(TextureId id) {

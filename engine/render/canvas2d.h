@@ -115,6 +115,9 @@ public:
     // '\n' starts a new line. Rendered strings are cached.
     void DrawText(std::string_view text, PointF anchor, const TextStyle& style);
     SizeI MeasureText(std::string_view text, int size, bool bold = false);
+    // Lets go of the rendered strings and the open font sizes; both come
+    // back on their next use (after a scene change, when few are reused).
+    void DropCaches();
 
     // Clips nest: each push intersects with the current clip.
     void PushClip(const RectI& rect);

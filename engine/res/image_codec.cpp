@@ -18,13 +18,13 @@ void Append(void* context, void* data, int size) {
 }
 }  // namespace
 
-std::optional<PixelImage> DecodeImage(std::span<const std::uint8_t> bytes) {
+std::optional<PixelImage> DecodeImage(std::span<const std::uint8_t> bytes, int maxSide) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
     const int len = static_cast<int>(bytes.size());
     int w = 0, h = 0, comp = 0;
     // The header first, so a forged size is refused before any allocation.
     if (!stbi_info_from_memory(bytes.data(), len, &w, &h, &comp)) return std::nullopt;
-    if (w < 1 || h < 1 || w > kMaxImageSide || h > kMaxImageSide) {
+    if (w < 1 || h < 1 || w > std::min(maxSide, kMaxImageSide) || h > std::min(maxSide, kMaxImageSide)) {
         Log::Warning("image: " + std::to_string(w) + "x" + std::to_string(h) + " is too large");
         return std::nullopt;
     }

@@ -26,8 +26,9 @@ enum class ImageChannels { Rgba, Rgb };
 // Larger sides are refused: a hostile file cannot ask for gigabytes.
 inline constexpr int kMaxImageSide = 8192;
 
-// Any format stb reads; nullopt for bytes that are no image or too large.
-std::optional<PixelImage> DecodeImage(std::span<const std::uint8_t> bytes);
+// Any format stb reads; nullopt for bytes that are no image or have a side
+// above maxSide (checked in the header, before anything is decoded).
+std::optional<PixelImage> DecodeImage(std::span<const std::uint8_t> bytes, int maxSide = kMaxImageSide);
 // Empty for an image without pixels. JPG drops the alpha channel.
 std::vector<std::uint8_t> EncodeImage(const PixelImage& image, ImageFormat format, int jpgQuality = 75,
                                       ImageChannels channels = ImageChannels::Rgba);

@@ -11,6 +11,7 @@
 #include "engine/core/system.h"
 #include "engine/log/log.h"
 #include "engine/render/canvas2d.h"
+#include "engine/data/file_read.h"
 
 #ifndef PETGAME_ASSET_DIR
 #define PETGAME_ASSET_DIR "assets"
@@ -28,13 +29,6 @@ std::map<std::string, TexturePtr>& TextureCache() {
 }
 const bool g_resetCache = RegisterRunStaticReset([] { TextureCache().clear(); });
 
-std::optional<std::string> ReadFile(const fs::path& p) {
-    std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) return std::nullopt;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::optional<fs::path> FindImage(const std::string& path) {
     for (const char* ext : {"", ".png"}) {
@@ -111,9 +105,15 @@ bool Resources::HasTexture(const std::string& path) {
     return FindImage(key).has_value();
 }
 
-std::optional<std::string> Resources::LoadText(const std::string& path) {
-    for (const char* ext : {"", ".txt", ".json", ".xml", ".bytes"})
-        if (auto text = ReadFile(AssetPath(path + ext))) return text;
+std::optional<std::string> Resources::LoadText(const std::string& path, std::size_t maxBytes) {
+    for (const char* ext : {"", ".txt", ".json", ".xml", ".bytes"}) {
+        std::string text;
+        switch (ReadFileAtMost(AssetPath(path + ext), maxBytes, text)) {
+            case FileRead::Read: return text;
+            case FileRead::TooLarge: return std::nullopt;
+            case FileRead::Missing: break;
+        }
+    }
     return std::nullopt;
 }
 

@@ -21,8 +21,8 @@ public:
     // coloured square with the last part of the path written on it.
     static TexturePtr LoadTexture(const std::string& path);
     // A text asset (tried as given, then with .txt, .json, .xml, .bytes);
-    // nullopt when there is none.
-    static std::optional<std::string> LoadText(const std::string& path);
+    // nullopt when there is none, or when it holds more than maxBytes (logged).
+    static std::optional<std::string> LoadText(const std::string& path, std::size_t maxBytes);
     // Whether LoadTexture would find a real image.
     static bool HasTexture(const std::string& path);
     // The full file path of an asset path.

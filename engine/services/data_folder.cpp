@@ -9,6 +9,7 @@
 
 #include "engine/core/system.h"
 #include "engine/log/log.h"
+#include "engine/data/file_read.h"
 
 namespace eng {
 
@@ -83,15 +84,8 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     return WriteFileAtomic(path, bytes.data(), bytes.size());
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+bool ReadFile(const std::string& path, std::string& out, std::size_t maxBytes) {
+    return ReadFileAtMost(path, maxBytes, out) == FileRead::Read;
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // memory store) gets a fresh temporary folder on first use.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace eng {
@@ -21,6 +22,8 @@ public:
 // file under the real name: the bytes go to a temporary name first.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size);
-bool ReadFile(const std::string& path, std::string& out);
+// The whole file, when it is there and holds at most maxBytes (a larger one
+// is refused with a log line naming it).
+bool ReadFile(const std::string& path, std::string& out, std::size_t maxBytes);
 
 }  // namespace eng

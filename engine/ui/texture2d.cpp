@@ -89,6 +89,11 @@ std::shared_ptr<Texture2D> Texture2D::Solid(Rgba color, int width, int height) {
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
     int w = 0, h = 0, channels = 0;
+    // Sizes first, so a huge image is refused before it is decoded.
+    if (stbi_info(path.c_str(), &w, &h, &channels) && (w > kMaxSide || h > kMaxSide)) {
+        Log::Error("Texture2D: image " + path + " is too large");
+        return nullptr;
+    }
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!data) {
         Log::Error("Texture2D: cannot load image " + path + ": " + stbi_failure_reason());

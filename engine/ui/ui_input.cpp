@@ -1,6 +1,7 @@
 #include "engine/ui/ui_input.h"
 
 #include "engine/core/game_object.h"
+#include "engine/data/utf8_text.h"
 #include "engine/input/input.h"
 #include "engine/ui/internal/ui_state.h"
 #include "engine/ui/ui_label.h"
@@ -9,13 +10,6 @@ namespace eng {
 
 namespace {
 Ptr<UIInput> g_current;
-
-std::size_t CharCount(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
 
 void PopChar(std::string& s) {
     while (!s.empty()) {
@@ -44,9 +38,8 @@ void UIInput::SetSelected(bool selected) {
 }
 
 void UIInput::SetValue(const std::string& v) {
-    std::string next = v;
-    if (characterLimit > 0)
-        while (CharCount(next) > static_cast<std::size_t>(characterLimit)) PopChar(next);
+    // Cut in one pass: a saved value may be megabytes long.
+    std::string next = characterLimit > 0 ? v.substr(0, Utf8PrefixBytes(v, static_cast<std::size_t>(characterLimit))) : v;
     if (next == value_) return;
     value_ = std::move(next);
     UpdateLabel();

@@ -2,6 +2,7 @@
 // Private to engine/anim.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -111,6 +112,8 @@ struct Graph {
 // Never null: a missing or malformed file is logged with its name and gives
 // an empty graph (malformed entries are logged and skipped).
 std::shared_ptr<const Graph> LoadGraphFile(const std::string& path);
+// Drops cached graph files that no machine holds.
+void UnloadUnusedGraphs();
 std::shared_ptr<const Graph> LoadGraphText(const std::string& text, const std::string& sourceName);
 std::shared_ptr<const Graph> EmptyGraph(const std::string& sourceName);
 

@@ -23,6 +23,9 @@ public:
     std::shared_ptr<AudioClip> Start(const std::string& deviceName, bool loop, int lengthSec,
                                      int frequency);
     void End(const std::string& deviceName);
+    // Ends the recordings whose clip no one else holds any more (their
+    // scene is gone), so their clips and streams are let go.
+    void EndUnheld();
     bool IsRecording(const std::string& deviceName);
     int GetPosition(const std::string& deviceName);
     void GetDeviceCaps(const std::string& deviceName, int& minFreq, int& maxFreq);

@@ -19,8 +19,9 @@ static_assert(std::endian::native == std::endian::little,
 constexpr double kCoordLimit = 1 << 20;
 // The hot loops are built twice, for AVX2 and for the baseline, and the
 // loader picks one for the machine. Clang cannot clone templates, so its
-// builds (the fuzzers) keep the baseline.
-#if defined(__clang__)
+// builds (the fuzzers) keep the baseline; so does a thread-sanitizer build,
+// whose clone resolvers would run before the sanitizer's runtime is up.
+#if defined(__clang__) || defined(__SANITIZE_THREAD__)
 #define PG_RASTER_CLONES
 #else
 #define PG_RASTER_CLONES __attribute__((target_clones("avx2", "default")))

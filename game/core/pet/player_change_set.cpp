@@ -17,6 +17,7 @@
 #include "game/core/pet/player_reaction.h"
 #include "game/core/pet/player_sleep.h"
 #include "game/core/state/player_prefs_key.h"
+#include "game/core/state/saved_value.h"
 
 PG_METHODS(PlayerChangeSet) {
     PG_METHOD(PlayerChangeSet, ChangePlayer);
@@ -95,7 +96,7 @@ void PlayerChangeSet::OnDestroy() {
 void PlayerChangeSet::OnCreate() {
     TheInstance() = this;
     if (PlayerType == ::PlayerType::Dog) {
-        const std::string breed = eng::Prefs::GetString("PlayerSkinName", "Shihtzu");
+        const std::string breed = ReadSavedText("PlayerSkinName", "Shihtzu", kSavedNameChars);
         if (!breed.empty()) ChangePlayerDogAll(breed, "");
     } else if (PlayerType == ::PlayerType::Bird) {
         const int level = PlayerPrefsKey::GetGameCurrentLevelData();

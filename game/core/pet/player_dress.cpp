@@ -9,6 +9,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/ui_label.h"
 #include "game/core/state/player_prefs_key.h"
+#include "game/core/state/saved_value.h"
 
 PG_METHODS(PlayerDressControl) {
     PG_METHOD(PlayerDressControl, InitHat);
@@ -36,11 +37,11 @@ void SetSlot(eng::Renderer* r, size_t slot, const eng::MaterialPtr& m) {
 }  // namespace
 
 void PlayerDressControl::ApplySaved() {
-    std::string skin = eng::Prefs::GetString("PlayerSkin" + AddName, "");
-    InitHat(eng::Prefs::GetString("PlayerHat" + AddName, ""));
-    InitGlasses(eng::Prefs::GetString("PlayerGlasses" + AddName, ""));
+    std::string skin = ReadSavedText("PlayerSkin" + AddName, "", kSavedNameChars);
+    InitHat(ReadSavedText("PlayerHat" + AddName, "", kSavedNameChars));
+    InitGlasses(ReadSavedText("PlayerGlasses" + AddName, "", kSavedNameChars));
     InitBody(skin);
-    InitEye(eng::Prefs::GetString("PlayerEye" + AddName, ""));
+    InitEye(ReadSavedText("PlayerEye" + AddName, "", kSavedNameChars));
     InitWings(skin);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/store/store.h"
 #include "game/core/pet/pet_mood.h"
 #include "game/core/state/player_prefs_key.h"
+#include "game/core/state/saved_value.h"
 
 PG_METHODS(PlayerExpressCat) {
     PG_METHOD(PlayerExpressCat, ChangeShapes);
@@ -38,7 +39,7 @@ void PlayerExpressCat::OnDisable() {
 }
 
 std::string PlayerExpressCat::GetFacePath() {
-    std::string s = eng::Prefs::GetString("PlayerSkin", "");
+    std::string s = ReadSavedText("PlayerSkin", "", kSavedNameChars);
     if (s.empty()) return PlayerPrefsKey::PlayerIsSleep ? "" : "Textures/Skin_1";
     size_t first = s.find('/');
     if (first == std::string::npos) {

@@ -1,8 +1,12 @@
 #include "game/core/pet/player_idle.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/data/number_text.h"
+#include "engine/log/log.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/scenes/scenes.h"
@@ -71,9 +75,18 @@ void PlayerIdleControl::IdleCallBack(int t) {
     }
 }
 
+void RandomBehavior::OnLoad(const eng::BehaviourSettings& s) {
+    const int given = s.GetInt("Range", 0);
+    Range = std::clamp(given, 0, kMaxRange);
+    if (Range != given)
+        eng::Log::Warning("idle behaviour: \"Range\" " + eng::IntText(given) + " is outside 0.." +
+                          eng::IntText(kMaxRange) + "; " + eng::IntText(Range) + " used");
+}
+
 void RandomBehavior::OnStateMachineEnter(eng::Animator& animator, int) {
-    int a = eng::Random::Range(0, Range + 2);
-    animator.SetInteger("IdleType", a < Range ? a : 0);
+    const int range = std::clamp(Range, 0, kMaxRange);
+    int a = eng::Random::Range(0, range + 2);
+    animator.SetInteger("IdleType", a < range ? a : 0);
 }
 
 void DragonIdleEffect::IdleThunder() {

@@ -50,8 +50,10 @@ private:
 // "IdleType" = a draw from 0 to Range + 1 when below Range, else 0.
 class RandomBehavior : public eng::StateMachineBehaviour {
 public:
+    // Far above the idle clips a pet has; the graph's value is held to it.
+    static constexpr int kMaxRange = 1000;
     int Range = 0;
-    void OnLoad(const eng::BehaviourSettings& s) override { Range = s.GetInt("Range", 0); }
+    void OnLoad(const eng::BehaviourSettings& s) override;
     void OnStateMachineEnter(eng::Animator& animator, int stateMachinePathHash) override;
 };
 

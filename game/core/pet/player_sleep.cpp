@@ -11,6 +11,7 @@
 #include "game/core/pet/player_express_cat.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/core/state/player_state_manager.h"
+#include "game/core/state/saved_value.h"
 
 PG_METHODS(PlayerSleepControl) {
     PG_METHOD(PlayerSleepControl, SetRenderState);
@@ -153,7 +154,7 @@ void PlayerSleepControl::SetState() {
 }
 
 void PlayerSleepControl::SetRenderState() {
-    std::string eye = eng::Prefs::GetString("PlayerEye", "");
+    std::string eye = ReadSavedText("PlayerEye", "", kSavedNameChars);
     if (!EyeRender) return;
     std::string path = PlayerPrefsKey::PlayerIsSleep ? "Eye/Eye_Sleep" : eye.empty() ? "Eye/Eye_1" : eye;
     PutEyeMaterial(EyeRender.get(), path);
@@ -162,7 +163,7 @@ void PlayerSleepControl::SetRenderState() {
 // --- PlayerSleepCat -----------------------------------------------------------------
 
 void PlayerSleepCat::SetState() {
-    std::string skin = eng::Prefs::GetString("PlayerSkin", "");
+    std::string skin = ReadSavedText("PlayerSkin", "", kSavedNameChars);
     const bool asleep = PlayerPrefsKey::PlayerIsSleep;
     if (meshRender) {
         std::string path;

@@ -92,6 +92,10 @@ std::string FoodKey(int index) { return kFood + eng::IntText(index); }
 // Far above the kinds of food there are, and low enough that a hostile count
 // cannot make every stock read walk millions of keys.
 constexpr int kMaxFoodEntries = 1024;
+// A food's template name, its count and value, with room to spare.
+constexpr std::size_t kMaxFoodEntryChars = 256;
+// "12-2764799" is the longest sound stamp.
+constexpr std::size_t kMaxStampChars = 32;
 
 float ReadNeed(const char* key, float defaultValue) {
     return ReadSavedFloat(key, defaultValue, needs::kNeedMin, needs::kNeedMax);
@@ -143,7 +147,7 @@ void PlayerPrefsKey::SetGameCurrentExpData(float value) { Prefs::SetFloat(kExp, 
 
 // --- exit stamp -------------------------------------------------------------------
 
-std::string PlayerPrefsKey::GetGameExitTimeData() { return Prefs::GetString(kExitTime, ""); }
+std::string PlayerPrefsKey::GetGameExitTimeData() { return ReadSavedText(kExitTime, "", kMaxStampChars); }
 void PlayerPrefsKey::SetGameExitTimeData(const std::string& value) { Prefs::SetString(kExitTime, value); }
 void PlayerPrefsKey::SaveExitTime() { SetGameExitTimeData(ExitStampOf(eng::WallClock::Now())); }
 int PlayerPrefsKey::getSurplusTimeCount() {
@@ -152,7 +156,7 @@ int PlayerPrefsKey::getSurplusTimeCount() {
 
 // --- pet --------------------------------------------------------------------------
 
-std::string PlayerPrefsKey::GetGamePetNameData() { return Prefs::GetString(kPetName, "Pet"); }
+std::string PlayerPrefsKey::GetGamePetNameData() { return ReadSavedText(kPetName, "Pet", kPetNameLength); }
 void PlayerPrefsKey::SetGamePetNameData(const std::string& value) { Prefs::SetString(kPetName, value); }
 int PlayerPrefsKey::GetPlayerCurrentDress() { return Prefs::GetInt(kDress, 0); }
 void PlayerPrefsKey::SetPlayerCurrentDress(int value) { Prefs::SetInt(kDress, value); }
@@ -163,7 +167,7 @@ std::vector<std::string> PlayerPrefsKey::GetCurrentFood() {
     int n = ReadSavedInt(kFoodCount, 0, 0, kMaxFoodEntries);
     std::vector<std::string> entries;
     entries.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) entries.push_back(Prefs::GetString(FoodKey(i), ""));
+    for (int i = 0; i < n; ++i) entries.push_back(ReadSavedText(FoodKey(i), "", kMaxFoodEntryChars));
     return entries;
 }
 

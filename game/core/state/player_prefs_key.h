@@ -82,6 +82,9 @@ public:
     static int getSurplusTimeCount();
 
     // --- pet -------------------------------------------------------------------
+    // The longest name the naming panel takes, in characters; a longer saved
+    // name reads cut to it.
+    static constexpr int kPetNameLength = 16;
     static std::string GetGamePetNameData();
     static void SetGamePetNameData(const std::string& value);
     static int GetPlayerCurrentDress();

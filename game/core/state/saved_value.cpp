@@ -6,6 +6,7 @@
 
 #include "engine/app/engine.h"
 #include "engine/data/number_text.h"
+#include "engine/data/utf8_text.h"
 #include "engine/log/log.h"
 #include "engine/store/store.h"
 
@@ -50,6 +51,15 @@ float ReadSavedFloat(const std::string& key, float defaultValue, float lo, float
     if (sound != v)
         WarnOnce(key, "is out of range; " + eng::IntText(static_cast<long long>(sound)) + " used");
     return sound;
+}
+
+std::string ReadSavedText(const std::string& key, const std::string& defaultValue, std::size_t maxChars) {
+    std::string text = Prefs::GetString(key, defaultValue);
+    const std::size_t bytes = text.size();
+    if (eng::Utf8Truncate(text, maxChars))
+        WarnOnce(key, "is " + eng::IntText(static_cast<long long>(bytes)) + " bytes long; its first " +
+                          eng::IntText(static_cast<long long>(maxChars)) + " characters used");
+    return text;
 }
 
 std::string SavedTextForLog(const std::string& text) {

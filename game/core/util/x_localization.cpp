@@ -104,7 +104,7 @@ void XLocalization::Load() {
 void XLocalization::LoadLocalization() {
     Table().Clear();
     const std::string name = filePath + currentLanguage;
-    auto text = eng::Resources::LoadText(name);
+    auto text = eng::Resources::LoadText(name, kMaxFileBytes);
     if (!text) {
         eng::Log::Warning("[Localization] Localization not found: " + name);
         localizationLoaded = false;

@@ -6,6 +6,7 @@
 // XLocalize fills itself when it starts and again when the language changes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -43,6 +44,8 @@ void ParseLocalization(const std::string& text, const std::string& fileName, Loc
 class XLocalization {
 public:
     static std::string filePath;         // "Localization/"
+    // A language's texts take some kilobytes; a larger file is refused.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
     static std::string currentLanguage;  // "Example"
 
     static const std::string& language() { return currentLanguage; }

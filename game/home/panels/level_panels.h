@@ -19,6 +19,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ptr.h"
+#include "game/core/state/player_prefs_key.h"
 #include "game/home/furniture/reaction.h"
 #include "game/home/hud/hud_links.h"
 
@@ -83,7 +84,7 @@ public:
     static eng::Ptr<UIPanelLoadName> instance;
     static bool is_on;
     static constexpr const char* kOfferedKey = "TheNameIsLoad";
-    static constexpr int kNameLength = 16;  // characters
+    static constexpr int kNameLength = PlayerPrefsKey::kPetNameLength;
 
     eng::Ptr<eng::GameObject> _game_obj;
     eng::Ptr<eng::UIInput> input_text;

@@ -14,6 +14,7 @@
 #include "game/core/state/player_prefs_key.h"
 #include "game/services/ads/mobile_ads_manager.h"
 #include "game/services/promo/store_page.h"
+#include "game/core/state/saved_value.h"
 
 eng::Ptr<CrossPromoController> CrossPromoController::Instance;
 std::string CrossPromoController::_curPromoSpriteUrl;
@@ -116,7 +117,8 @@ void CrossPromoController::OnDestroy() {
 
 bool CrossPromoController::CanShowAds(int hour) {
     if (eng::Prefs::GetInt(kFirstShowKey, 0) == 0) return true;
-    const std::string stored = eng::Prefs::GetString(kLastShowedKey, "0");
+    // A tick count has at most 19 digits.
+    const std::string stored = ReadSavedText(kLastShowedKey, "0", 32);
     std::int64_t last = 0;
     const auto [end, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), last);
     if (ec != std::errc() || end != stored.data() + stored.size() || last < 0) {
@@ -133,7 +135,9 @@ void CrossPromoController::checkForUpdates() {
     CrossDebug("----checkForUpdates----");
     _updatesChecked = true;
     CrossDebug("----------------DownloadJsonDescriptor---------");
+    if (!PromoDownloads::Take("CrossPromo")) return;
     descriptorRequest_ = eng::HttpRequest::Get(DescriptorUrl, [this](const eng::HttpResponse& r) {
+        PromoDownloads::Spent(r.body.size());
         if (!r.ok) {
             CrossDebug("CrossPromo: " + r.error, true);
             return;
@@ -201,11 +205,17 @@ void CrossPromoController::CheckAndLoadImage() {
     }
     CrossDebug("downloadImage = " + name);
     CrossDebug("    start         downloadImage   ");
+    if (!PromoDownloads::Take("CrossPromo")) {
+        CrossDebug("CrossPromo: Failded to load image", true);
+        AfterImage();
+        return;
+    }
     imageRequest_ = eng::HttpRequest::Get(imageBaseUrl + name, [this, name](const eng::HttpResponse& r) {
+        PromoDownloads::Spent(r.body.size());
         bool ok = false;
         if (!r.ok) {
             CrossDebug("CrossPromo: " + r.error, true);
-        } else if (auto img = eng::DecodeImage({reinterpret_cast<const std::uint8_t*>(r.body.data()), r.body.size()})) {
+        } else if (auto img = PromoCache::DecodePicture(r.body)) {
             CrossDebug("             downloadImage    success ");
             ok = Cache().SaveImage(name, *img);
         } else {

@@ -48,7 +48,7 @@ public:
     std::string DescriptorUrl;  // the build's (BuildSettings) unless a builder sets another
     std::string imageBaseUrl;
     float downloadTimeoutSeconds = 15.0f;
-    std::size_t maxDescriptorBytes = 256 * 1024;
+    std::size_t maxDescriptorBytes = PromoCache::kMaxDescriptorBytes;
     std::size_t maxImageBytes = 4 * 1024 * 1024;
     bool LogOn = true;
     eng::Ptr<eng::GameObject> PromoWindow;

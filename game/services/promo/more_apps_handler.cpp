@@ -124,7 +124,9 @@ void MoreAppsHandler::OnStart() {
 
 void MoreAppsHandler::checkForUpdates() {
     _updatesChecked = true;
+    if (!PromoDownloads::Take("MoreAppsPage")) return;
     descriptorRequest_ = eng::HttpRequest::Get(configFileUrl, [this](const eng::HttpResponse& r) {
+        PromoDownloads::Spent(r.body.size());
         if (!r.ok) {
             eng::Log::Warning("MoreAppsPage: " + r.error);
             return;
@@ -197,11 +199,18 @@ void MoreAppsHandler::AddRow(int index) {
 
 void MoreAppsHandler::downloadImage(int index) {
     const std::string icon = _currentDesc->Items[static_cast<size_t>(index)].IconUrl;
+    if (!PromoDownloads::Take("MoreAppsPage")) {
+        eng::Log::Warning("MoreAppsPage: Failded to load image");
+        ++update_.next;
+        NextEntry();
+        return;
+    }
     imageRequest_ = eng::HttpRequest::Get(imageBaseUrl + icon, [this, icon](const eng::HttpResponse& r) {
+        PromoDownloads::Spent(r.body.size());
         bool saved = false;
         if (!r.ok) {
             eng::Log::Warning("MoreAppsPage: " + r.error);
-        } else if (auto img = eng::DecodeImage({reinterpret_cast<const std::uint8_t*>(r.body.data()), r.body.size()})) {
+        } else if (auto img = PromoCache::DecodePicture(r.body)) {
             saved = Cache().SaveImage(icon, *img);
         } else {
             eng::Log::Warning("MoreAppsPage: " + icon + " is not an image");

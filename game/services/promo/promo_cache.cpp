@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/system.h"
 #include "engine/log/log.h"
 #include "engine/services/data_folder.h"
 #include "engine/time/clock.h"
@@ -17,6 +18,34 @@ PromoCache::PromoCache(std::string descriptorName, std::string pictureFolder, st
       pictureFolder_(std::move(pictureFolder)),
       pictureSuffix_(std::move(pictureSuffix)) {}
 
+std::optional<eng::PixelImage> PromoCache::DecodePicture(const std::string& bytes) {
+    return eng::DecodeImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, kMaxPictureSide);
+}
+
+namespace {
+struct Downloads {
+    int requests = 0;
+    std::size_t bytes = 0;
+    bool warned = false;
+};
+Downloads g_downloads;
+[[maybe_unused]] const bool g_downloadsReset = eng::RegisterRunStaticReset([] { g_downloads = {}; });
+}  // namespace
+
+bool PromoDownloads::Take(const std::string& logPrefix) {
+    if (g_downloads.requests >= kMaxRequests || g_downloads.bytes >= kMaxBytes) {
+        if (!g_downloads.warned)
+            eng::Log::Warning(logPrefix + ": this run's download budget is spent; nothing more is fetched");
+        g_downloads.warned = true;
+        return false;
+    }
+    ++g_downloads.requests;
+    return true;
+}
+
+void PromoDownloads::Spent(std::size_t bytes) { g_downloads.bytes += bytes; }
+int PromoDownloads::requests() { return g_downloads.requests; }
+
 std::string PromoCache::GetSettingsFilePath() const { return eng::DataFolder::Combine(descriptorName_); }
 
 bool PromoCache::ConfigFileExists() const {
@@ -26,7 +55,7 @@ bool PromoCache::ConfigFileExists() const {
 
 std::optional<std::string> PromoCache::ReadConfig() const {
     std::string text;
-    if (!eng::ReadFile(GetSettingsFilePath(), text)) return std::nullopt;
+    if (!eng::ReadFile(GetSettingsFilePath(), text, kMaxDescriptorBytes)) return std::nullopt;
     return text;
 }
 
@@ -64,8 +93,8 @@ void PromoCache::DeleteImage(const std::string& name) const {
 eng::TexturePtr PromoCache::LoadPNG(const std::string& name) const {
     std::string bytes;
     const std::string path = GetImagePath(name);
-    if (path.empty() || !eng::ReadFile(path, bytes)) return nullptr;
-    auto img = eng::DecodeImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    if (path.empty() || !eng::ReadFile(path, bytes, kMaxPictureBytes)) return nullptr;
+    auto img = DecodePicture(bytes);
     if (!img) return nullptr;
     return eng::ToTexture(*img);
 }

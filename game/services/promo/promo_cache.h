@@ -6,6 +6,7 @@
 // but is cut short. Only plain file names are ever turned into paths.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,15 @@
 
 class PromoCache {
 public:
+    // What a download may bring: a cached file above it was not written by us.
+    static constexpr std::size_t kMaxDescriptorBytes = 256 * 1024;
+    static constexpr std::size_t kMaxPictureBytes = 4 * 1024 * 1024;
+    // Icons and the window's picture are shown at most screen-sized.
+    static constexpr int kMaxPictureSide = 2048;
+    // A downloaded or cached picture's pixels; none for bytes that are no
+    // image or one with a side above kMaxPictureSide (refused before decoding).
+    static std::optional<eng::PixelImage> DecodePicture(const std::string& bytes);
+
     // `pictureSuffix` is added to every picture name (".png" on the more-apps page).
     PromoCache(std::string descriptorName, std::string pictureFolder, std::string pictureSuffix);
 
@@ -35,6 +45,20 @@ public:
 
 private:
     std::string descriptorName_, pictureFolder_, pictureSuffix_;
+};
+
+// What one run may download for both promotion features together, so a
+// hostile list cannot make the game fetch without end.
+class PromoDownloads {
+public:
+    static constexpr int kMaxRequests = 80;
+    static constexpr std::size_t kMaxBytes = 32 * 1024 * 1024;
+    // Takes one request from the run's budget; false, logged once a run with
+    // `logPrefix`, once it is spent.
+    static bool Take(const std::string& logPrefix);
+    // Counts what a finished request brought.
+    static void Spent(std::size_t bytes);
+    static int requests();
 };
 
 // Today's day of the year, 1..366, local time.

@@ -67,6 +67,11 @@ std::optional<PromoDescriptor> ParsePromoDescriptor(const std::string& text, std
         int index = 0;
         for (const auto& e : *g) {
             const int i = index++;
+            if (static_cast<int>(d.Items.size()) == kMaxPromoEntries) {
+                eng::Log::Warning(logPrefix + ": " + std::to_string(g->size() - static_cast<std::size_t>(i)) +
+                                  " entries beyond the first " + std::to_string(kMaxPromoEntries) + " skipped");
+                break;
+            }
             const std::string* name = e.is_object() ? StringAt(e, "name") : nullptr;
             const std::string* pkg = e.is_object() ? StringAt(e, "pkg") : nullptr;
             const std::string* icon = e.is_object() ? StringAt(e, "icon") : nullptr;

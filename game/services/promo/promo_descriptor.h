@@ -7,11 +7,16 @@
 // only when they are objects with the three strings, an "icon" that is a
 // plain file name and a "pkg" that is a package id; others are logged and
 // skipped, since they would name files or links the game must not make.
+// At most kMaxPromoEntries entries are kept.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
+
+// Entries past this many are dropped (logged): more than the page's list and
+// the window's turns could ever show, and each one may cost a download.
+inline constexpr int kMaxPromoEntries = 30;
 
 struct PromoAppItem {
     std::string AppTitle;  // "name"

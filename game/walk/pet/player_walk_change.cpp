@@ -7,6 +7,7 @@
 #include "engine/store/store.h"
 #include "game/core/pet/player_change_set.h"
 #include "game/core/state/player_prefs_key.h"
+#include "game/core/state/saved_value.h"
 
 void PlayerWalkChange::OnCreate() {
     if (PlayerType == ::PlayerType::Bird) {
@@ -18,7 +19,7 @@ void PlayerWalkChange::OnCreate() {
             }
         }
     } else if (PlayerType == ::PlayerType::Dog) {
-        const std::string breed = eng::Prefs::GetString("PlayerSkinName", "Shihtzu");
+        const std::string breed = ReadSavedText("PlayerSkinName", "Shihtzu", kSavedNameChars);
         if (!breed.empty()) ChangePlayerDogAll(breed);
     }
 }

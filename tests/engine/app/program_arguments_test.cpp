@@ -39,7 +39,22 @@ TEST(ProgramArguments, RefusedWithAMessageAndExitCodeTwo) {
     const Case cases[] = {
         {"--headless --memory-store --frames 1 --size 46341x46341 --screenshot " + (dir / "s.png").string(),
          "--size is at most 8192x8192"},
-        {"--headless --frames 1 --data-dir ''", "--data-dir needs a folder name"},
+        {"--headless --frames 1 --data-dir ''", "--data-dir needs a value"},
+        // Empty values would read as the option left out.
+        {"--headless --memory-store --frames 1 --scene ''", "--scene needs a value"},
+        {"--headless --memory-store --frames 1 --edition ''", "--edition needs a value"},
+        {"--headless --memory-store --frames 1 --screenshot ''", "--screenshot needs a value"},
+        {"--memory-store --frames 1 --screenshots ''", "--screenshots needs a value"},
+        {"--headless --memory-store --frames", "--frames needs a value"},
+        {"--headless --memory-store --frames ten", "--frames wants a whole number"},
+        {"--headless --memory-store --frames -3", "--frames wants a whole number"},
+        // Nothing could be kept, or the picture could not be written.
+        {"--headless --frames 1 --data-dir " + (dir / "a_file" / "data").string(), "--data-dir"},
+        {"--headless --frames 1 --data-dir " + (dir / "a_file").string(), "--data-dir"},
+        {"--headless --memory-store --frames 1 --screenshot " + (dir / "a_file" / "s.png").string(),
+         "--screenshot file"},
+        {"--headless --memory-store --frames 1 --screenshot " + (dir / "no_such" / "s.png").string(),
+         "--screenshot file"},
         {"--memory-store --frames 1 --screenshots " + (dir / "a_file" / "shots").string(),
          "cannot make the folder"},
     };
@@ -49,6 +64,13 @@ TEST(ProgramArguments, RefusedWithAMessageAndExitCodeTwo) {
         EXPECT_NE(o.text.find(c.message), std::string::npos) << c.args << "\n" << o.text;
     }
     EXPECT_FALSE(fs::exists(dir / "s.png"));
+    // The checks leave nothing behind, and good arguments still run.
+    const Outcome good = RunProgram("--headless --frames 1 --data-dir " + (dir / "data").string() + " --screenshot " +
+                                    (dir / "shot.png").string());
+    EXPECT_EQ(good.code, 0) << good.text;
+    EXPECT_TRUE(fs::exists(dir / "shot.png"));
+    for (const auto& f : fs::directory_iterator(dir / "data"))
+        EXPECT_EQ(f.path().filename().string().find(".petgame-write-check"), std::string::npos);
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -438,7 +438,7 @@ TEST_F(RenderTest, MissingTextureIsLoggedOnceAndAnsweredWithAPlaceholder) {
     EXPECT_EQ(log.Count("no_such_face"), 1);
     EXPECT_GT(a->width(), 8);
     EXPECT_EQ(a->GetPixel(a->width() / 2, 4).a, 255);
-    EXPECT_FALSE(Resources::LoadText("no/such/text").has_value());
+    EXPECT_FALSE(Resources::LoadText("no/such/text", 1024).has_value());
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(ShareTest, OnTheDesktopAPictureIsCopiedWithItsTextsAndTheLogSaysWhere) {
     ShareService::ShareImage(folder.File("pet.png"), "Share to Friends", "Join me", "Share via...");
     EXPECT_TRUE(folder.Exists("Shared/pet.png"));
     std::string texts;
-    ASSERT_TRUE(eng::ReadFile(folder.File("Shared/pet.png.txt"), texts));
+    ASSERT_TRUE(eng::ReadFile(folder.File("Shared/pet.png.txt"), texts, 1 << 26));
     EXPECT_NE(texts.find("Share to Friends"), std::string::npos);
     EXPECT_NE(texts.find("Join me"), std::string::npos);
     EXPECT_TRUE(log.Contains("Share: picture written to " + folder.File("Shared/pet.png")));
@@ -64,7 +64,7 @@ TEST_F(ShareTest, FilesAreReplacedWholeAndTheTemporaryNameIsGone) {
     ASSERT_TRUE(eng::WriteFileAtomic(path, std::string("first")));
     ASSERT_TRUE(eng::WriteFileAtomic(path, std::string("second")));
     std::string back;
-    ASSERT_TRUE(eng::ReadFile(path, back));
+    ASSERT_TRUE(eng::ReadFile(path, back, 1 << 26));
     EXPECT_EQ(back, "second");
     EXPECT_FALSE(folder.Exists("a.json.part"));
     EXPECT_FALSE(eng::WriteFileAtomic(folder.File("no/such/dir/x"), std::string("y")));

@@ -613,6 +613,18 @@ TEST_F(UiTest, InputTakesTheWindowsTypedTextCappedInCharacters) {
     EXPECT_EQ(input->value(), "a\xC3\xBC");
 }
 
+TEST_F(UiTest, InputCutsAHugeValueToItsLimitOnCharacterBoundaries) {
+    GameObject* root = PixelRoot();
+    auto* input = Sprite(root, "Name", 200, 40)->gameObject()->AddComponent<UIInput>();
+    input->characterLimit = 3;
+    std::string huge;
+    for (int i = 0; i < 1000000; ++i) huge += "\xE5\xB0\x8F";  // three bytes each
+    input->SetValue(huge);
+    EXPECT_EQ(input->value(), "\xE5\xB0\x8F\xE5\xB0\x8F\xE5\xB0\x8F");
+    input->SetValue("a\xC3\xBC");  // under the limit: kept whole
+    EXPECT_EQ(input->value(), "a\xC3\xBC");
+}
+
 }  // namespace
 }  // namespace eng
 

@@ -3,6 +3,7 @@
 #include "engine/data/xml_record.h"
 #include "engine/log/log.h"
 #include "engine/store/store.h"
+#include "game/core/state/saved_value.h"
 
 namespace Rocket {
 
@@ -130,7 +131,8 @@ std::optional<T> GameSerializer::GetElement(const std::string& name) {
 
 void GameSerializer::SaveString(const std::string& key, const std::string& valor) { eng::Prefs::SetString(key, valor); }
 
-std::string GameSerializer::GetString(const std::string& key) { return eng::Prefs::GetString(key, ""); }
+// A saved record is a few hundred bytes of XML.
+std::string GameSerializer::GetString(const std::string& key) { return ReadSavedText(key, "", 16 * 1024); }
 
 #define ROCKET_RECORD(T)                                                                   \
     template void GameSerializer::SaveElement<T>(const T&, const std::string&);            \

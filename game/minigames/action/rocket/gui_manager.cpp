@@ -13,6 +13,7 @@
 #include "game/minigames/action/rocket/flight.h"
 #include "game/minigames/action/rocket/ship_controller.h"
 #include "game/services/ads/mobile_ads_manager.h"
+#include "game/core/state/saved_value.h"
 
 namespace Rocket {
 
@@ -271,7 +272,7 @@ void AdsShow::OnCancelAds() {
 // --- tutorial, money, rate ---------------------------------------------------------
 
 void TutorialShow::OnStart() {
-    tutorialState = eng::Prefs::GetString("tutorialState", "");
+    tutorialState = ReadSavedText("tutorialState", "", kSavedNameChars);
     UIScreenDisplay* parentScreen = nullptr;
     if (eng::Transform* p = transform()->parent()) parentScreen = p->gameObject()->GetComponent<UIScreenDisplay>();
     if (tutorialState.empty()) {

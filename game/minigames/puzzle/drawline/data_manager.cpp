@@ -89,7 +89,7 @@ std::vector<DataManager::MissionData> DataManager::LoadMissionsData() {
     eng::Log::Info(serilizationMethod == SerilizationMethod::XML ? "Loading Data from XML File"
                                                                   : "Loading Data from Binary File");
     std::string text;
-    if (!eng::ReadFile(filePath, text)) {
+    if (!eng::ReadFile(filePath, text, kMaxProgressFileBytes)) {
         eng::Log::Warning("Cannot read " + filePath + "; the saved progress is reset");
         return {};
     }

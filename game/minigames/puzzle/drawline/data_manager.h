@@ -5,6 +5,7 @@
 // matches; otherwise the scene's record is used and the file rewritten.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     static inline eng::Ptr<DataManager> instance;
 
     std::string fileName = "draw-lines";
+    // The progress of every level fits in a few kilobytes; a larger file is refused.
+    static constexpr std::size_t kMaxProgressFileBytes = 1024 * 1024;
     SerilizationMethod serilizationMethod = SerilizationMethod::BINARY;
     std::vector<MissionData> sceneMissionsData, fileMissionsData, filterdMissionsData;
     std::string filePath;

@@ -17,7 +17,7 @@ const bool kResetRegistered = eng::RegisterRunStaticReset([] { Mission::wantedMi
 void LevelsManager::EnsureLoaded() {
     if (loaded_ || levelsFile.empty()) return;
     loaded_ = true;
-    const std::optional<std::string> text = eng::Resources::LoadText(levelsFile);
+    const std::optional<std::string> text = eng::Resources::LoadText(levelsFile, kMaxLevelsFileBytes);
     if (!text) {
         eng::Log::Warning("Draw-line mission file " + levelsFile + " is missing: the mission has no levels");
         return;

@@ -3,6 +3,7 @@
 // mission file under assets/.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
 
     // Mission file (asset path) the levels come from; empty: `levels` as set.
     std::string levelsFile;
+    // A mission file holds well under a kilobyte per level; a larger one is refused.
+    static constexpr std::size_t kMaxLevelsFileBytes = 1024 * 1024;
     // The mission colour the file gives, if any.
     std::optional<eng::Color> fileColor;
 

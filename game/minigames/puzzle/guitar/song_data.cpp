@@ -154,7 +154,7 @@ std::optional<SongData> ReadSongText(const std::string& text, const std::string&
 }
 
 std::optional<SongData> LoadSong(const std::string& path) {
-    const std::optional<std::string> text = eng::Resources::LoadText(path);
+    const std::optional<std::string> text = eng::Resources::LoadText(path, kMaxSongFileBytes);
     if (!text) {
         eng::Log::Error("song " + path + " not found");
         return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct SongData {
 // refuses is logged and gives nothing. The clip is loaded by its asset path
 // unless `loadClip` is false.
 std::optional<SongData> ReadSongText(const std::string& text, const std::string& source, bool loadClip = true);
+// A song text of some thousand notes takes tens of kilobytes; a larger one is refused.
+inline constexpr std::size_t kMaxSongFileBytes = 4 * 1024 * 1024;
 // The song asset at `path` ("guitar/song"), or nothing (logged).
 std::optional<SongData> LoadSong(const std::string& path);
 

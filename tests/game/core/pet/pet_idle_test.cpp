@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/log/log.h"
 #include "engine/time/random.h"
+#include "engine/anim/state_behaviour.h"
 #include "game/core/pet/player_idle.h"
 #include "tests/game/core/pet/pet_yard_fixture.h"
 
@@ -83,6 +86,26 @@ TEST(RandomIdleBehaviour, ZeroHasThreeChancesOfRangePlusTwo) {
     b.Range = 0;
     b.OnStateMachineEnter(*a, 0);
     EXPECT_EQ(a->GetInteger("IdleType"), 0);
+}
+
+TEST(RandomIdleBehaviour, AHugeOrNegativeRangeFromTheGraphIsHeldToItsBounds) {
+    eng::Engine engine(eng::EngineConfig{});
+    auto* a = eng::GameObject::Create("Pet")->AddComponent<eng::Animator>();
+    a->SetController("anim/pet.json");
+    engine.Step();
+    for (double given : {2147483647.0, 1e300, -5.0}) {
+        eng::LogCapture log;
+        eng::BehaviourSettings settings;
+        settings.SetNumber("Range", given);
+        RandomBehavior b;
+        b.OnLoad(settings);
+        EXPECT_TRUE(log.Contains("\"Range\"")) << given;
+        EXPECT_GE(b.Range, 0);
+        EXPECT_LE(b.Range, RandomBehavior::kMaxRange);
+        b.OnStateMachineEnter(*a, 0);  // no overflow in the draw
+        EXPECT_GE(a->GetInteger("IdleType"), 0);
+        EXPECT_LT(a->GetInteger("IdleType"), std::max(b.Range, 1));
+    }
 }
 
 }  // namespace

@@ -115,4 +115,32 @@ TEST_F(SavedValuesTest, AHugeExitStampIsLoggedShortened) {
     for (const std::string& line : log.Lines()) EXPECT_LT(line.size(), 200u);
 }
 
+TEST_F(SavedValuesTest, LongSavedTextsReadCutToWhatTheirReadersUse) {
+    const std::string million(1000000, 'n');
+    {
+        eng::LogCapture log;
+        Prefs::SetString("GamePetName", million);
+        EXPECT_EQ(P::GetGamePetNameData(), std::string(P::kPetNameLength, 'n'));
+        EXPECT_EQ(P::GetGamePetNameData().size(), 16u);
+        EXPECT_EQ(log.Count("GamePetName"), 1) << "logged once";
+        for (const std::string& line : log.Lines()) EXPECT_LT(line.size(), 200u);
+    }
+    // Cut on a character, never inside one; a name at the limit is kept.
+    std::string wide;
+    for (int i = 0; i < 20; ++i) wide += "\xC3\xBC";
+    Prefs::SetString("GamePetName", wide);
+    EXPECT_EQ(P::GetGamePetNameData(), wide.substr(0, 32));
+    Prefs::SetString("GamePetName", std::string(16, 'k'));
+    EXPECT_EQ(P::GetGamePetNameData(), std::string(16, 'k'));
+
+    // A huge stamp or food entry is cut, then fails to parse as before.
+    Prefs::SetString("GameExitTime", "3-" + million);
+    EXPECT_LE(P::GetGameExitTimeData().size(), 32u);
+    EXPECT_EQ(P::getSurplusTimeCount(), 0);
+    Prefs::SetInt("CurrentFoodCount", 1);
+    Prefs::SetString("CurrentFood0", "Cake+1+" + million);
+    ASSERT_EQ(P::GetCurrentFood().size(), 1u);
+    EXPECT_LE(P::GetCurrentFood()[0].size(), 256u);
+}
+
 }  // namespace

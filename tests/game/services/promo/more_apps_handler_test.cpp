@@ -225,6 +225,50 @@ TEST_F(MoreAppsTest, UnsafeOrIncompleteEntriesAndFailingIconsAreLeftOut) {
     EXPECT_FALSE(std::filesystem::exists(IconFile("missing")));
 }
 
+TEST_F(MoreAppsTest, AHugeListIsCutToWhatThePageShowsAndHugePicturesAreNotDecoded) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string n = std::to_string(i);
+        entries.push_back(Entry("App" + n, "com.maker.a" + n, "i" + n));
+        if (i < kMaxPromoEntries + 5) ServeIcon("i" + n);
+    }
+    // 2049 x 1: a side above the limit, read from the header alone.
+    eng::PixelImage wide{PromoCache::kMaxPictureSide + 1, 1, std::vector<std::uint8_t>((PromoCache::kMaxPictureSide + 1) * 4, 90)};
+    const auto wideBytes = eng::EncodeImage(wide, eng::ImageFormat::Png);
+    server->Serve("/img/i1", {200, std::string(wideBytes.begin(), wideBytes.end())});
+    const std::string desc = Descriptor(1, entries);
+    ASSERT_LE(desc.size(), PromoCache::kMaxDescriptorBytes);
+    server->Serve("/adsMore.json", {200, desc});
+    eng::LogCapture log;
+    MoreAppsHandler* page = Page();
+    Settle(page);
+    EXPECT_TRUE(log.Contains("2970 entries beyond the first 30 skipped"));
+    EXPECT_TRUE(log.Contains("is too large"));
+    const std::vector<std::string> rows = Rows(page);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kMaxPromoEntries - 1)) << "the wide picture's entry is left out";
+    EXPECT_EQ(rows.front(), "App0");
+    EXPECT_EQ(rows[1], "App2");
+    EXPECT_EQ(server->Hits("/img/i" + std::to_string(kMaxPromoEntries)), 0);
+    EXPECT_FALSE(std::filesystem::exists(IconFile("i1")));
+    int files = 0;
+    for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(folder->File("adsMoreIcons"))) ++files;
+    EXPECT_EQ(files, kMaxPromoEntries - 1);
+}
+
+TEST_F(MoreAppsTest, ARunsDownloadBudgetOnceSpentFetchesNothingMore) {
+    for (int i = 0; i < PromoDownloads::kMaxRequests - 2; ++i) ASSERT_TRUE(PromoDownloads::Take("Test"));
+    server->Serve("/adsMore.json", {200, Descriptor(1, {Entry("A", "com.maker.a", "a"), Entry("B", "com.maker.b", "b")})});
+    ServeIcon("a");
+    ServeIcon("b");
+    eng::LogCapture log;
+    MoreAppsHandler* page = Page();
+    Settle(page);
+    // The descriptor and one icon fit in what is left; the second icon does not.
+    EXPECT_EQ(Rows(page), std::vector<std::string>{"A"});
+    EXPECT_EQ(server->Hits("/img/b"), 0);
+    EXPECT_EQ(log.Count("download budget is spent"), 1);
+}
+
 TEST_F(MoreAppsTest, ABrokenCacheIsReplacedByTheNextGoodDownload) {
     Cached("{broken", {}, kToday);
     server->Serve("/adsMore.json", {200, Descriptor(0, {Entry("A", "com.maker.a", "a")})});

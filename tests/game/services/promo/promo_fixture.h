@@ -64,7 +64,7 @@ protected:
     }
     static std::string Read(const std::string& path) {
         std::string s;
-        eng::ReadFile(path, s);
+        eng::ReadFile(path, s, 1 << 26);
         return s;
     }
 

@@ -104,7 +104,7 @@ TEST_F(ScreenShotTest, ACaptureIsPreviewedPausedAndSavedAsAValidImage) {
     EXPECT_FALSE(shot->IsPanelOpen());
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
     std::string bytes;
-    ASSERT_TRUE(eng::ReadFile(folder.File("CameraOutDoor_2024-03-01-09-05-07.png"), bytes));
+    ASSERT_TRUE(eng::ReadFile(folder.File("CameraOutDoor_2024-03-01-09-05-07.png"), bytes, 1 << 26));
     ASSERT_GT(bytes.size(), 26u);
     EXPECT_EQ(bytes[24], 8) << "8 bits a channel";
     EXPECT_EQ(bytes[25], 2) << "24-bit RGB, no alpha channel";
@@ -127,7 +127,7 @@ TEST_F(ScreenShotTest, SharingSendsThePictureWithItsSubjectAndTextsAndKeepsThePr
     EXPECT_EQ(shared[0].text, "I find a cool Chirpel Game, the link is market://details?id=" +
                                   BuildSettings::Current().AppIdentifier + " . Wish play with you.Come join me! ");
     std::string bytes;
-    ASSERT_TRUE(eng::ReadFile(shared[0].imagePath, bytes));
+    ASSERT_TRUE(eng::ReadFile(shared[0].imagePath, bytes, 1 << 26));
     EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF);
     EXPECT_TRUE(shot->IsPanelOpen());
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);

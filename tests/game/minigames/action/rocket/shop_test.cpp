@@ -123,7 +123,7 @@ TEST_F(RocketShopTest, TheDisplayShipChangesOnceAndShowsTheEquipmentOfThatMoment
 TEST_F(RocketShopTest, EntriesLockAtTheHeightAndFillWithoutAnyRecord) {
     // No round has saved a best height yet.
     Open();
-    const ProductItem& t2 = Product("THRUST_2");
+    const ProductItem t2 = Product("THRUST_2");  // a copy: Open() reloads the scene that holds it
     EXPECT_EQ(EntryText("THRUST_2", "ItemName"), "Engine 2");
     EXPECT_EQ(EntryText("THRUST_2", "Price"), std::to_string(t2.price));
     EXPECT_EQ(EntryText("THRUST_2", "LockText"), "Reach50");

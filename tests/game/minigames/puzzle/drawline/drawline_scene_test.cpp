@@ -116,11 +116,11 @@ public:
         eng::EventDelegate::Execute(go->GetComponent<eng::UIButton>()->onClick, go);
     }
     bool RunUntilReloaded() {
-        GameManager* old = manager;
+        const eng::Ptr<GameManager> old(manager);
         const bool reloaded = engine->RunUntil(
             [&] {
                 GameManager* now = eng::FindObjectOfType<GameManager>();
-                return now && now != old && now->isRunning;
+                return now && !old && now->isRunning;
             },
             120);
         manager = eng::FindObjectOfType<GameManager>();

@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/res/resources.h"
 #include "game/minigames/puzzle/drawline/level.h"
+#include "game/minigames/puzzle/drawline/mission.h"
 #include "tests/game/minigames/puzzle/drawline/pair_solver.h"
 
 namespace GameDrawLine {
@@ -72,7 +73,7 @@ TEST(DrawLineLevelFile, EveryShippedLevelIsSolvable) {
     for (int n = 1; n <= 4; ++n) {
         const std::string path = "drawline/mission" + std::to_string(n);
         SCOPED_TRACE(path);
-        const auto text = eng::Resources::LoadText(path);
+        const auto text = eng::Resources::LoadText(path, GameDrawLine::LevelsManager::kMaxLevelsFileBytes);
         ASSERT_TRUE(text.has_value());
         eng::LogCapture log;
         const MissionLevels m = ParseMissionLevels(*text, path);

@@ -40,7 +40,7 @@ public:
     }
     std::vector<MissionData> SavedProgress() const {
         std::string text;
-        EXPECT_TRUE(eng::ReadFile(folder.File("draw-lines.bin"), text));
+        EXPECT_TRUE(eng::ReadFile(folder.File("draw-lines.bin"), text, 1 << 26));
         return ParseMissionProgress(text, "draw-lines.bin");
     }
     static eng::GameObject* Find(const std::string& path) { return eng::GameObject::Find(path); }

@@ -255,11 +255,12 @@ TEST_F(GuitarPlayTest, RestartDoesNotPayTheSongAgain) {
     const int before = PlayerPrefsKey::GetGameCoins();
     Finish();
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), before + 2);
+    const eng::Ptr<GuitarGameplay> old(play);
     Click("ButtonRestart");
     engine->RunFrames(3);
     auto* fresh = eng::FindObjectOfType<GuitarGameplay>();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, play);
+    EXPECT_FALSE(old) << "a new game, not the old one";
     EXPECT_EQ(fresh->score_best_label->text, "60");
     EXPECT_EQ(fresh->GetCoin(), 0);
     engine->RunFrames(10);

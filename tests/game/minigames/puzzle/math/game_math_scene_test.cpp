@@ -163,8 +163,9 @@ TEST_F(GameMathSceneTest, RestartReloadsOntoTheMenu) {
     AnswerRight();
     Press("Canvas/GameWindow/BackButton");
     Press("Canvas/IsExitWindow/YesButton");
+    const eng::Ptr<GameMathController> old(quiz);
     Click("FailWindow/ButtonRestart");
-    ASSERT_TRUE(engine->RunUntil([&] { return eng::FindObjectOfType<GameMathController>() != quiz; }, 10));
+    ASSERT_TRUE(engine->RunUntil([&] { return !old && eng::FindObjectOfType<GameMathController>(); }, 10));
     quiz = eng::FindObjectOfType<GameMathController>();
     ASSERT_NE(quiz, nullptr);
     EXPECT_TRUE(Shown(quiz->menuWindow));

@@ -218,11 +218,12 @@ TEST_F(WhackMoleSceneTest, RestartAndExitBeforeTheEndPayNothing) {
         }
         EXPECT_EQ(eng::Time::timeScale(), 1.0f);
         const std::string target = c.exit ? "Games" : "WhackMole";
+        // A freed object's address may be reused by the new one: compare by life.
+        const eng::Ptr<GameManager> old(game);
         const bool reached = engine->RunUntil(
             [&] {
                 if (ads) ads->Pump(1.0);
-                const auto* fresh = eng::FindObjectOfType<GameManager>();
-                return eng::SceneManager::GetActiveScene().name == target && (c.exit || fresh != game);
+                return eng::SceneManager::GetActiveScene().name == target && (c.exit || !old);
             },
             120);
         EXPECT_TRUE(reached);
