@@ -33,6 +33,7 @@
 #include "game/build_settings.h"
 #include "scenes/action_props.h"
 #include "scenes/bath_room.h"
+#include "scenes/dress_picker.h"
 #include "scenes/food_shop.h"
 #include "scenes/home_goods.h"
 #include "scenes/home_hud.h"
@@ -44,6 +45,7 @@
 #include "scenes/two_pet_dress.h"
 #include "scenes/yard_item_buttons.h"
 #include "scenes/yard_play_items.h"
+#include "scenes/yard_toys.h"
 
 namespace {
 
@@ -159,6 +161,7 @@ GameObject* BuildYard() {
     const PlayerType kind = BuildSettings::Current().BuildPetKind;
     if (YardHasPlayItems(kind)) BuildYardPlayItems(t, pet);
     BuildYardHitBall(t, pet);
+    BuildYardToys(t);
     BuildYardChristmas(t);
     BuildGiftBox(t);
     BuildPetDrag(t, true);
@@ -283,6 +286,13 @@ void BuildModelSwap(UIHUD* hud, UIOutDoor* yard) {
     if (Transform* bed = bedroom->transform()->Find("Bed"))
         swap->SleepReaction = bed->gameObject()->GetComponent<PLayerReactionCollection>();
     swap->QuestionMark = "Pet/QuestionMark";
+    // The coat picker follows the dress room's rebuilt pet.
+    if (PlayerDressUp* picker = hud->dress_camera->GetComponent<PlayerDressUp>()) {
+        const eng::Ptr<PlayerDressUp> held(picker);
+        swap->DressRebuilt = [held](GameObject* figure) {
+            if (held) held->SetMesh(DressCoat(figure));
+        };
+    }
     swap->ChangeLevel = {0, 5, 10};
     const int models = SwapModelCount(kind);
     for (int id = 0; id < models; ++id) {

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "game/build_settings.h"
 #include "game/core/pet/player_ani_controller.h"
+#include "game/core/pet/player_dress.h"
 #include "game/home/hud/ui_hud.h"
 #include "game/home/panels/room_panels.h"
 #include "game/home/panels/shake_camera.h"
@@ -17,6 +18,7 @@
 #include "game/home/panels/ui_out_door.h"
 #include "game/home/panels/ui_select.h"
 #include "game/services/promo/promo_descriptor.h"
+#include "scenes/dress_picker.h"
 #include "scenes/home_style.h"
 #include "scenes/placeholder_widgets.h"
 #include "scenes/yard_item_buttons.h"
@@ -139,11 +141,15 @@ void BuildLivingRoomPanel(UIHUD* hud) {
     common->SetActive(false);
 }
 
-void BuildDressPanel() {
+void BuildDressPanel(UIHUD* hud) {
     GameObject* root = placeholder::RetainedRoot("UIDressUp", 2);
     GameObject* common = GameObject::Create(UIOutDoor::kCommonPanel, root->transform());
-    root->AddComponent<UIDressUp>();
+    auto* panel = root->AddComponent<UIDressUp>();
     Label(common, "Hint", "Turn your pet with a finger", {360, 30}, {0, 250}, 20, 1);
+    if (PlayerDressUp* picker = BuildDressPicker(hud->dress_camera.get(), common)) {
+        panel->playerdress = picker;
+        panel->dress_name = common->transform()->Find("DressName")->gameObject()->GetComponent<eng::UILabel>();
+    }
     common->SetActive(false);
 }
 
@@ -179,7 +185,7 @@ void BuildMapMarkers(UIHUD* hud) {
 UIOutDoor* BuildRoomPanels(UIHUD* hud) {
     UIOutDoor* yard = BuildYardPanel(hud);
     BuildLivingRoomPanel(hud);
-    BuildDressPanel();
+    BuildDressPanel(hud);
     BuildMapMarkers(hud);
     ShakeRig(hud->outdoor_camera, ShakeCamera::kYardRig);
     ShakeRig(hud->livingroom_camera, ShakeCamera::kLivingRig);

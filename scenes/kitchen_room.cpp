@@ -10,6 +10,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/rig/eye_blink.h"
+#include "engine/rig/hand_poser.h"
 #include "engine/rig/interaction.h"
 #include "game/core/pet/player_ik_reaction.h"
 #include "game/core/pet/player_reaction.h"
@@ -42,17 +43,76 @@ void Arrow(Transform* parent, MouseZoon* zone, float x, const char* label, bool 
                                                         });
 }
 
-// A hand-fed pet reaches with its right hand: a paw on the model's side
-// that the interaction system moves to the food.
-eng::InteractionSystem* PetHand(GameObject* petRoot) {
+// A paw of a hand-fed pet: a ball with three fingers on joints, which its
+// poser curls round what the paw holds.
+constexpr const char* kFingers[] = {"FingerOuter", "FingerInner", "Thumb"};
+
+glm::vec3 FingerPlace(int i, float side) { return {(0.07f - 0.07f * static_cast<float>(i)) * side, 0.07f, -0.08f}; }
+
+GameObject* Paw(Transform* model, const char* name, float side, Color color) {
+    GameObject* paw = GameObject::Create(name, model);
+    paw->transform()->SetLocalPosition({0.55f * side, 0.95f, -0.25f});
+    placeholder::Shape(paw->transform(), eng::PrimitiveType::Sphere, "Look", glm::vec3(0), glm::vec3(0.22f), color);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* joint = GameObject::Create(kFingers[i], paw->transform());
+        joint->transform()->SetLocalPosition(FingerPlace(i, side));
+        placeholder::Shape(joint->transform(), eng::PrimitiveType::Cube, "Look", {0, 0.07f, 0}, {0.05f, 0.15f, 0.05f},
+                           color * 0.8f);
+    }
+    paw->AddComponent<eng::HandPoser>();
+    return paw;
+}
+
+// How a paw holds a food: the fingers bent in round it. Matched to the paw
+// by the finger names.
+void Grip(Transform* system, const char* name, eng::FullBodyBipedEffector hand) {
+    GameObject* pivot = GameObject::Create(name, system);
+    pivot->AddComponent<eng::InteractionTarget>()->effectorType = hand;
+    const float side = hand == eng::FullBodyBipedEffector::LeftHand ? -1.0f : 1.0f;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* joint = GameObject::Create(kFingers[i], pivot->transform());
+        joint->transform()->SetLocalPosition(FingerPlace(i, side));
+        joint->transform()->SetLocalEulerAngles({i == 2 ? 70.0f : -75.0f, 0, 0});
+    }
+}
+
+// Where a paw brings its food: just in front of the mouth, on its side.
+void HandToMouth(Transform* system, const char* name, float side) {
+    GameObject* end = GameObject::Create(name, system);
+    end->transform()->SetLocalPosition({0.1f * side, 1.3f, -0.55f});
+    auto* target = end->AddComponent<eng::InteractionObject>();
+    target->reachTime = 0.5f;
+    target->holdTime = 0.6f;
+}
+
+// A hand-fed pet's two paws and the parts the slots copy: the grips a food
+// gets and the places at the mouth the paws bring it to.
+eng::InteractionSystem* PetHands(GameObject* petRoot) {
     auto* animator = petRoot ? petRoot->GetComponentInChildren<eng::Animator>(true) : nullptr;
     if (!animator || IsMouthFed(PlayerPrefsKey::GetPlayerType())) return nullptr;
-    GameObject* model = animator->gameObject();
-    GameObject* paw = placeholder::Shape(model->transform(), eng::PrimitiveType::Sphere, "HandRight",
-                                         {0.55f, 0.95f, -0.25f}, glm::vec3(0.22f), Color(0.75f, 0.55f, 0.35f));
-    auto* system = model->AddComponent<eng::InteractionSystem>();
-    system->effectors.push_back({eng::FullBodyBipedEffector::RightHand, paw->transform()});
+    Transform* model = animator->transform();
+    const Color fur(0.75f, 0.55f, 0.35f);
+    auto* system = model->gameObject()->AddComponent<eng::InteractionSystem>();
+    system->effectors.push_back({eng::FullBodyBipedEffector::LeftHand, Paw(model, "HandLeft", -1, fur)->transform()});
+    system->effectors.push_back({eng::FullBodyBipedEffector::RightHand, Paw(model, "HandRight", 1, fur)->transform()});
+    Grip(model, "Target PivotLeft", eng::FullBodyBipedEffector::LeftHand);
+    Grip(model, "Target PivotRight", eng::FullBodyBipedEffector::RightHand);
+    HandToMouth(model, "LeftInteraction", -1);
+    HandToMouth(model, "RightInteraction", 1);
     return system;
+}
+
+// A slot's two reaches: the paw takes the food, and a moment after it has
+// it, brings it to the mouth.
+void SlotReactions(ProductFood* slot, PLayerReactionCollection* reactions) {
+    const auto hand = slot->currentleftorright == ProductFood::LeftOrRight::left ? eng::FullBodyBipedEffector::LeftHand
+                                                                                : eng::FullBodyBipedEffector::RightHand;
+    for (const float delay : {0.0f, 0.7f}) {
+        auto reach = std::make_shared<PLayerIkEnterReaction>();
+        reach->delay = delay;
+        reach->effect_type = hand;
+        reactions->reactions.push_back(reach);
+    }
 }
 
 }  // namespace
@@ -101,7 +161,7 @@ MouseZoon* BuildKitchenFeeding(Transform* room, GameObject* petRoot) {
     aim->SetEnabled(false);
     if (petRoot) aim->pin = petRoot->transform()->Find("PunchPin");
     zone->AimControl = aim;
-    eng::InteractionSystem* hand = PetHand(petRoot);
+    eng::InteractionSystem* hand = PetHands(petRoot);
 
     // The three slots on a low tray in front of the pet, a count under
     // each; the tray keeps left of the HUD's button column.
@@ -116,9 +176,11 @@ MouseZoon* BuildKitchenFeeding(Transform* room, GameObject* petRoot) {
         auto* slot = slotObj->AddComponent<ProductFood>();
         slot->ItemPos = {0, 0, 0};
         slot->move_target = zoneObj->transform();
+        // Slot 0 sits by the left paw, the others by the right; spawning
+        // points the slot's own reactions at its food.
+        slot->currentleftorright = i == 0 ? ProductFood::LeftOrRight::left : ProductFood::LeftOrRight::right;
         slot->clickreactioncollection = slotObj->AddComponent<PLayerReactionCollection>();
-        // Each slot's own reach (spawning points it at the slot's food).
-        slot->clickreactioncollection->reactions.push_back(std::make_shared<PLayerIkEnterReaction>());
+        SlotReactions(slot, slot->clickreactioncollection.get());
         slot->interactionSystem = hand;
         zone->productfoods[static_cast<size_t>(i)] = slot;
 

@@ -44,6 +44,7 @@
 #include "game/home/yard/fireball.h"
 #include "scenes/action_props.h"
 #include "scenes/bath_room.h"
+#include "scenes/dress_picker.h"
 #include "scenes/placeholder_shapes.h"
 
 namespace {
@@ -818,13 +819,14 @@ const bool kSwapTemplates = [] {
             eng::Templates::Register(path + std::to_string(id), [room = room, id] {
                 return BuildPetModel(BuildSettings::Current().BuildPetKind, static_cast<Room>(room), id);
             });
-        eng::Templates::Register("Pet/DressRoom/" + std::to_string(id),
-                                 [id] { return BuildDressFigure(BuildSettings::Current().BuildPetKind, id); });
+        eng::Templates::Register("Pet/DressRoom/" + std::to_string(id), [id] {
+            return AddDressCoat(BuildDressFigure(BuildSettings::Current().BuildPetKind, id));
+        });
     }
     return true;
 }();
 
-PG_TEMPLATE("Pet/DressRoom", [] { return BuildDressFigure(BuildSettings::Current().BuildPetKind); });
+PG_TEMPLATE("Pet/DressRoom", [] { return AddDressCoat(BuildDressFigure(BuildSettings::Current().BuildPetKind)); });
 // Over a locked breed in the dress room.
 PG_TEMPLATE("Pet/QuestionMark", [] {
     GameObject* mark = GameObject::Create("QuestionMark");

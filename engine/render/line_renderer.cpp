@@ -79,12 +79,18 @@ void LineRenderer::Collect(render_internal::DrawList& list) {
         const Rgba cb = render_internal::ToRgba(fog.Apply(Color::LerpUnclamped(startColor, endColor, tj) * mat, wb3));
         const PointF a0{pa.x + perp.x * ha, pa.y + perp.y * ha}, a1{pa.x - perp.x * ha, pa.y - perp.y * ha};
         const PointF b0{pb.x + perp.x * hb, pb.y + perp.y * hb}, b1{pb.x - perp.x * hb, pb.y - perp.y * hb};
-        list.PushTriangle({{{a0, ca}, {b0, cb}, {b1, cb}}});
-        list.PushTriangle({{{a0, ca}, {b1, cb}, {a1, ca}}});
-        depthSum += view.Depth(a) + view.Depth(b);
+        const float za = view.Depth(a), zb = view.Depth(b);
+        if (depthTested) {
+            list.PushTriangle({{{a0, ca}, {b0, cb}, {b1, cb}}}, {za, zb, zb});
+            list.PushTriangle({{{a0, ca}, {b1, cb}, {a1, ca}}}, {za, zb, za});
+        } else {
+            list.PushTriangle({{{a0, ca}, {b0, cb}, {b1, cb}}});
+            list.PushTriangle({{{a0, ca}, {b1, cb}, {a1, ca}}});
+        }
+        depthSum += za + zb;
         depthCount += 2;
     }
-    list.EndGroup(first, depthCount ? depthSum / depthCount : 0.0f);
+    list.EndGroup(first, depthCount ? depthSum / depthCount : 0.0f, depthTested);
 }
 
 }  // namespace eng

@@ -18,6 +18,10 @@ public:
     float startWidth = 1.0f, endWidth = 1.0f;  // world units
     float widthMultiplier = 1.0f;
     Color startColor = Color::white, endColor = Color::white;
+    // Drawn through the depth buffer, so a big face sorted after the line
+    // (the ground it runs over) never paints over it. Off, the line lies over
+    // whatever was drawn before it, as a board game's lines on their board.
+    bool depthTested = false;
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
     // New points are at the origin.

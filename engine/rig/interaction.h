@@ -6,6 +6,11 @@
 // object the message "OnPickUp" when the bone arrives (and, for a pick-up,
 // puts the object in the hand), turns the bone to the object's hand pose,
 // holds, and lets go.
+//
+// An object may carry InteractionTargets below it, one per effector: that
+// effector goes to its target instead, and a HandPoser on the bone takes
+// the target's shape as its grip. A hand holding a picked-up object that
+// starts a new interaction carries the object there from where it is.
 #pragma once
 
 #include <functional>
@@ -33,6 +38,16 @@ public:
     bool pickUp = false;      // the object goes into the hand on arrival
 
     Transform* Target() const;
+    // The target below this object meant for `effector`, or null.
+    class InteractionTarget* TargetFor(FullBodyBipedEffector effector) const;
+};
+
+// Where one effector goes on an interaction object, and (for a hand) the
+// grip: the bones under it are the shape a HandPoser takes.
+class InteractionTarget : public Component {
+    PG_COMPONENT(InteractionTarget, Component)
+public:
+    FullBodyBipedEffector effectorType = FullBodyBipedEffector::RightHand;
 };
 
 class InteractionSystem : public Component {
@@ -65,6 +80,9 @@ private:
         Ptr<InteractionObject> obj;
         glm::vec3 restLocal{0};
         glm::quat restRotation{1, 0, 0, 0};
+        glm::vec3 fromLocal{0};  // where the reach starts: the rest, or where a carried object was
+        glm::quat fromRotation{1, 0, 0, 0};
+        Ptr<Transform> pose;  // the object's target for this effector, if it has one
         float time = 0;
         float weight = 0;
         glm::vec3 goal{0};
@@ -74,6 +92,7 @@ private:
     Running* Current(FullBodyBipedEffector e);
     const Running* Current(FullBodyBipedEffector e) const;
     void Rest(Running& r);
+    void Release(Running& r);
     std::vector<Running> running_;
 };
 

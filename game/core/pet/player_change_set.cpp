@@ -169,7 +169,9 @@ void PlayerChangeSet::HoldDress(PlayerDressPoint* points, bool withEye) {
 }
 
 PlayerDressPoint* PlayerChangeSet::ReplaceDress(int id) {
-    return Found<PlayerDressPoint>(Replace(DressPos.get(), DressPlayers, id));
+    eng::GameObject* model = Replace(DressPos.get(), DressPlayers, id);
+    if (model && DressRebuilt) DressRebuilt(model);
+    return Found<PlayerDressPoint>(model);
 }
 
 void PlayerChangeSet::RebuildAll(int id, bool dog) {

@@ -10,6 +10,8 @@
 // comes back by itself after a swap.
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -41,6 +43,9 @@ public:
     eng::Ptr<eng::Component> ClickControl; // bathroom tap-to-look
     std::vector<std::string> OutDoorPlayers, LivingPlayers, KitchenPlayers, BedPlayers, DressPlayers, BathPlayers;
     std::string QuestionMark;  // template over a locked breed
+    // Told the dress room's new pet each time it is rebuilt, so what the
+    // scene wired to the old one (the coat picker) follows it.
+    std::function<void(eng::GameObject*)> DressRebuilt;
     eng::Ptr<eng::Component> HatReaction, GlassesReaction, SkinReaction, EyeReaction;
     std::vector<int> ChangeLevel;  // Bird: the level from which model i shows
     std::string PlayerName;        // the breed last applied to all rooms

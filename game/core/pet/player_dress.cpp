@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scenes/scenes.h"
 #include "engine/store/store.h"
+#include "engine/ui/ui_label.h"
 #include "game/core/state/player_prefs_key.h"
 
 PG_METHODS(PlayerDressControl) {
@@ -121,6 +122,11 @@ void PlayerDressUp::Show() {
     if (_meshrender) _meshrender->SetSharedMaterial(_replace_dress_material[size_t(_tag)]);
 }
 
+void PlayerDressUp::SetMesh(eng::Renderer* mesh) {
+    _meshrender = mesh;
+    Show();
+}
+
 void PlayerDressUp::ChangeDressLeft() {
     const int n = static_cast<int>(_replace_dress_material.size());
     if (--_tag < 0) _tag = n - 1;
@@ -149,4 +155,11 @@ void PlayerDressRotate::OnUpdate() {
     eng::Touch t = eng::Input::GetTouch(0);
     if (t.phase != eng::TouchPhase::Moved) return;
     transform()->Rotate(glm::vec3(0, -t.deltaPosition.x, 0));
+}
+
+void DressNameLabel::Refresh() {
+    if (!picker || !label) return;
+    std::string text = picker->GetDressName();
+    if (picker->GetIsCurrentDress()) text += wornSuffix;
+    if (label->text != text) label->text = text;
 }

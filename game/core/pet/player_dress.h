@@ -19,6 +19,7 @@
 
 namespace eng {
 class GameObject;
+class UILabel;
 class MeshRenderer;
 class Renderer;
 class Transform;
@@ -81,12 +82,27 @@ public:
     bool GetIsCurrentDress() const;
     std::string GetDressName() const;
     int current() const { return _tag; }
+    // A rebuilt pet's mesh takes the picker's place, showing what it showed.
+    void SetMesh(eng::Renderer* mesh);
 
     void OnStart() override;
 
 private:
     void Show();
     int _tag = 0;
+};
+
+// The dress room's label of the picker: the name of the material shown, and
+// whether it is the one saved.
+class DressNameLabel : public eng::Component {
+    PG_COMPONENT(DressNameLabel, eng::Component)
+public:
+    eng::Ptr<PlayerDressUp> picker;
+    eng::Ptr<eng::UILabel> label;
+    std::string wornSuffix = " (worn)";
+
+    void Refresh();
+    void OnUpdate() override { Refresh(); }
 };
 
 class PlayerDressRotate : public eng::Component {

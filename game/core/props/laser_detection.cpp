@@ -13,13 +13,14 @@ constexpr glm::vec3 kRest{-13.1f, 0, -4.61f};
 }  // namespace
 
 void LaserDetection::OnEnable() {
-    SetVec = kRest;
+    SetVec = frame ? frame->TransformPoint(kRest) : kRest;
     if (LineSet && LineSet->positionCount() >= 2) LineSet->SetPosition(1, SetVec);
-    if (LaserPot) LaserPot->SetPosition(kRest + glm::vec3(0, 0.001f, 0));
+    if (LaserPot) LaserPot->SetPosition(SetVec + glm::vec3(0, 0.001f, 0));
 }
 
 void LaserDetection::OnUpdate() {
-    if (!eng::Input::GetMouseButton(0) || PlayerPrefsKey::IsMouseOverUI()) return;
+    // Like every world touch, not through a widget nor the tap that closed a panel.
+    if (!eng::Input::GetMouseButton(0) || PlayerPrefsKey::IsMouseOverUI() || PlayerPrefsKey::IsMouseOverUGUI()) return;
     eng::Camera* cam = eng::Camera::main();
     if (!cam) return;
     const glm::vec3 mouse = eng::Input::mousePosition();

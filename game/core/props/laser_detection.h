@@ -18,6 +18,9 @@ public:
     eng::Ptr<eng::LineRenderer> LineSet;  // point 0 is the source (scene)
     eng::Ptr<eng::Transform> LaserPot;    // the dot
     glm::vec3 SetVec{0.0f};               // the current end
+    // The rest point is a yard number: it is in this frame's space when one
+    // is set, else the world's.
+    eng::Ptr<eng::Transform> frame;
 
     void OnEnable() override;
     void OnUpdate() override;

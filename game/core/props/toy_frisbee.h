@@ -3,6 +3,10 @@
 // high again, then sinking while it drifts toward smaller x), lands at a
 // fixed ground height and casts a shadow. It offers a fetching pet the
 // queries and hand-overs it needs.
+//
+// Its numbers (heights, the drift toward smaller x, the floor's edge) are in
+// the space of `frame` when one is set, so a yard laid out along other axes
+// keeps the flight's look; without one they are world numbers.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -13,6 +17,7 @@
 
 namespace eng {
 class GameObject;
+class Transform;
 }
 
 class ToyFrisbee : public eng::Component {
@@ -36,6 +41,7 @@ public:
     bool is_checktoget = true;
     glm::vec3 _Toyposition{0.0f};
     glm::vec2 randomposition{0.0f};
+    eng::Ptr<eng::Transform> frame;  // the yard's axes; none: the world's
 
     void TouchBegin(float x, float y, float z);
     void TouchMove(float x, float y, float z);
@@ -54,4 +60,11 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
+
+private:
+    glm::vec3 Pos() const;
+    void Place(const glm::vec3& p);
+    glm::vec3 ToWorld(const glm::vec3& p) const;
+    // The floor's edge toward smaller x, in the frame's numbers.
+    float FloorLeftEdge() const;
 };

@@ -246,6 +246,8 @@ bool PlayerPrefsKey::CanShowGameAds() {
 
 // --- pointer tests ------------------------------------------------------------------
 
+void PlayerPrefsKey::MarkPromotionClosed() { MoreCloseTime = eng::Time::realtimeSinceStartup(); }
+
 bool PlayerPrefsKey::IsMouseOverUGUI() {
     if (eng::Time::realtimeSinceStartup() - MoreCloseTime <= 0.5f) return true;
     if (eng::Input::touchCount() <= 0) return false;

@@ -134,7 +134,10 @@ public:
     static int changeGameNumber;
     static int changeGameShowAdsNumber;
     static float PreviousTime;   // seconds since app start
-    static float MoreCloseTime;  // seconds since app start
+    // Real seconds since app start: the guard must outlast a stretch at time
+    // scale 0, so it is written and read on the clock that keeps running.
+    static float MoreCloseTime;
+    static void MarkPromotionClosed();
     static bool IsUpGrade;
     static bool PlayerIsSleep;
     static bool HaveMoveBall;

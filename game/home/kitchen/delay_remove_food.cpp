@@ -3,6 +3,7 @@
 #include "engine/core/clone.h"
 #include "engine/core/game_object.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/rig/hand_poser.h"
 #include "game/home/kitchen/mouse_zoon.h"
 
 namespace {
@@ -25,6 +26,14 @@ void DelayRemoveFood::OnPickUp() {
 
 eng::Routine DelayRemoveFood::EatSoon() {
     co_await eng::WaitForSeconds(resetDelay);
+    // The hand that holds the food opens, and the food is a free body again.
+    if (eng::Transform* holder = transform()->parent())
+        if (auto* poser = holder->gameObject()->GetComponent<eng::HandPoser>()) {
+            poser->poseRoot = nullptr;
+            poser->weight = 0;
+            poser->Apply();
+        }
+    if (r) r->isKinematic = false;
     MouseZoon* zone = MouseZoon::instance ? MouseZoon::instance.get()
                       : move_target       ? move_target->gameObject()->GetComponent<MouseZoon>()
                                           : nullptr;

@@ -51,11 +51,27 @@ void ProductFood::DestroyFood() {
     }
 }
 
+eng::GameObject* ProductFood::CopyHandPart(const char* name, eng::Transform* parent) const {
+    eng::Transform* part = interactionSystem ? interactionSystem->transform()->Find(name) : nullptr;
+    if (!part) {
+        eng::Log::Warning(std::string("ProductFood: the pet's hand has no ") + name);
+        return nullptr;
+    }
+    eng::GameObject* copy = eng::CloneObject(part->gameObject(), parent);
+    if (copy) copy->name = name;
+    return copy;
+}
+
 void ProductFood::ProductFoodNow(const std::string& name, float value, int moveTag) {
+    const bool left = currentleftorright == LeftOrRight::left;
     // A first instance from the template; the slot keeps a copy of it, and
     // the first goes at once.
     eng::GameObject* first = eng::Instantiate(name);
     if (!first) return;  // logged by the template registry
+    // A hand-fed pet takes the food by a grip of its own hand, at the food.
+    if (!IsCanMove)
+        if (eng::GameObject* pivot = CopyHandPart(left ? "Target PivotLeft" : "Target PivotRight", first->transform()))
+            pivot->transform()->SetLocalPosition(glm::vec3(0));
     eng::GameObject* food = eng::CloneObject(first, transform());
     first->SetActive(false);
     eng::Destroy(first);
@@ -76,12 +92,33 @@ void ProductFood::ProductFoodNow(const std::string& name, float value, int moveT
         eng::Log::Warning("food template " + name + " has no tap handler");
     }
     if (auto* remove = food->GetComponent<DelayRemoveFood>()) remove->move_target = move_target;
-    // The slot's first reaction reaches for the food it shows.
-    if (clickreactioncollection && !clickreactioncollection->reactions.empty())
-        if (auto* reach = dynamic_cast<PLayerIkEnterReaction*>(clickreactioncollection->reactions.front().get())) {
-            reach->interactionObj = food;
-            reach->interactionSystem = interactionSystem;
+    // The slot's first two reactions: the hand reaches for the food, then
+    // brings it to the mouth.
+    PLayerIkEnterReaction* reach[2] = {nullptr, nullptr};
+    if (clickreactioncollection)
+        for (size_t i = 0; i < 2 && i < clickreactioncollection->reactions.size(); ++i)
+            reach[i] = dynamic_cast<PLayerIkEnterReaction*>(clickreactioncollection->reactions[i].get());
+    if (reach[0]) {
+        reach[0]->interactionObj = food;
+        reach[0]->interactionSystem = interactionSystem;
+    }
+    if (reach[1]) reach[1]->interactionSystem = interactionSystem;
+    if (!IsCanMove && (!reach[0] || !reach[1]))
+        eng::Log::Warning("ProductFood " + gameObject()->name + ": its reactions must start with two hand reaches");
+    if (!IsCanMove) {
+        eng::Ptr<eng::GameObject>& end = left ? _interactionobjleftend : _interactionobjrightend;
+        if (eng::GameObject* old = end.get()) eng::Destroy(old);
+        end = nullptr;
+        const char* part = left ? "LeftInteraction" : "RightInteraction";
+        if (eng::GameObject* copy = CopyHandPart(part, transform())) {
+            // Where the hand brings the food: the part's own place at the mouth.
+            const eng::Transform* at = interactionSystem->transform()->Find(part);
+            copy->transform()->SetPosition(at->position());
+            copy->transform()->SetRotation(at->rotation());
+            end = copy;
+            if (reach[1]) reach[1]->interactionObj = copy;
         }
+    }
     if (auto* drag = food->GetComponent<TouchMoveFoodTrigger>()) {
         drag->startposition = transform()->TransformPoint(ItemPos);
         drag->startSet = true;

@@ -27,6 +27,9 @@ public:
     LeftOrRight currentleftorright = LeftOrRight::right;
     bool Is_Can_Eat_Food = true;  // the slot accepts a tap
     eng::Ptr<eng::InteractionSystem> interactionSystem;  // the hand-fed pet's
+    // This slot's copies of where the hand brings its food (at the mouth).
+    eng::Ptr<eng::GameObject> _interactionobjleftend;
+    eng::Ptr<eng::GameObject> _interactionobjrightend;
 
     // Refuses taps for `seconds` (the pet is reaching for a food).
     void CloseForTaps(float seconds);
@@ -41,6 +44,9 @@ public:
 
     void OnCreate() override;
 
+private:
+    // The interaction system's child `name` copied under `parent`, or null.
+    eng::GameObject* CopyHandPart(const char* name, eng::Transform* parent) const;
 };
 
 // The starter foods of a first install, stocked once with the flag cleared,

@@ -283,5 +283,5 @@ void CrossPromoController::HidePromoWindow() {
     if (PromoWindow) PromoWindow->SetActive(false);
     if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) ads->ShowBannerAds(eng::ScreenAnchor::UpperCenter);
     ClosePanelCall.Invoke();
-    PlayerPrefsKey::MoreCloseTime = static_cast<float>(eng::Time::time());
+    PlayerPrefsKey::MarkPromotionClosed();
 }

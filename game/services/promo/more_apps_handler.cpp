@@ -66,13 +66,13 @@ void MoreAppsHandler::ShowPanel() {
 }
 
 void MoreAppsHandler::HideUpperCenter() {
-    PlayerPrefsKey::MoreCloseTime = static_cast<float>(eng::Time::time());
+    PlayerPrefsKey::MarkPromotionClosed();
     if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) ads->ShowBannerAds(eng::ScreenAnchor::UpperCenter);
     if (_moreAppsPanel) _moreAppsPanel->SetActive(false);
 }
 
 void MoreAppsHandler::HideLowerCenter() {
-    PlayerPrefsKey::MoreCloseTime = static_cast<float>(eng::Time::time());
+    PlayerPrefsKey::MarkPromotionClosed();
     if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) ads->ShowBannerAds(eng::ScreenAnchor::LowerCenter);
     if (_moreAppsPanel) _moreAppsPanel->SetActive(false);
 }

@@ -9,6 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas2d.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
@@ -300,6 +301,27 @@ TEST_F(RenderTest, ParticlesInFrontOfABigFaceSortedAfterThemStayInView) {
     const glm::vec3 at = cam->WorldToScreenPoint(go->transform()->position());
     const int x = static_cast<int>(at.x), y = frame.Height() - 1 - static_cast<int>(at.y);
     ExpectColor(frame, x, frame.Height() - 2, {0, 255, 0, 255});  // the ground fills the lower screen
+    ExpectColor(frame, x, y, {255, 0, 0, 255});
+}
+
+// The same for a line laid over the ground toward the horizon (a laser
+// pointer's beam): with the depth test its near end stays in view.
+TEST_F(RenderTest, ADepthTestedLineOverABigFaceSortedAfterItStaysInView) {
+    Camera* cam = MakeCamera(false);
+    MeshRenderer* ground = MakeQuad({0, -1, 90}, Color(0, 1, 0, 1), "Ground");
+    ground->transform()->SetEulerAngles({90, 0, 0});
+    ground->transform()->SetLocalScale({200, 200, 1});
+    auto* line = GameObject::Create("Beam")->AddComponent<LineRenderer>();
+    line->SetPositionCount(2);
+    const glm::vec3 nearEnd{0, -0.8f, -5}, farEnd{0, -0.9f, 150};
+    line->SetPosition(0, nearEnd);
+    line->SetPosition(1, farEnd);
+    line->SetWidth(0.3f, 0.3f);
+    line->SetColors(Color(1, 0, 0, 1), Color(1, 0, 0, 1));
+    line->depthTested = true;
+    const Canvas2D& frame = Render();
+    const glm::vec3 at = cam->WorldToScreenPoint(glm::mix(nearEnd, farEnd, 0.02f));
+    const int x = static_cast<int>(at.x), y = frame.Height() - 1 - static_cast<int>(at.y);
     ExpectColor(frame, x, y, {255, 0, 0, 255});
 }
 

@@ -112,7 +112,11 @@ TEST_F(PetTouch, SwipesNeedMoreThanASixthOfTheWidth) {
 
 TEST_F(PetTouch, TouchesRightAfterAPromotionPanelClosedAreIgnored) {
     Build(PlayerType::Puppy);
-    PlayerPrefsKey::MoreCloseTime = eng::Time::unscaledTime();
+    // After a panel that stopped the game (the Rate panel): game time lags real time.
+    eng::Time::SetTimeScale(0);
+    engine->RunSeconds(3);
+    eng::Time::SetTimeScale(1);
+    PlayerPrefsKey::MarkPromotionClosed();
     float happy = Happy();
     Tap(ScreenOf("Head", {0, 0.3f, -0.2f}));
     EXPECT_TRUE(Moves().empty());

@@ -9,6 +9,7 @@
 #include "engine/time/time.h"
 #include "game/core/props/laser_detection.h"
 #include "game/core/props/toy_frisbee.h"
+#include "game/core/state/player_prefs_key.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -111,6 +112,23 @@ TEST_F(YardToysTest, DraggingDownNeverTakesTheToyBelowTheGroundAndAMissDoesNotFl
     EXPECT_EQ(toy->transform()->position(), rest);
 }
 
+TEST_F(YardToysTest, InATurnedFrameTheFlightKeepsToTheFramesAxesAndTheFloorsEdge) {
+    eng::Transform* frame = eng::GameObject::Create("ToyFrame")->transform();
+    frame->SetEulerAngles({0, -90, 0});
+    // The floor reaches 5 either way along the frame's x (its own z).
+    floor->GetComponent<eng::BoxCollider>()->size = {40, 0.2f, 10};
+    toy->frame = frame;
+    toy->transform()->SetPosition(frame->TransformPoint({1, 2, 0.5f}));
+    toy->FrisbeeBeginFlay();
+    ASSERT_TRUE(engine->RunUntil([&] { return !toy->is_flay; }, 60 * 30));
+    const glm::vec3 end = frame->InverseTransformPoint(toy->transform()->position());
+    EXPECT_NEAR(end.y, 0.15f, 1e-4f);
+    EXPECT_NEAR(end.x, 0, 1e-4f) << "5 inside the floor's edge along the frame's x";
+    EXPECT_NEAR(end.z, 0.5f, 1e-4f);
+    const glm::vec3 shadow = frame->InverseTransformPoint(shade->transform()->position());
+    EXPECT_NEAR(glm::distance(shadow, glm::vec3(end.x, 0.1f, end.z)), 0, 1e-4f);
+}
+
 TEST_F(YardToysTest, APetFetchesTheToyThroughItsHandOvers) {
     EXPECT_TRUE(toy->GetCanDiao());
     EXPECT_EQ(toy->GetToyFrisbeePosition(), glm::vec3(0, 0.1f, 0));
@@ -138,6 +156,13 @@ TEST_F(YardToysTest, TheLaserDotFollowsTheHeldFingerAndStaysWhenLifted) {
     engine->Step();
     EXPECT_EQ(laser->SetVec, glm::vec3(-13.1f, 0, -4.61f));
     EXPECT_NEAR(laser->LaserPot->position().y, 0.001f, 1e-6f);
+    // A panel that just closed keeps its tap off the ground.
+    PlayerPrefsKey::MarkPromotionClosed();
+    eng::ScriptedInput::PointerDown(ScreenOf({1, 0, 4}));
+    engine->Step();
+    EXPECT_EQ(laser->SetVec, glm::vec3(-13.1f, 0, -4.61f));
+    eng::ScriptedInput::PointerUp(ScreenOf({1, 0, 4}));
+    engine->RunSeconds(0.6);
     eng::ScriptedInput::PointerDown(ScreenOf({1, 0, 4}));
     engine->Step();
     EXPECT_NEAR(laser->SetVec.x, 1, 0.02f);

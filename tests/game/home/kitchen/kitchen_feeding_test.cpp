@@ -10,6 +10,8 @@
 #include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
 #include "engine/rig/aim_ik.h"
+#include "engine/rig/hand_poser.h"
+#include "engine/rig/interaction.h"
 #include "engine/rig/eye_blink.h"
 #include "game/home/kitchen/aim_boxing.h"
 #include "engine/store/store.h"
@@ -201,6 +203,67 @@ TEST_F(KitchenTest, HandFedAndTwoPetEditionsEatATappedFoodOnce) {
         engine->RunFrames(200);  // the reach, the hold and the bite
         EXPECT_EQ(PlayerPrefsKey::GetCurrentFood(), std::vector<std::string>{"Burrito+1+5"});
         EXPECT_FLOAT_EQ(Hunger(), 35);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(KitchenTest, AHandFedPetTakesATappedFoodWithItsSlotsPawAndLiftsItToItsMouth) {
+    struct Case {
+        const char* edition;
+        int slot;
+        bool left;
+    };
+    for (const Case c : {Case{"monkey", 0, true}, Case{"rabbit", 2, false}}) {
+        SCOPED_TRACE(c.edition);
+        BuildSettings::Select(c.edition);
+        MouseZoon* zone = OpenKitchen({"Cake+1+5", "Burrito+1+5", "Chocolatecake+2+5"});
+        ASSERT_NE(zone, nullptr);
+        ProductFood* slot = zone->productfoods[static_cast<size_t>(c.slot)].get();
+        eng::GameObject* food = Food(zone, c.slot);
+        ASSERT_NE(food, nullptr);
+        ASSERT_TRUE(slot->interactionSystem);
+        eng::Transform* pet = slot->interactionSystem->transform();
+        eng::Transform* paw = pet->Find(c.left ? "HandLeft" : "HandRight");
+        eng::Transform* otherPaw = pet->Find(c.left ? "HandRight" : "HandLeft");
+        ASSERT_TRUE(paw && otherPaw);
+        auto* poser = paw->gameObject()->GetComponent<eng::HandPoser>();
+        ASSERT_NE(poser, nullptr);
+        const auto hand = c.left ? eng::FullBodyBipedEffector::LeftHand : eng::FullBodyBipedEffector::RightHand;
+        // The food carries its paw's grip, and the slot its place at the mouth.
+        ASSERT_NE(food->GetComponent<eng::InteractionObject>()->TargetFor(hand), nullptr);
+        eng::GameObject* mouth = (c.left ? slot->_interactionobjleftend : slot->_interactionobjrightend).get();
+        ASSERT_NE(mouth, nullptr);
+        EXPECT_EQ((c.left ? slot->_interactionobjrightend : slot->_interactionobjleftend).get(), nullptr);
+        const glm::vec3 pawRest = paw->localPosition();
+        const glm::vec3 otherRest = otherPaw->position();
+        eng::Transform* finger = paw->Find("FingerOuter");
+        const glm::quat open = finger->localRotation();
+
+        Tap(Screen(food->transform()->position()));
+        ASSERT_TRUE(engine->RunUntil([&] { return food->transform()->parent() == paw; }, 90)) << "the paw takes it";
+        engine->Step();
+        EXPECT_FLOAT_EQ(poser->weight, 1.0f);
+        EXPECT_GT(glm::angle(finger->localRotation() * glm::inverse(open)), glm::radians(60.0f)) << "fingers closed";
+        float nearest = 1e9f;
+        const eng::Ptr<eng::GameObject> held(food);
+        const std::vector<std::string> before = PlayerPrefsKey::GetCurrentFood();
+        ASSERT_TRUE(engine->RunUntil(
+            [&] {
+                if (eng::GameObject* f = held.get())
+                    nearest = std::min(nearest, glm::distance(f->transform()->position(), mouth->transform()->position()));
+                return PlayerPrefsKey::GetCurrentFood() != before;
+            },
+            150));
+        EXPECT_LT(nearest, 0.05f) << "lifted to the mouth before it is eaten";
+        EXPECT_NEAR(glm::distance(otherPaw->position(), otherRest), 0, 1e-4f) << "the other paw stays";
+        EXPECT_FLOAT_EQ(Hunger(), 35);
+        // The paw opens and goes back.
+        EXPECT_EQ(poser->poseRoot.get(), nullptr);
+        EXPECT_FLOAT_EQ(poser->weight, 0);
+        EXPECT_LT(glm::angle(finger->localRotation() * glm::inverse(open)), 1e-3f);
+        engine->RunSeconds(1.5);
+        EXPECT_NEAR(glm::distance(paw->localPosition(), pawRest), 0, 1e-3f);
         TearDown();
         SetUp();
     }

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/scenes/scenes.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -248,12 +249,21 @@ TEST_F(MoreAppsTest, ThePanelHidesTheBannersAndClosingItMarksTheTouchTime) {
     MoreAppsHandler* page = Page(false);
     page->configFileUrl = "http://127.0.0.1:1/x";
     engine->RunFrames(30);
+    // A panel that stops the game (the Rate panel) held the screen first:
+    // game time stood still while real time ran on.
+    eng::Time::SetTimeScale(0);
+    engine->RunSeconds(3);
+    eng::Time::SetTimeScale(1);
+    ASSERT_GT(eng::Time::realtimeSinceStartup() - eng::Time::time(), 2.5f);
     page->ShowPanel();
     EXPECT_TRUE(page->_moreAppsPanel->activeSelf());
     page->HideUpperCenter();
     EXPECT_FALSE(page->_moreAppsPanel->activeSelf());
-    EXPECT_FLOAT_EQ(PlayerPrefsKey::MoreCloseTime, static_cast<float>(eng::Time::time()));
+    EXPECT_TRUE(PlayerPrefsKey::IsMouseOverUGUI()) << "the closing tap stays off the world";
+    engine->RunSeconds(0.3);
     EXPECT_TRUE(PlayerPrefsKey::IsMouseOverUGUI());
+    engine->RunSeconds(0.3);
+    EXPECT_FALSE(PlayerPrefsKey::IsMouseOverUGUI());
 }
 
 }  // namespace
