@@ -258,7 +258,7 @@ GameObject* BuildMap() {
 }
 
 // The Bird's growth and the Dog's breeds: every room's anchor and templates.
-void BuildModelSwap(UIHUD* hud, UIOutDoor* yard) {
+PlayerChangeSet* BuildModelSwap(UIHUD* hud, UIOutDoor* yard) {
     const PlayerType kind = BuildSettings::Current().BuildPetKind;
     auto* swap = GameObject::Create("PlayerChangeSet")->AddComponent<PlayerChangeSet>();
     swap->PlayerType = kind;
@@ -304,6 +304,7 @@ void BuildModelSwap(UIHUD* hud, UIOutDoor* yard) {
         swap->DressPlayers.push_back("Pet/DressRoom" + n);
         swap->BathPlayers.push_back("Pet/BathRoom" + n);
     }
+    return swap;
 }
 
 void BuildGameScene() {
@@ -328,8 +329,7 @@ void BuildGameScene() {
     BuildPromoWindow();
     BuildScreenShot(hud);
     BuildPromoPanels(hud);
-    BuildModelSwap(hud, BuildRoomPanels(hud));
-    BuildHomeGoods(hud);
+    BuildHomeGoods(hud, BuildModelSwap(hud, BuildRoomPanels(hud)));
     BuildFoodShop(hud);
 }
 

@@ -22,6 +22,7 @@
 #include "game/home/hud/ui_hud.h"
 #include "game/home/panels/level_panels.h"
 #include "game/home/panels/sounds_manager.h"
+#include "game/core/pet/player_change_set.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/placeholder_widgets.h"
 #include "scenes/two_pet_dress.h"
@@ -278,7 +279,7 @@ private:
     TwoPlayerDress* dress_ = nullptr;
 };
 
-void BuildCategories(UIHUD* hud, UIFurnitureInfo* info, UIUpgrade* upgrade) {
+void BuildCategories(UIHUD* hud, UIFurnitureInfo* info, UIUpgrade* upgrade, PlayerChangeSet* swap) {
     GameObject* goods = GameObject::Create("Goods");
     GameObject* rooms[] = {hud->outdoor_camera.get(), hud->livingroom_camera.get(), hud->kitchen_camera.get(),
                            hud->bedroom_camera1.get(), hud->dress_camera.get()};
@@ -317,6 +318,16 @@ void BuildCategories(UIHUD* hud, UIFurnitureInfo* info, UIUpgrade* upgrade) {
         button->onClick.push_back(EventDelegate(category, "ButtonClick"));
         twoPets.Add(c, collection, category);
 
+        if (swap && c.room == Room::DressRoom) {
+            // The model swap repoints these at the rebuilt dress-room pet.
+            switch (c.type) {
+                case T::Hat: swap->HatReaction = collection; break;
+                case T::Glasses: swap->GlassesReaction = collection; break;
+                case T::Skin: swap->SkinReaction = collection; break;
+                case T::Eye: swap->EyeReaction = collection; break;
+                default: break;
+            }
+        }
         switch (c.room) {
             case Room::BedRoom: upgrade->_replaceFurniturereaction_bedroom.push_back(collection); break;
             case Room::LivingRoom: upgrade->_replaceFurniturereaction_livingroom.push_back(collection); break;
@@ -455,7 +466,7 @@ UIUpgrade* BuildUpgradePanel(UIHUD* hud, UIPanelLevel* level) {
 
 }  // namespace
 
-void BuildHomeGoods(UIHUD* hud) {
+void BuildHomeGoods(UIHUD* hud, PlayerChangeSet* swap) {
     GameObject* sounds = GameObject::Create("SoundsManager");
     auto* manager = sounds->AddComponent<SoundsManager>();
     auto* source = sounds->AddComponent<eng::AudioSource>();
@@ -468,5 +479,5 @@ void BuildHomeGoods(UIHUD* hud) {
     UIPanelLevel* level = BuildLevelPanel(hud);
     BuildNamingPanel(hud, level);
     UIUpgrade* upgrade = BuildUpgradePanel(hud, level);
-    BuildCategories(hud, info, upgrade);
+    BuildCategories(hud, info, upgrade, swap);
 }

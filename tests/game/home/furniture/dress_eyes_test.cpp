@@ -1,5 +1,6 @@
 // The eye colour of the dress room and the walk lands on the pet's eyes and
-// leaves its head as it was.
+// leaves its head as it was; the dog's dress room shows it on the breed
+// model that the model swap rebuilt.
 #include <gtest/gtest.h>
 
 #include "engine/render/materials.h"
@@ -24,9 +25,11 @@ protected:
 };
 
 TEST_F(DressEyesTest, BlueEyesInTheDressRoomPaintTheEyesAndNotTheHead) {
-    for (const char* edition : {"puppy", "unicorn"}) {
+    for (const char* edition : {"dog", "unicorn", "puppy"}) {
         SCOPED_TRACE(edition);
+        TearDown();
         ASSERT_TRUE(BuildSettings::Select(edition));
+        SetUp();
         OpenHome();
         UIHUD::instance->ButtonDress();
         engine->RunFrames(3);
