@@ -279,7 +279,7 @@ void BindSleepButton(UIHUD* hud) {
 }
 
 // The Bird's growth and the Dog's breeds: every room's anchor and templates.
-void BuildModelSwap(UIHUD* hud, UIOutDoor* yard) {
+PlayerChangeSet* BuildModelSwap(UIHUD* hud, UIOutDoor* yard) {
     const PlayerType kind = BuildSettings::Current().BuildPetKind;
     auto* swap = GameObject::Create("PlayerChangeSet")->AddComponent<PlayerChangeSet>();
     swap->PlayerType = kind;
@@ -325,6 +325,7 @@ void BuildModelSwap(UIHUD* hud, UIOutDoor* yard) {
         swap->DressPlayers.push_back("Pet/DressRoom" + n);
         swap->BathPlayers.push_back("Pet/BathRoom" + n);
     }
+    return swap;
 }
 
 void BuildGameScene() {
@@ -349,9 +350,9 @@ void BuildGameScene() {
     BuildPromoWindow();
     BuildScreenShot(hud);
     BuildPromoPanels(hud);
-    BuildModelSwap(hud, BuildRoomPanels(hud));
+    PlayerChangeSet* swap = BuildModelSwap(hud, BuildRoomPanels(hud));
     BindSleepButton(hud);
-    BuildHomeGoods(hud);
+    BuildHomeGoods(hud, swap);
     BuildFoodShop(hud);
 }
 

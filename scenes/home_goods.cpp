@@ -22,6 +22,7 @@
 #include "game/home/hud/ui_hud.h"
 #include "game/home/panels/level_panels.h"
 #include "game/home/panels/sounds_manager.h"
+#include "game/core/pet/player_change_set.h"
 #include "scenes/home_hud.h"
 #include "scenes/placeholder_shapes.h"
 #include "scenes/placeholder_widgets.h"
@@ -109,8 +110,8 @@ std::vector<Category> Catalogue() {
          {{"Plain Coat", Color(0.85f, 0.8f, 0.7f), nullptr, 0, 1, true},
           {"Pink Coat", Color(1.0f, 0.7f, 0.8f), nullptr, 100, 2, false},
           {"Blue Coat", Color(0.6f, 0.75f, 1.0f), nullptr, 100, 3, false}}},
-        {P::kDressRoom, Room::DressRoom, T::Eye, "Eyes", "CameraDressRoom", {"PetPos/Player/HeadLook"},
-         {{"Plain Eyes", Color(0.85f, 0.8f, 0.7f), nullptr, 0, 1, true},
+        {P::kDressRoom, Room::DressRoom, T::Eye, "Eyes", "CameraDressRoom", {"PetPos/Player/Eyes"},
+         {{"Plain Eyes", Color(0.08f, 0.06f, 0.06f), nullptr, 0, 1, true},
           {"Blue Eyes", Color(0.3f, 0.5f, 0.95f), nullptr, 60, 2, false}}},
         {P::kYard, Room::OutDoor, T::DayNight, "Theme", "CameraOutDoor", {"Ground/Grass", "Fence"},
          {{"Summer", Color(0.45f, 0.75f, 0.35f), nullptr, 0, 1, true},
@@ -280,7 +281,7 @@ private:
     TwoPlayerDress* dress_ = nullptr;
 };
 
-void BuildCategories(UIHUD* hud, UIFurnitureInfo* info, UIUpgrade* upgrade) {
+void BuildCategories(UIHUD* hud, UIFurnitureInfo* info, UIUpgrade* upgrade, PlayerChangeSet* swap) {
     GameObject* goods = GameObject::Create("Goods");
     GameObject* rooms[] = {hud->outdoor_camera.get(), hud->livingroom_camera.get(), hud->kitchen_camera.get(),
                            hud->bedroom_camera1.get(), hud->dress_camera.get()};
@@ -319,6 +320,16 @@ void BuildCategories(UIHUD* hud, UIFurnitureInfo* info, UIUpgrade* upgrade) {
         button->onClick.push_back(EventDelegate(category, "ButtonClick"));
         twoPets.Add(c, collection, category);
 
+        if (swap && c.room == Room::DressRoom) {
+            // The model swap repoints these at the rebuilt dress-room pet.
+            switch (c.type) {
+                case T::Hat: swap->HatReaction = collection; break;
+                case T::Glasses: swap->GlassesReaction = collection; break;
+                case T::Skin: swap->SkinReaction = collection; break;
+                case T::Eye: swap->EyeReaction = collection; break;
+                default: break;
+            }
+        }
         switch (c.room) {
             case Room::BedRoom: upgrade->_replaceFurniturereaction_bedroom.push_back(collection); break;
             case Room::LivingRoom: upgrade->_replaceFurniturereaction_livingroom.push_back(collection); break;
@@ -459,7 +470,7 @@ UIUpgrade* BuildUpgradePanel(UIHUD* hud, UIPanelLevel* level) {
 
 }  // namespace
 
-void BuildHomeGoods(UIHUD* hud) {
+void BuildHomeGoods(UIHUD* hud, PlayerChangeSet* swap) {
     GameObject* sounds = GameObject::Create("SoundsManager");
     auto* manager = sounds->AddComponent<SoundsManager>();
     auto* source = sounds->AddComponent<eng::AudioSource>();
@@ -472,5 +483,5 @@ void BuildHomeGoods(UIHUD* hud) {
     UIPanelLevel* level = BuildLevelPanel(hud);
     BuildNamingPanel(hud, level);
     UIUpgrade* upgrade = BuildUpgradePanel(hud, level);
-    BuildCategories(hud, info, upgrade);
+    BuildCategories(hud, info, upgrade, swap);
 }

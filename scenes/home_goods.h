@@ -3,5 +3,7 @@
 #pragma once
 
 class UIHUD;
+class PlayerChangeSet;
 
-void BuildHomeGoods(UIHUD* hud);
+// `swap`, when the edition swaps models, gets the dress-room categories.
+void BuildHomeGoods(UIHUD* hud, PlayerChangeSet* swap = nullptr);

@@ -138,6 +138,8 @@ eng::ParticleSystem* Effect(GameObject* go, const Color& color, float rate, bool
     return ps;
 }
 
+const Color kEyeColour(0.08f, 0.06f, 0.06f);
+
 // Two eyes in one mesh with a blend shape per slot; the kind's closed-eyes
 // slot squashes them shut, the others are placeholders.
 std::shared_ptr<eng::Mesh> EyesMesh(int closedShape) {
@@ -469,7 +471,7 @@ GameObject* BuildPetModel(PlayerType kind, Room room, int modelId) {
     auto* face = eyes->AddComponent<eng::SkinnedMeshRenderer>();
     int closed = PlayerAniController::ClosedEyesShape(kind);
     face->SetSharedMesh(EyesMesh(closed));
-    face->material()->color = Color(0.08f, 0.06f, 0.06f);
+    face->material()->color = kEyeColour;
 
     GameObject* mouthObj = Child("Mouth", head->transform(), {0, -0.3f, -0.36f});
     mouthObj->transform()->SetLocalScale({0.16f, 0.05f, 0.04f});
@@ -773,13 +775,18 @@ GameObject* BuildDressedFigure(PlayerType kind, int modelId, bool walk) {
     GameObject* head = Shape(figure->transform(), PrimitiveType::Sphere, "HeadLook", {0, 1.62f, -0.05f},
                              glm::vec3(0.9f), look.body);
     BuildEars(look, head->transform());
+    // The eyes are a mesh of their own with their own material, so a chosen
+    // eye colour paints them and not the head.
+    GameObject* eyes = Child("Eyes", figure->transform(), {0, 1.73f, -0.43f});
+    eyes->AddComponent<eng::MeshFilter>()->SetMesh(EyesMesh(-1));
+    eyes->AddComponent<eng::MeshRenderer>()->material()->color = kEyeColour;
     GameObject* hats = Child("HatPoint", figure->transform(), {0, 2.0f, -0.05f});
     GameObject* glasses = Child("GlassesPoint", figure->transform(), {0, 1.73f, -0.47f});
     auto* dress = figure->AddComponent<PlayerDressControl>();
     dress->HatPoint = hats->transform();
     dress->GlassesPoint = glasses->transform();
     dress->BodyRender = body->GetComponent<eng::Renderer>();
-    dress->EyeMeshRender.push_back(head->GetComponent<eng::Renderer>());
+    dress->EyeMeshRender.push_back(eyes->GetComponent<eng::Renderer>());
     // The walk's skins come from their own folder.
     dress->IsShadowType = walk;
     if (walk) return figure;
@@ -787,7 +794,7 @@ GameObject* BuildDressedFigure(PlayerType kind, int modelId, bool walk) {
     points->HatCollect = hats;
     points->GlassesCollect = glasses;
     points->SkinCollect = body;
-    points->EyeCollect = head;
+    points->EyeCollect = eyes;
     figure->AddComponent<PlayerDressRotate>();
     return figure;
 }
@@ -857,7 +864,7 @@ PG_TEMPLATE("Pet/DragonFireBurst", [] {
 });
 
 // The sleep eyes and the cat's skins, by the paths the sleep looks load.
-PG_MATERIAL("Eye/Eye_1", [] { return eng::Material::Create(Color(0.08f, 0.06f, 0.06f)); });
+PG_MATERIAL("Eye/Eye_1", [] { return eng::Material::Create(kEyeColour); });
 PG_MATERIAL("Eye/Eye_Sleep", [] { return eng::Material::Create(Color(0.55f, 0.45f, 0.4f)); });
 PG_MATERIAL("Skin/Skin_1", [] { return eng::Material::Create(LookOf(PlayerType::Cat).body); });
 PG_MATERIAL("SkinSleep/Skin_1", [] { return eng::Material::Create(Color(0.6f, 0.6f, 0.7f)); });

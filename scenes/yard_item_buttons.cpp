@@ -153,7 +153,9 @@ CanDragPlayer* DragButton(GameObject* common, UIOutDoor* panel, GameObject* yard
     RetainedButton(unlock, "ButtonClose", "Close", {140, 56}, {85, -40}, kNo, EventDelegate(drag, "Cancel"), 2);
     drag->UnLockPanel = unlock;
 
-    // The pet follows the finger inside the lawn in front of its kennel.
+    // The pet follows the finger inside the lawn in front of its kennel: the
+    // part of it the camera sees between the two button columns (world +x is
+    // the screen's left), never nearer than the room bar at the bottom.
     PlayerAniController* pet = panel->playerSet.get();
     if (!pet) return drag;
     auto* follower = pet->gameObject()->AddComponent<DragPlayerAni>();
@@ -161,8 +163,8 @@ CanDragPlayer* DragButton(GameObject* common, UIOutDoor* panel, GameObject* yard
     follower->PlayerAni = pet->playerAni;
     follower->PlayerControl = pet;
     const glm::vec3 at = pet->transform()->position();
-    follower->MinX = at.x - 5, follower->MaxX = at.x + 5;
-    follower->MinZ = at.z - 8, follower->MaxZ = at.z + 3;
+    follower->MinX = at.x - 0.5f, follower->MaxX = at.x + 1.6f;
+    follower->MinZ = at.z - 8, follower->MaxZ = at.z + 1;
     GameObject* ring = Shape(pet->transform(), PrimitiveType::Cylinder, "SelectParticle", {0, 0.03f, 0},
                              {1.4f, 0.01f, 1.4f}, Color(1.0f, 0.9f, 0.3f));
     ring->SetActive(false);

@@ -16,6 +16,8 @@ glm::vec3 AimIK::Solver::AimDirection() const {
     return transform ? transform->rotation() * axis : glm::vec3(0);
 }
 
+void AimIK::OnUpdate() { Restore(); }
+
 void AimIK::OnLateUpdate() {
     Transform* aim = solver.transform.get();
     if (!aim) return;

@@ -4,10 +4,12 @@
 // The aim transform is a child of the last bone, so turning the bones
 // carries it along.
 //
-// It solves after animation (OnLateUpdate). A bone that nothing else moved
-// since the last solve goes back to the pose it had before that solve, so
-// the turn does not pile up frame after frame and the chain comes back when
-// the solver is switched off.
+// It solves after animation (OnLateUpdate) and takes its turn back at the
+// start of the next frame (OnUpdate), before animation runs: an animated bone
+// then never shows the turn to its animation as a pose set from outside,
+// which would become the bone's rest and pile the turn up frame after frame.
+// A bone that nothing else moved since the last solve goes back to the pose
+// it had before that solve, also when the solver is switched off.
 #pragma once
 
 #include <vector>
@@ -49,6 +51,7 @@ public:
     };
     Solver solver;
 
+    void OnUpdate() override;
     void OnLateUpdate() override;
     void OnDisable() override;
 

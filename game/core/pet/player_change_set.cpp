@@ -160,13 +160,14 @@ eng::GameObject* PlayerChangeSet::Replace(eng::Transform* anchor, const std::vec
     return copy;
 }
 
-void PlayerChangeSet::HoldDress(PlayerDressPoint* points, bool withEye) {
+// The eyes too, on every rebuild: a category left on the destroyed model
+// would preview nothing.
+void PlayerChangeSet::HoldDress(PlayerDressPoint* points) {
     if (!points) return;
     if (auto* c = Category(HatReaction)) c->SetDressHolder(points->HatCollect.get());
     if (auto* c = Category(GlassesReaction)) c->SetDressHolder(points->GlassesCollect.get());
     if (auto* c = Category(SkinReaction)) c->SetDressHolder(points->SkinCollect.get());
-    if (withEye)
-        if (auto* c = Category(EyeReaction)) c->SetDressHolder(points->EyeCollect.get());
+    if (auto* c = Category(EyeReaction)) c->SetDressHolder(points->EyeCollect.get());
 }
 
 PlayerDressPoint* PlayerChangeSet::ReplaceDress(int id) {
@@ -212,7 +213,7 @@ void PlayerChangeSet::RebuildAll(int id, bool dog) {
         bath.animator->transform()->SetLocalRotation(bathTurn);
     }
     // Dress room.
-    HoldDress(ReplaceDress(id), !dog);
+    HoldDress(ReplaceDress(id));
     SetSuffixes(id, dog, true);
 }
 
@@ -240,7 +241,7 @@ void PlayerChangeSet::ChangePlayerDogDresss(const std::string& dogName, const st
         eng::Instantiate(QuestionMark, DressPos.get());
         if (auto* skin = Found<eng::Renderer>(points->gameObject())) skin->material()->SetColor("_Color", eng::Color(0, 0, 0, 1));
     }
-    HoldDress(points, false);
+    HoldDress(points);
     if (id == 0) {
         eng::MaterialPtr m = eng::Materials::Load(furniture_material);
         eng::Renderer* skin = points->SkinCollect ? points->SkinCollect->GetComponent<eng::Renderer>() : nullptr;

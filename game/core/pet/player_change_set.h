@@ -72,7 +72,7 @@ private:
     void RebuildAll(int id, bool dog);
     eng::GameObject* Replace(eng::Transform* anchor, const std::vector<std::string>& templates, int id);
     PlayerDressPoint* ReplaceDress(int id);
-    void HoldDress(PlayerDressPoint* points, bool withEye);
+    void HoldDress(PlayerDressPoint* points);
     void SetSuffixes(int id, bool dog, bool bath);
     int current_ = -1;
 };

@@ -109,6 +109,27 @@ FurnitureData* ReplacFurnitureReaction::Item(int index) const {
     return furnituredatas[static_cast<std::size_t>(index)].get();
 }
 
+namespace {
+ReplacFurnitureReaction* GoodsOf(const ReactionCollection& c) {
+    return c.reactions.empty() ? nullptr : dynamic_cast<ReplacFurnitureReaction*>(c.reactions.front().get());
+}
+}  // namespace
+
+void ReactionCollection::SetDressHolder(eng::GameObject* holder) {
+    ReplacFurnitureReaction* goods = GoodsOf(*this);
+    if (!goods || !holder) return;
+    if (goods->replacefurnitureparent.empty()) goods->replacefurnitureparent.emplace_back(holder);
+    else goods->replacefurnitureparent.front() = holder;
+}
+
+void ReactionCollection::SetAddHat(const std::string& suffix) {
+    if (ReplacFurnitureReaction* goods = GoodsOf(*this)) goods->AddHat = suffix;
+}
+
+void ReactionCollection::SetAddGlasses(const std::string& suffix) {
+    if (ReplacFurnitureReaction* goods = GoodsOf(*this)) goods->AddGlasses = suffix;
+}
+
 void ReplacFurnitureReaction::SpecificInit() {
     if (is_outdoor && furnituredatas.size() < 2 * kYardThemes)
         eng::Log::Error("ReplacFurnitureReaction: the yard's theme list has " + std::to_string(furnituredatas.size()) +

@@ -12,6 +12,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ptr.h"
+#include "game/core/pet/pet_room_links.h"
 
 namespace eng {
 class Transform;
@@ -47,10 +48,16 @@ private:
 
 using ReactionPtr = std::shared_ptr<Reaction>;
 
-class ReactionCollection : public eng::Component {
+// A dress-room category is a collection whose first reaction is its goods
+// reaction: the model swap hands it the rebuilt pet's holder and suffixes.
+class ReactionCollection : public eng::Component, public DressCategoryLink {
     PG_COMPONENT(ReactionCollection, eng::Component)
 public:
     std::vector<ReactionPtr> reactions;
+
+    void SetDressHolder(eng::GameObject* holder) override;
+    void SetAddHat(const std::string& suffix) override;
+    void SetAddGlasses(const std::string& suffix) override;
 
     // Prepares every reaction again (the objects they act on changed).
     void Restart();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/rig/aim_ik.h"
 #include "engine/rig/eye_blink.h"
@@ -88,6 +89,28 @@ TEST_F(AimIKTest, SwitchedOffTheChainComesBackButAnimatedPosesStay) {
     engine->Step();
     ik->SetEnabled(false);
     EXPECT_LT(DegreesBetween(body->forward(), {1, 0, 0}), 0.01f);
+}
+
+TEST_F(AimIKTest, AnAnimatedHeadDoesNotTakeTheTurnIntoItsRest) {
+    // A nodding head: its curve writes from a rest, and a pose set from
+    // outside becomes the new rest, so a turn left on it would pile up.
+    auto* animator = body->gameObject()->AddComponent<eng::Animator>();
+    animator->SetControllerFromText(R"({"layers": [{"defaultState": "Nod", "states": [
+        {"name": "Nod", "loop": true, "length": 1.0,
+         "curves": [{"path": "Head", "property": "localEulerAngles",
+                     "keys": [[0, 0, 0, 0], [0.5, 10, 0, 0], [1, 0, 0, 0]]}]}]}]})",
+                                    "nod");
+    ik->solver.bones = {{head, 1.0f}};
+    const glm::vec3 target{3, 1, 2};  // off to the side
+    ik->solver.SetIKPosition(target);
+    for (int i = 0; i < 90; ++i) {
+        engine->Step();
+        ASSERT_LT(DegreesBetween(ik->solver.AimDirection(), target - aim->position()), 2.0f) << "frame " << i;
+        ASSERT_GT(head->up().y, 0.7f) << "frame " << i << ": the head stays upright";
+    }
+    ik->SetEnabled(false);
+    engine->RunSeconds(0.25);
+    EXPECT_LT(DegreesBetween(head->forward(), {0, 0, 1}), 12.0f) << "back to the nod alone";
 }
 
 using EyeLookTest = EngineTest;

@@ -3,6 +3,8 @@
 // stock and the needs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -395,4 +397,37 @@ TEST_F(KitchenTest, TheHeadAndEyesFollowADraggedFoodAndComeBack) {
     EXPECT_FALSE(zone->AimIKSet->enabled());
 }
 
+}  // namespace
+
+namespace {
+// The eating clip nods the head while the head also looks at the food.
+TEST_F(KitchenTest, TheHeadStaysUprightWhileItEatsADraggedFoodAndAfter) {
+    for (const char* edition : {"dog", "unicorn"}) {
+        SCOPED_TRACE(edition);
+        TearDown();
+        ASSERT_TRUE(BuildSettings::Select(edition));
+        SetUp();
+        MouseZoon* zone = OpenKitchen({"Cake+3+5"}, 30);
+        ASSERT_NE(zone, nullptr);
+        ASSERT_TRUE(zone->AimIKSet);
+        eng::Transform* head = zone->AimIKSet->solver.bones.back().transform.get();
+        ASSERT_NE(head, nullptr);
+        const glm::vec2 from = Screen(Food(zone, 0)->transform()->position());
+        const glm::vec2 end = Screen(zone->transform()->position());
+        eng::ScriptedInput::PointerDown(from);
+        engine->Step();
+        for (int i = 1; i <= 8; ++i) {
+            eng::ScriptedInput::PointerMove(from + (end - from) * (static_cast<float>(i) / 8));
+            engine->Step();
+        }
+        eng::ScriptedInput::PointerUp(end);
+        float lowest = 1;
+        for (int i = 0; i < 240; ++i) {
+            engine->Step();
+            lowest = std::min(lowest, (head->rotation() * glm::vec3(0, 1, 0)).y);
+        }
+        EXPECT_GT(lowest, 0.7f) << "the head never tips over";
+        EXPECT_GT(Hunger(), 30.0f) << "the food was eaten";
+    }
+}
 }  // namespace
