@@ -592,6 +592,7 @@ void BuildLevelDisplays(bubble::BubbleManager* board, bubble::MainLayerManager* 
     pet->particle = "Chick/particle";
     pet->path = {{-205, -300, 0}, {-195, -315, 0}};
     pet->giveEvery = 12.0f;
+    pet->board = board;
     pet->giveLook = WorldBox("Peck", {-195, -288, 0}, {40, 16}, {1, 1, 1, 0.9f}, "peck!", chick->transform(), 3);
     pet->giveLook->SetActive(false);
     (void)menu;
