@@ -7,7 +7,10 @@
 //
 // Placeholder art: flat squares; a connected pair's dots turn darker and its
 // cells take the pair's tint.
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -23,6 +26,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/scenes/scenes.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/texture2d.h"
 #include "engine/ui/ui_progress_bar.h"
 #include "game/minigames/puzzle/drawline/audio_sources.h"
 #include "game/minigames/puzzle/drawline/black_area.h"
@@ -89,11 +93,28 @@ GameObject* BuildCell() {
     return cell;
 }
 
+// Across its width a line is shaded like a tube: bright in the middle,
+// darker at the edges; the pair colour tints it.
+eng::TexturePtr LineTexture() {
+    static const eng::TexturePtr texture = [] {
+        constexpr float kShade[] = {0.62f, 0.78f, 0.92f, 1.0f, 1.0f, 0.92f, 0.78f, 0.62f};
+        std::vector<std::uint8_t> px;
+        for (const float shade : kShade) {
+            const auto v = static_cast<std::uint8_t>(shade * 255.0f);
+            px.insert(px.end(), {v, v, v, 255});
+        }
+        return eng::Texture2D::Create(1, static_cast<int>(std::size(kShade)), px);
+    }();
+    return texture;
+}
+
 GameObject* BuildLine() {
-    GameObject* line = GameObject::Create("Line");
-    line->tag = GameDrawLine::Line::kTag;
-    line->AddComponent<GameDrawLine::Line>()->segmentTemplate = kPieceTemplate;
-    return line;
+    GameObject* go = GameObject::Create("Line");
+    go->tag = GameDrawLine::Line::kTag;
+    auto* line = go->AddComponent<GameDrawLine::Line>();
+    line->segmentTemplate = kPieceTemplate;
+    line->lineTexture = LineTexture();
+    return go;
 }
 
 GameObject* BuildLinePiece() {

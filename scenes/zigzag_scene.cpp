@@ -8,6 +8,8 @@
 // Placeholder art: boxes, cylinders and spheres; the ground is a scrolling
 // checker; the sounds are generated tones.
 #include <array>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -210,6 +212,62 @@ GameObject* Card(GameObject* root, const std::string& name, const std::string& t
     return panel;
 }
 
+struct Van {
+    const char* name;
+    Color body;
+    int cost;
+    const char* unlockKey;
+    int lockState;
+};
+constexpr Van kVans[] = {
+    {"Orange van", kVan, 0, "Van0Unlock", 1},
+    {"Blue van", {0.25f, 0.50f, 0.90f}, 10000, "Van1Unlock", 0},
+};
+
+// The van shop, paid with this game's own money; `clicked` plays the click.
+GameObject* BuildShop(GameObject* root, const std::function<void()>& clicked) {
+    constexpr int kDepth = 50;
+    constexpr Color kDark{0.1f, 0.1f, 0.1f, 1.0f};
+    GameObject* panel = Card(root, "ShopCanvas", "Vans", {440, 560}, kDepth);
+    // Opaque: the start panel stays open beneath it.
+    panel->transform()->Find("Card")->gameObject()->GetComponent<eng::UISprite>()->color.a = 1.0f;
+    auto* shop = panel->AddComponent<ZZ::ZIRShop>();
+    shop->moneyLeft = 10000;  // a starting purse: nothing else in the game pays into it
+    shop->coinsText = Label(panel, "Money", "0", {300, 40}, {0, 185}, 26, kDepth + 2)->gameObject();
+    Label(panel, "MoneyCaption", "your money", {300, 24}, {0, 157}, 16, kDepth + 2);
+    const eng::Ptr<ZZ::ZIRShop> shopPtr = shop;
+    for (int i = 0; i < static_cast<int>(std::size(kVans)); ++i) {
+        const Van& v = kVans[i];
+        eng::UIButton* button = RetainedButton(panel, std::string("Item") + std::to_string(i), "", {160, 190},
+                                               {-90.0f + 180.0f * i, 30}, Color::white,
+                                               eng::EventDelegate([shopPtr, i, clicked] {
+                                                   clicked();
+                                                   if (shopPtr) shopPtr->BuyItem(i);
+                                               }),
+                                               kDepth + 2);
+        GameObject* face = button->gameObject();
+        Sprite(face, "Swatch", {100, 60}, {0, 40}, v.body, kDepth + 3);
+        Label(face, "Name", v.name, {150, 30}, {0, -20}, 20, kDepth + 3)->color = kDark;
+        Label(face, "TextPrice", "", {150, 30}, {0, -60}, 20, kDepth + 3)->color = {0.6f, 0.3f, 0.0f, 1};
+        ZZ::Types::ShopItem item;
+        item.itemButton = face;
+        item.costToUnlock = v.cost;
+        item.playerPrefsName = v.unlockKey;
+        item.lockState = v.lockState;
+        shop->shopItems.push_back(item);
+    }
+    Label(panel, "Help", "Tap a locked van to buy it,\nan unlocked one to choose it.", {400, 60}, {0, -110}, 18,
+          kDepth + 2);
+    RetainedButton(panel, "DoneButton", "Done", {200, 60}, {0, -210}, kPlayColor,
+                   eng::EventDelegate([p = eng::Ptr<GameObject>(panel), clicked] {
+                       clicked();
+                       if (p) p->SetActive(false);
+                   }),
+                   kDepth + 2);
+    panel->SetActive(false);
+    return panel;
+}
+
 void BuildZigzagScene() {
     GameObject* holder = GameObject::Create("CameraHolder");
     holder->transform()->SetPosition({0, 0, 0});
@@ -228,6 +286,7 @@ void BuildZigzagScene() {
     music->SetClip(eng::AudioClips::Load("zigzag/music"));
     music->SetLoop(true);
     auto* game = controllerGo->AddComponent<ZIRGameController>();
+    controllerGo->AddComponent<ZZ::ZIRLoadLevel>();
     game->cameraObject = holder;
     game->groundObject = ground;
     game->mainMenuLevelName = "Games";
@@ -287,12 +346,35 @@ void BuildZigzagScene() {
     RetainedButton(hud, "ExitButton", "Exit", {110, 50}, {175, 370}, kExitColor, eng::EventDelegate(gm, "ButtonIsExitGame"), 5);
     game->gameCanvas = hud;
 
-    GameObject* start = Card(root, "PauseCanvas", "Zigzag", {400, 420}, 10);
-    Label(start, "Hint", "Tap anywhere to turn.\nStay on the road, pick up gems!", {380, 80}, {0, 100}, 20, 12);
-    GameObject* prompt = Label(start, "Prompt", "TAP TO START", {300, 40}, {0, 40}, 22, 12)->gameObject();
+    // Button clicks of the panels.
+    auto* clicks = root->AddComponent<ZZ::ZIRPlaySound>();
+    clicks->audioList = {eng::AudioClips::Load("zigzag/click")};
+    clicks->playOnStart = false;
+    const eng::Ptr<ZZ::ZIRPlaySound> click = clicks;
+    auto clicked = [click] {
+        if (click) click->PlaySound();
+    };
+
+    GameObject* start = Card(root, "PauseCanvas", "Zigzag", {400, 500}, 10);
+    Label(start, "Hint", "Tap anywhere to turn.\nStay on the road, pick up gems!", {380, 80}, {0, 150}, 20, 12);
+    GameObject* prompt = Label(start, "Prompt", "TAP TO START", {300, 40}, {0, 92}, 22, 12)->gameObject();
     prompt->AddComponent<ZZ::ZIRTextByPlatform>();
-    RetainedButton(start, "PlayButton", "Play", {220, 64}, {0, -30}, kPlayColor, eng::EventDelegate(gm, "Unpause"), 12);
-    RetainedButton(start, "HomeButton", "Back to games", {220, 56}, {0, -110}, kExitColor,
+    RetainedButton(start, "PlayButton", "Play", {220, 64}, {0, 30}, kPlayColor, eng::EventDelegate(gm, "Unpause"), 12);
+    GameObject* shopPanel = BuildShop(root, clicked);
+    RetainedButton(start, "ShopButton", "Vans", {220, 56}, {0, -42}, kButtonColor,
+                   eng::EventDelegate([shop = eng::Ptr<GameObject>(shopPanel), clicked] {
+                       clicked();
+                       if (shop) shop->SetActive(true);
+                   }),
+                   12);
+    eng::UIButton* toggle =
+        RetainedButton(start, "SoundButton", "Music on/off", {220, 50}, {0, -105}, kButtonColor, {}, 12);
+    auto* sound = toggle->gameObject()->AddComponent<ZZ::ZIRToggleSound>();
+    sound->soundObject = controllerGo;
+    eng::EventDelegate::Set(toggle->onClick, eng::EventDelegate([s = eng::Ptr<ZZ::ZIRToggleSound>(sound)] {
+                                if (s) s->ToggleSound();
+                            }));
+    RetainedButton(start, "HomeButton", "Back to games", {220, 56}, {0, -172}, kExitColor,
                    eng::EventDelegate(gm, "BackTOSelectGameScene"), 12);
     game->pauseCanvas = start;
 

@@ -1,5 +1,6 @@
 #include "engine/render/line_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/log/log.h"
@@ -46,9 +47,46 @@ Bounds LineRenderer::bounds() const {
     return b;
 }
 
+// A textured line: each segment a quad across the view, the texture
+// stretched once along the whole line (its columns), its rows across the width.
+void LineRenderer::CollectTextured(render_internal::DrawList& list, const Material& material) {
+    const int n = positionCount();
+    const auto& view = list.view;
+    const render_internal::Fog fog = render_internal::Fog::Current(view);
+    const TexturePtr& tex = material.mainTexture;
+    const float texWidth = static_cast<float>(tex->width());
+    // The camera's axis in the world: the width runs across it and the segment.
+    const glm::vec3 axis(view.view[0][2], view.view[1][2], view.view[2][2]);
+    const int segments = loop ? n : n - 1;
+    for (int s = 0; s < segments; ++s) {
+        const int i = s, j = (s + 1) % n;
+        const float ti = float(i) / float(n - 1), tj = loop && j == 0 ? 1.0f : float(j) / float(n - 1);
+        const glm::vec3 a = ToWorld(positions_[i]), b = ToWorld(positions_[j]);
+        const glm::vec3 across = glm::cross(axis, b - a);
+        const float len = glm::length(across);
+        if (!(len > 1e-6f) || !std::isfinite(len)) continue;
+        const glm::vec3 perp = across / len;
+        const float ha = std::abs((startWidth + (endWidth - startWidth) * ti) * widthMultiplier) * 0.5f;
+        const float hb = std::abs((startWidth + (endWidth - startWidth) * tj) * widthMultiplier) * 0.5f;
+        const glm::vec3 corners[4] = {a - perp * ha, b - perp * hb, b + perp * hb, a + perp * ha};
+        const int x0 = static_cast<int>(std::lround(ti * texWidth));
+        const int x1 = static_cast<int>(std::lround(tj * texWidth));
+        const RectI region{std::min(x0, tex->width() - 1), 0, std::max(1, x1 - x0), tex->height()};
+        const glm::vec3 middle = (a + b) * 0.5f;
+        const Color along = Color::LerpUnclamped(startColor, endColor, (ti + tj) * 0.5f);
+        const Color tint = fog.Apply(along * material.color, middle);
+        list.Quad(corners, tex, region, tint, false, false, false);
+    }
+}
+
 void LineRenderer::Collect(render_internal::DrawList& list) {
     const int n = positionCount();
     if (n < 2) return;
+    const TexturePtr texture = sharedMaterial() ? sharedMaterial()->mainTexture : nullptr;
+    if (texture && texture->width() > 0 && texture->height() > 0) {
+        CollectTextured(list, *sharedMaterial());
+        return;
+    }
     const Color mat = sharedMaterial() ? sharedMaterial()->color : Color::white;
     const auto& view = list.view;
     const render_internal::Fog fog = render_internal::Fog::Current(view);

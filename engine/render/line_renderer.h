@@ -1,5 +1,6 @@
 // A polyline of world (or local) points drawn as a strip whose width and
-// colour run from the start values to the end values.
+// colour run from the start values to the end values. With a material that
+// has a main texture, the texture is stretched once along the line.
 #pragma once
 
 #include <span>
@@ -41,6 +42,7 @@ public:
 
 private:
     glm::vec3 ToWorld(const glm::vec3& p) const;
+    void CollectTextured(render_internal::DrawList& list, const Material& material);
     std::vector<glm::vec3> positions_;
 };
 

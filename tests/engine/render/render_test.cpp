@@ -9,6 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas2d.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
@@ -191,6 +192,36 @@ TEST_F(RenderTest, NearerQuadCoversFartherOneAndBackFacesAreCulled) {
         Destroy(cam->gameObject());
         Destroy(near->gameObject());
         Destroy(far->gameObject());
+        engine->Step();
+    }
+}
+
+TEST_F(RenderTest, ATexturedLineStretchesItsTextureAlongTheLineTintedByTheMaterial) {
+    for (bool ortho : {true, false}) {
+        SCOPED_TRACE(ortho ? "orthographic" : "perspective");
+        Camera* cam = MakeCamera(ortho);
+        GameObject* go = GameObject::Create("Line");
+        auto* line = go->AddComponent<LineRenderer>();
+        const glm::vec3 ends[2] = {{-2, 0, 0}, {2, 0, 0}};
+        line->SetPositions(ends);
+        line->SetWidth(1, 1);
+        const std::uint8_t redGreen[] = {255, 0, 0, 255, 0, 255, 0, 255};
+        MaterialPtr material = Material::Create(Color(1, 0.5f, 1, 1));
+        material->shader = "Sprites/Default";
+        material->mainTexture = Texture2D::Create(2, 1, redGreen);
+        line->SetSharedMaterial(material);
+        engine->Step();
+        Canvas2D& c = Render();
+        auto at = [&](glm::vec3 world) {
+            const glm::vec3 p = cam->WorldToScreenPoint(world);
+            return glm::ivec2(static_cast<int>(p.x), c.Height() - static_cast<int>(p.y));
+        };
+        const glm::ivec2 left = at({-1, 0, 0}), right = at({1, 0, 0}), above = at({1, 0.8f, 0});
+        ExpectColor(c, left.x, left.y, {255, 0, 0, 255});
+        ExpectColor(c, right.x, right.y, {0, 128, 0, 255});
+        ExpectColor(c, above.x, above.y, {0, 0, 255, 255});
+        Destroy(cam->gameObject());
+        Destroy(go);
         engine->Step();
     }
 }

@@ -32,7 +32,7 @@ void CharacterShop::UpdateItems() {
         item.lockState = eng::Prefs::GetInt(item.playerPrefsName, item.lockState);
         eng::GameObject* button = item.itemButton.get();
         if (!button) continue;
-        auto* image = button->GetComponent<eng::Image>();
+        eng::Widget* image = ButtonFace(button);
         if (image) image->color = unselectedColor;
         eng::Transform* price = button->transform()->Find("TextPrice");
         if (item.lockState <= 0) {

@@ -5,6 +5,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
 
 namespace RoadCrossing {
 
@@ -20,6 +21,12 @@ void PlayRandomOnTag(const std::string& tag, const std::vector<Clip>& clips) {
 
 void SetShown(const eng::Ptr<eng::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
+}
+
+eng::Widget* ButtonFace(eng::GameObject* button) {
+    if (!button) return nullptr;
+    if (auto* image = button->GetComponent<eng::Image>()) return image;
+    return button->GetComponent<eng::UISprite>();
 }
 
 void SetText(eng::GameObject* labelObject, const std::string& text) {

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ptr.h"
 #include "engine/time/random.h"
+#include "engine/ui/widget.h"
 #include "game/services/ads/mobile_ads_manager.h"
 
 namespace RoadCrossing {
@@ -25,6 +26,9 @@ void PlayOnTag(const std::string& tag, const Clip& clip);
 void PlayRandomOnTag(const std::string& tag, const std::vector<Clip>& clips);
 
 void SetShown(const eng::Ptr<eng::GameObject>& go, bool shown);
+// The picture a button shows on its own object: a canvas image or a
+// retained-mode sprite; null without one.
+eng::Widget* ButtonFace(eng::GameObject* button);
 // The text of a label object (a canvas text, a retained-mode label or a
 // text mesh, on it or below it), or of a child of `parent` by path.
 void SetChildText(eng::GameObject* parent, const std::string& path, const std::string& text);

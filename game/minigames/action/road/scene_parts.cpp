@@ -117,7 +117,7 @@ void RCGToggleSound::OnCreate() {
 
 void RCGToggleSound::SetSound() {
     eng::Prefs::SetFloat(playerPref, currentState);
-    if (auto* image = GetComponent<eng::Image>()) image->color.a = currentState == 1.0f ? 1.0f : 0.5f;
+    if (eng::Widget* image = ButtonFace(gameObject())) image->color.a = currentState == 1.0f ? 1.0f : 0.5f;
     if (auto* source = soundObject ? soundObject->GetComponent<eng::AudioSource>() : nullptr)
         source->SetVolume(currentState);
 }

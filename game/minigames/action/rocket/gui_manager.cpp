@@ -7,6 +7,7 @@
 #include "engine/services/url_opener.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "game/build_settings.h"
 #include "game/core/state/player_prefs_key.h"
 #include "game/minigames/action/rocket/economy.h"
 #include "game/minigames/action/rocket/flight.h"
@@ -222,15 +223,26 @@ void ButtonLoadScene::Restart() {
     exit_.Reload();
 }
 
+AdsShow::AdsShow() : gameId(BuildSettings::Current().Ads.VideoGameId) {}
+
+void AdsShow::OnStart() {
+    eng::VideoAdsService* video = eng::AdsServices::Video();
+    if (!video) {
+        eng::Log::Info(kNoVideoLog);
+        return;
+    }
+    if (!video->IsInitialized()) video->Initialize(gameId);
+}
+
 void AdsShow::OnShowAds() {
     MobileAdsManager* ads = MobileAdsManager::Instance.get();
     if (!ads || waiting_) return;
     if (ads->IsRewardedVideoReady()) {
         if (eng::VideoAdsService* video = eng::AdsServices::Video()) {
             waiting_ = true;
-            video->Show(eng::kRewardedVideoPlacement, eng::WhileAlive(*this, [this](eng::ShowResult r) {
+            video->Show(eng::kRewardedVideoPlacement, eng::WhileAlive(*this, [this](eng::ShowResult) {
                             waiting_ = false;
-                            if (r == eng::ShowResult::Finished) Continue();
+                            Continue();
                         }));
         }
     } else if (ads->IsRewardedAdReady()) {
@@ -242,10 +254,9 @@ void AdsShow::OnShowAds() {
 
 void AdsShow::RewardAdCall() {
     waiting_ = false;
-    MobileAdsManager* ads = MobileAdsManager::Instance.get();
-    if (!ads) return;
-    ads->RewardAdClosed.Remove(this, &AdsShow::RewardAdCall);
-    if (ads->IsRewardFinished) Continue();
+    if (MobileAdsManager* ads = MobileAdsManager::Instance.get())
+        ads->RewardAdClosed.Remove(this, &AdsShow::RewardAdCall);
+    Continue();
 }
 
 void AdsShow::Continue() {

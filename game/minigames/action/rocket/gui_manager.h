@@ -118,14 +118,21 @@ private:
     MiniGameExit exit_;
 };
 
-// The continue offer: a finished rewarded ad continues the round; a skipped
-// or failed one leaves the offer open until the player refuses it. A refusal
-// before the offer takes presses was meant for the rocket and is ignored.
+// The continue offer: once the rewarded video or ad it shows is over, however
+// it ended (finished, skipped, failed, closed early), the round continues. A
+// refusal before the offer takes presses was meant for the rocket and is
+// ignored.
 class AdsShow : public eng::Component {
     PG_COMPONENT(AdsShow, eng::Component)
 public:
     static constexpr float kRefuseAfterSeconds = UIScreenDisplay::kSettleSeconds;
+    static constexpr const char* kNoVideoLog = "Platform not supported";
 
+    std::string gameId;  // of the video ads service; the build's by default
+
+    AdsShow();
+    // Readies the video ads service, where the platform has one.
+    void OnStart() override;
     void OnShowAds();
     void OnCancelAds();
 

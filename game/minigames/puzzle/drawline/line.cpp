@@ -22,6 +22,7 @@ void Line::SetColor(const eng::Color& c) {
     if (!lineMaterial) {
         lineMaterial = eng::Material::Create(eng::Color::white, "Line");
         lineMaterial->shader = "Sprites/Default";
+        lineMaterial->mainTexture = lineTexture;
     }
     lineMaterial->color = c;
 }

@@ -23,6 +23,7 @@ public:
 
     float lineWidth = 0.1f;
     eng::MaterialPtr lineMaterial;  // made on first colouring when absent
+    eng::TexturePtr lineTexture;    // the main texture of a made material
     std::vector<glm::vec3> points;  // cell centres of the path
     std::vector<eng::Ptr<eng::LineRenderer>> linePieces;
     int numberOfPoints = 0;

@@ -44,6 +44,8 @@ void ScoreManager::OnUpdate() {
 }
 
 void GameManager::OnStart() {
+    // The scene before may have paced the window slower.
+    eng::Time::SetTargetFrameRate(kFrameRate);
     clock.state = State::START;
     clock.timer = 0.0f;
     time = 0.0f;

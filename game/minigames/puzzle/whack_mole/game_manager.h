@@ -35,6 +35,8 @@ public:
     static constexpr const char* kExitScene = "Games";
     static constexpr const char* kStartTrigger = "StartTrigger";
     static constexpr const char* kGameOverTrigger = "GameOverTrigger";
+    // The moles move a fixed step a frame, so their speed is this rate's.
+    static constexpr int kFrameRate = 60;
 
     // The fraction of the round played, read by the waves.
     static float time;

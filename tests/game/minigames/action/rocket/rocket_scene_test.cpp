@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/camera.h"
@@ -159,21 +160,20 @@ TEST_F(RocketSceneTest, ACrashOffersAContinueAndACollisionElsewhereChangesNothin
     EXPECT_EQ(State(), "ADS_SHOW");
 }
 
-TEST_F(RocketSceneTest, OnlyAFinishedAdContinuesAndTheOfferStaysOpenOtherwise) {
+TEST_F(RocketSceneTest, TheContinueFollowsAnyEndOfTheVideoOrTheRewardedAd) {
     struct Case {
         const char* name;
         bool video;
         eng::ShowResult videoResult;
         eng::RewardedShowOutcome rewarded;
-        bool continues;
     };
     using R = eng::ShowResult;
     using O = eng::RewardedShowOutcome;
-    for (const Case& c : {Case{"finished video", true, R::Finished, O::ClosedWithReward, true},
-                          Case{"skipped video", true, R::Skipped, O::ClosedWithReward, false},
-                          Case{"failed video", true, R::Failed, O::ClosedWithReward, false},
-                          Case{"rewarded ad watched", false, R::Finished, O::ClosedWithReward, true},
-                          Case{"rewarded ad closed early", false, R::Finished, O::ClosedWithoutReward, false}}) {
+    for (const Case& c : {Case{"finished video", true, R::Finished, O::ClosedWithReward},
+                          Case{"skipped video", true, R::Skipped, O::ClosedWithReward},
+                          Case{"failed video", true, R::Failed, O::ClosedWithReward},
+                          Case{"rewarded ad watched", false, R::Finished, O::ClosedWithReward},
+                          Case{"rewarded ad closed early", false, R::Finished, O::ClosedWithoutReward}}) {
         SCOPED_TRACE(c.name);
         RestartEngine(false);
         InstallAds();
@@ -186,15 +186,41 @@ TEST_F(RocketSceneTest, OnlyAFinishedAdContinuesAndTheOfferStaysOpenOtherwise) {
         Open();
         Launch();
         RunOutOfGas();
+        const int coins = PlayerPrefsKey::GetGameCoins();
         eng::FindObjectOfType<AdsShow>()->OnShowAds();
         Settle(6);
-        EXPECT_EQ(State(), c.continues ? "PLAYING" : "ADS_SHOW");
-        EXPECT_EQ(Shown(gui->adsPanel), !c.continues);
-        if (!c.continues) {
-            engine->RunSeconds(AdsShow::kRefuseAfterSeconds);
-            eng::FindObjectOfType<AdsShow>()->OnCancelAds();
-            EXPECT_EQ(State(), "GAME_OVER_KILL") << "refusing ends the round";
-        }
+        EXPECT_EQ(State(), "PLAYING");
+        EXPECT_FALSE(Shown(gui->adsPanel));
+        EXPECT_FLOAT_EQ(ship->currentGas, ship->totalGas);
+        EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins) << "a continue pays nothing";
+    }
+}
+
+TEST_F(RocketSceneTest, TheOfferReadiesTheVideoServiceOrSaysThePlatformHasNone) {
+    {
+        SCOPED_TRACE("with a video service");
+        InstallAds();
+        ASSERT_FALSE(ads->IsInitialized());
+        Open();
+        EXPECT_TRUE(ads->IsInitialized());
+        EXPECT_EQ(ads->Stats().lastVideoGameId, eng::FindObjectOfType<AdsShow>()->gameId);
+        EXPECT_FALSE(eng::FindObjectOfType<AdsShow>()->gameId.empty());
+    }
+    {
+        SCOPED_TRACE("without one");
+        RestartEngine(false);
+        InstallAds();
+        eng::AdsServices::Set(ads.get(), nullptr);
+        ReadyAds();
+        eng::LogCapture log;
+        Open();
+        EXPECT_EQ(log.Count(AdsShow::kNoVideoLog), 1);
+        // The rewarded ad still continues the round.
+        Launch();
+        RunOutOfGas();
+        eng::FindObjectOfType<AdsShow>()->OnShowAds();
+        Settle(6);
+        EXPECT_EQ(State(), "PLAYING");
     }
 }
 

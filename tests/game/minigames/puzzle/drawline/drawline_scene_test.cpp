@@ -154,6 +154,22 @@ TEST_F(DrawLineSceneTest, BoardOfTheFirstMissionLevel) {
     EXPECT_EQ(manager->currentlevel->text, "Level 1");
 }
 
+TEST_F(DrawLineSceneTest, EachLineIsDrawnWithTheLineTextureInItsPairColour) {
+    StartWith(RowEnds());
+    Drag({10, 11, 12}, false);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const Line* line = LineOf(k);
+        ASSERT_TRUE(line->lineTexture);
+        ASSERT_TRUE(line->lineMaterial);
+        EXPECT_EQ(line->lineMaterial->shader, "Sprites/Default");
+        EXPECT_EQ(line->lineMaterial->mainTexture, line->lineTexture);
+        EXPECT_EQ(line->lineMaterial->color, manager->color_cell[static_cast<std::size_t>(k)]);
+    }
+    ASSERT_EQ(LineOf(1)->linePieces.size(), 2u);
+    for (const auto& piece : LineOf(1)->linePieces) EXPECT_EQ(piece->sharedMaterial(), LineOf(1)->lineMaterial);
+}
+
 // The drawing rules, one gesture each on the row-ends board.
 TEST_F(DrawLineSceneTest, DrawingGestures) {
     struct Case {

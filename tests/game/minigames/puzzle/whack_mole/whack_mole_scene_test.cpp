@@ -86,6 +86,16 @@ TEST_F(WhackMoleSceneTest, TheFirstTapStartsTheRoundAndHitsNothing) {
     EXPECT_GT(Risen(), 0);
 }
 
+TEST_F(WhackMoleSceneTest, TheScenePacesTheWindowAtSixtyAndTheHomeTakesItsThirtyBack) {
+    eng::Time::SetTargetFrameRate(30);  // as the start screen and the home leave it
+    Open();
+    EXPECT_EQ(eng::Time::targetFrameRate(), GameManager::kFrameRate);
+    game->Exit();
+    eng::SceneManager::LoadScene("GameScene");
+    ASSERT_TRUE(RunUntilScene("GameScene"));
+    EXPECT_EQ(eng::Time::targetFrameRate(), 30);
+}
+
 TEST_F(WhackMoleSceneTest, HitsScoreWhileAMoleRisesWaitsOrFalls) {
     Open();
     Begin();
