@@ -53,6 +53,17 @@ inline Box Changed(const Frame& a, const Frame& b) {
     return box;
 }
 
+// How many pixels inside the box differ between two frames of one size.
+inline int ChangedIn(const Frame& a, const Frame& b, const Box& box) {
+    int n = 0;
+    for (int y = std::max(box.y0, 0); y <= std::min(box.y1, a.height - 1); ++y)
+        for (int x = std::max(box.x0, 0); x <= std::min(box.x1, a.width - 1); ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * a.width + x) * 4;
+            n += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2];
+        }
+    return n;
+}
+
 // The screen box of what the objects draw: the change when they are hidden.
 inline Box Drawn(const std::vector<eng::GameObject*>& objects) {
     const Frame with = Render();
