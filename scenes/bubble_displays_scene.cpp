@@ -53,6 +53,17 @@ eng::GameObject* WorldBox(const std::string& name, glm::vec3 at, glm::vec2 size,
     return go;
 }
 
+eng::GameObject* WorldShape(eng::Transform* parent, const std::string& name, glm::vec2 local, glm::vec2 size,
+                            glm::vec4 colour, int order, float round) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition({local, 0.0f});
+    auto* r = go->AddComponent<eng::SpriteRenderer>();
+    r->sprite = eng::Sprite::Placeholder(name, colour, {}, round);
+    r->size = size;
+    r->sortingOrder = order;
+    return go;
+}
+
 namespace {
 
 constexpr Color kStar{1.0f, 0.84f, 0.20f, 1.0f};
@@ -568,12 +579,22 @@ void BuildLevelDisplays(bubble::BubbleManager* board, bubble::MainLayerManager* 
     zoneBox->SetIsTrigger(true);
 
     // Catchers below the board and the catch zone above them.
-    for (float x : {-195.0f, 195.0f}) {
-        auto* pot = Catcher<bubble::Pot>(board, x < 0 ? "pen1" : "pen5", "pot +100", x, -250, 90, 100);
+    // The pots keep clear of the window's edges; each shows the points it gives.
+    for (float x : {-185.0f, 185.0f}) {
+        auto* pot = Catcher<bubble::Pot>(board, x < 0 ? "pen1" : "pen5", "+100", x, -250, 80, 100);
         pot->ScorePopPerfab = "Effects/ScorePop";
         pot->ballFallEffect = "Effects/ballFallEffect";
     }
-    for (float x : {-112.0f, 112.0f}) Catcher<bubble::TrigerPen>(board, x < 0 ? "trigPen1" : "trigPen5", "pen", x, -255, 60, 100);
+    // The pens are little fences: posts on a rail.
+    for (float x : {-112.0f, 112.0f}) {
+        auto* pen = Catcher<bubble::TrigerPen>(board, x < 0 ? "trigPen1" : "trigPen5", {}, x, -255, 60, 100);
+        eng::Transform* fence = pen->transform();
+        pen->GetComponent<eng::SpriteRenderer>()->sprite->color = {0.30f, 0.22f, 0.14f, 1};
+        WorldShape(fence, "Rail", {0, 4}, {56, 6}, {0.85f, 0.65f, 0.40f, 1}, 1, 0.0f);
+        for (int i = 0; i < 4; ++i)
+            WorldShape(fence, "Post" + std::to_string(i), {-21.0f + 14.0f * static_cast<float>(i), 0}, {7, 34},
+                       {0.85f, 0.65f, 0.40f, 1}, 2, 0.3f);
+    }
     GameObject* catchZone = GameObject::Create("monsterCollider");
     catchZone->transform()->SetPosition({0, -200, 0});
     auto* catchBox = catchZone->AddComponent<eng::BoxCollider2D>();
@@ -592,6 +613,7 @@ void BuildLevelDisplays(bubble::BubbleManager* board, bubble::MainLayerManager* 
     pet->particle = "Chick/particle";
     pet->path = {{-205, -300, 0}, {-195, -315, 0}};
     pet->giveEvery = 12.0f;
+    pet->board = board;
     pet->giveLook = WorldBox("Peck", {-195, -288, 0}, {40, 16}, {1, 1, 1, 0.9f}, "peck!", chick->transform(), 3);
     pet->giveLook->SetActive(false);
     (void)menu;

@@ -99,9 +99,13 @@ void BuildRewardPieces(BubbleManager* board) {
     bee->transform()->SetPosition({-170, -150, -3});
     bee->transform()->SetLocalScale({95, 95, 0});
     // The body sits at the flier's own place (its scale has no depth).
-    WorldBox("shenti", {}, {0.42f, 0.3f}, {1.0f, 0.85f, 0.20f, 1}, "bee", bee->transform(), 0)
-        ->transform()
-        ->SetLocalPosition({});
+    // A striped body under two wings, its eye to the front.
+    GameObject* beeBody = WorldShape(bee->transform(), "shenti", {}, {0.42f, 0.3f}, {1.0f, 0.85f, 0.20f, 1}, 1);
+    for (float x : {-0.06f, 0.06f})
+        WorldShape(beeBody->transform(), "Stripe", {x, 0}, {0.05f, 0.28f}, {0.15f, 0.12f, 0.10f, 1}, 2, 0.0f);
+    for (float x : {-0.06f, 0.06f})
+        WorldShape(beeBody->transform(), "Wing", {x, 0.2f}, {0.16f, 0.16f}, {0.92f, 0.96f, 1.0f, 0.85f}, 0);
+    WorldShape(beeBody->transform(), "Eye", {0.14f, 0.04f}, {0.06f, 0.06f}, {0.1f, 0.1f, 0.1f, 1}, 3);
     auto* bees = bee->AddComponent<bubble::TheBeesPath>();
     bees->path_one = {{-120, -110, -3}, {-40, -170, -3}, {40, -120, -3}};
     bees->path_two = {{120, -160, -3}, {170, -110, -3}};
@@ -112,9 +116,16 @@ void BuildRewardPieces(BubbleManager* board) {
     GameObject* owl = GameObject::Create("Owl");
     owl->transform()->SetPosition({180, -200, -3});
     owl->transform()->SetLocalScale({35, 35, 0});
-    WorldBox("shenti", {}, {1.3f, 1.3f}, {0.65f, 0.50f, 0.35f, 1}, "owl", owl->transform(), 0)
-        ->transform()
-        ->SetLocalPosition({});
+    // A round brown body with a pale belly, ear tufts, two big eyes and a beak.
+    GameObject* owlBody = WorldShape(owl->transform(), "shenti", {}, {1.1f, 1.3f}, {0.55f, 0.40f, 0.27f, 1}, 1);
+    eng::Transform* ob = owlBody->transform();
+    WorldShape(ob, "Belly", {0, -0.3f}, {0.7f, 0.6f}, {0.85f, 0.75f, 0.58f, 1}, 2);
+    for (float x : {-0.38f, 0.38f}) {
+        WorldShape(ob, "Tuft", {x, 0.62f}, {0.22f, 0.3f}, {0.55f, 0.40f, 0.27f, 1}, 0, 0.2f);
+        WorldShape(ob, "Eye", {x * 0.7f, 0.22f}, {0.42f, 0.42f}, {1, 1, 1, 1}, 2);
+        WorldShape(ob, "Pupil", {x * 0.7f, 0.22f}, {0.18f, 0.18f}, {0.1f, 0.08f, 0.05f, 1}, 3);
+    }
+    WorldShape(ob, "Beak", {0, 0.0f}, {0.16f, 0.2f}, {0.95f, 0.60f, 0.15f, 1}, 3, 0.2f);
     auto* owls = owl->AddComponent<bubble::TheowlPath>();
     owls->path_one = {{120, -130, -3}, {30, -190, -3}, {-60, -140, -3}};
     owls->path_two = {{-120, -190, -3}};

@@ -20,6 +20,11 @@ namespace bubble_scene {
 eng::GameObject* WorldBox(const std::string& name, glm::vec3 at, glm::vec2 size, glm::vec4 colour,
                           const std::string& text = {}, eng::Transform* parent = nullptr, int order = 0);
 
+// A plain coloured part of a placeholder picture at `local` in `parent`;
+// `round` is the corners' share of the shorter side (0.5 makes an oval).
+eng::GameObject* WorldShape(eng::Transform* parent, const std::string& name, glm::vec2 local, glm::vec2 size,
+                            glm::vec4 colour, int order, float round = 0.5f);
+
 // The level displays on the HUD root and in the world, installed as the
 // board's displays; the catchers' colliders go into the board's list.
 void BuildLevelDisplays(bubble::BubbleManager* board, bubble::MainLayerManager* menu, eng::GameObject* hud);

@@ -240,7 +240,17 @@ void BuildBubbleShooterScene() {
     board->bullbegin = holder;
     board->bull_path = path;
     WorldBox("NextCaption", kHolder + glm::vec3(0, -38, 1), {60, 20}, {0, 0, 0, 0}, "next");
-    GameObject* shooter = WorldBox("Plane_animation", {120, -340, 0}, {80, 90}, {0.95f, 0.75f, 0.45f, 1}, "shooter");
+    // The shooter character: a little figure with a round head and raised arms.
+    GameObject* shooter = WorldBox("Plane_animation", {120, -340, 0}, {80, 90}, {0, 0, 0, 0});
+    {
+        eng::Transform* t = shooter->transform();
+        const glm::vec4 skin{0.98f, 0.80f, 0.60f, 1}, shirt{0.30f, 0.55f, 0.90f, 1};
+        bubble_scene::WorldShape(t, "Body", {0, -20}, {46, 48}, shirt, 1, 0.35f);
+        bubble_scene::WorldShape(t, "Head", {0, 22}, {40, 40}, skin, 2);
+        for (float x : {-8.0f, 8.0f}) bubble_scene::WorldShape(t, "Eye", {x, 25}, {7, 7}, {0.1f, 0.1f, 0.15f, 1}, 3);
+        bubble_scene::WorldShape(t, "Mouth", {0, 13}, {14, 4}, {0.75f, 0.30f, 0.30f, 1}, 3);
+        for (float x : {-30.0f, 30.0f}) bubble_scene::WorldShape(t, "Arm", {x, -6}, {12, 34}, shirt, 0, 0.5f);
+    }
     auto* character = shooter->AddComponent<bubble::Sprite_Animation>();
     character->clip_left = clip("clip_left");
     character->clip_middle = clip("clip_middle");
@@ -289,17 +299,18 @@ void BuildBubbleShooterScene() {
     RetainedButton(hud, "ButtonPause", "Pause", {80, 44}, {190, 395}, kNeutral, eng::EventDelegate(menu, "gamepause"));
 
     // Timer ring of the timed levels: eight segments around the seconds, in
-    // the open space under the board so that it hides no bubble.
-    const glm::vec2 ringAt{185.0f, -165.0f};
+    // the top bar where other levels show their goal counter, so that it
+    // covers neither the board (rotating boards reach far down) nor a label.
+    const glm::vec2 ringAt{70.0f, 362.0f};
     GameObject* ringGo = GameObject::Create("TimeRing", hud->transform());
     auto* ring = ringGo->AddComponent<bubble::TimeShowControl>();
     for (int i = 0; i < bubble::TimeShowControl::kSegments; ++i) {
         const float a = glm::radians(90.0f - 45.0f * static_cast<float>(i));
-        eng::UISprite* seg = Sprite(ringGo, "Ban" + std::to_string(i), {16, 16},
-                                    ringAt + 30.0f * glm::vec2(std::cos(a), std::sin(a)), kCoins, 1);
+        eng::UISprite* seg = Sprite(ringGo, "Ban" + std::to_string(i), {8, 8},
+                                    ringAt + 19.0f * glm::vec2(std::cos(a), std::sin(a)), kCoins, 1);
         ring->image_list[static_cast<size_t>(i)] = seg->gameObject();
     }
-    ring->text_num = Label(ringGo, "Seconds", "", {60, 30}, ringAt, 22, 2);
+    ring->text_num = Label(ringGo, "Seconds", "", {34, 22}, ringAt, 16, 2);
     ring->onlyInTimedLevels = true;
 
     GameObject* exchangeGroup = GameObject::Create("Exchange", hud->transform());

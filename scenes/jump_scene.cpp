@@ -22,6 +22,7 @@
 #include "game/minigames/action/jump/ui.h"
 #include "scenes/action_scene_parts.h"
 #include "scenes/placeholder_shapes.h"
+#include "scenes/mini_game_panels.h"
 #include "scenes/placeholder_widgets.h"
 
 namespace {
@@ -166,13 +167,12 @@ void BuildJumpScene() {
     player->UIManager_ = ui;
 
     GameObject* main = GameObject::Create("PanelMain", root->transform());
-    Label(main, "ScoreCaption", "score", {150, 24}, {-150, 395}, 16, 5);
-    ui->score = Label(main, "Score", "0", {150, 44}, {-150, 365}, 34, 5);
-    Label(main, "BestCaption", "best", {150, 24}, {0, 395}, 16, 5);
-    ui->bestScore = Label(main, "Best", "0", {150, 44}, {0, 365}, 28, 5);
-    Label(main, "CoinCaption", "coins", {120, 24}, {-150, 325}, 16, 5);
-    ui->gold = Label(main, "Coins", "0", {150, 36}, {-150, 300}, 24, 5);
-    RetainedButton(main, "CloseButton", "End run", {120, 50}, {170, 370}, kExitColor, eng::EventDelegate(ui, "GameMainClose"), 5);
+    const placeholder::RunHud numbers = placeholder::RunHudBar(main, 5);
+    ui->score = numbers.score;
+    ui->bestScore = numbers.best;
+    ui->gold = numbers.coins;
+    RetainedButton(main, "CloseButton", "End run", {120, 50}, placeholder::kRunHudButtonAt, kExitColor,
+                   eng::EventDelegate(ui, "GameMainClose"), 5);
     Label(main, "Hint", "Tap to jump", {300, 30}, {0, -380}, 20, 5);
     ui->panelmain = main;
 

@@ -31,6 +31,19 @@ eng::UILabel* Counter(eng::GameObject* parent, const std::string& name, const st
     return Label(parent, name, "0", {style.width, style.numberHeight}, pos - glm::vec2(0, 14), style.fontSize, depth);
 }
 
+RunHud RunHudBar(eng::GameObject* parent, int depth) {
+    Sprite(parent, "HudBar", {480, 110}, {0, 385}, {0.10f, 0.13f, 0.18f, 1.0f}, depth - 1);
+    RunHud hud;
+    const auto counter = [&](const char* name, const char* caption, float x, int size) {
+        Label(parent, std::string(name) + "Caption", caption, {100, 24}, {x, 410}, 16, depth);
+        return Label(parent, name, "0", {100, 44}, {x, 378}, size, depth);
+    };
+    hud.score = counter("Score", "score", -180, 34);
+    hud.best = counter("Best", "best", -75, 28);
+    hud.coins = counter("Coins", "coins", 30, 28);
+    return hud;
+}
+
 eng::GameObject* LeaveQuestion(const std::string& name, eng::Component* target, bool hidden,
                                int depth) {
     eng::GameObject* question =

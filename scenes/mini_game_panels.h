@@ -44,6 +44,17 @@ struct CounterStyle {
 eng::UILabel* Counter(eng::GameObject* parent, const std::string& name, const std::string& caption, glm::vec2 pos,
                       int depth, const CounterStyle& style = {});
 
+// The score, best and coins of a running game in one row on an opaque bar
+// across the top, so that the world scrolling under it never shows behind
+// the numbers; room is left at the right for the scene's leave button.
+struct RunHud {
+    eng::UILabel* score = nullptr;
+    eng::UILabel* best = nullptr;
+    eng::UILabel* coins = nullptr;
+};
+inline constexpr glm::vec2 kRunHudButtonAt{172, 385};
+RunHud RunHudBar(eng::GameObject* parent, int depth);
+
 // "Leave the game?" with Yes (`target`'s "ButtonYes") and No ("ButtonNo"); its
 // root draws by `depth` among the scene's roots.
 eng::GameObject* LeaveQuestion(const std::string& name, eng::Component* target, bool hidden = true,

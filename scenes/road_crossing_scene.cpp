@@ -356,24 +356,24 @@ void BuildRoadScene() {
                                   });
     }
 
-    // The start (pause) panel.
-    GameObject* start = placeholder::TitledPanel(canvas, "PauseCanvas", "Road crossing", {400, 520}, {0, 20});
+    // The start (pause) panel; the start prompt keeps clear of the Play button.
+    GameObject* start = placeholder::TitledPanel(canvas, "PauseCanvas", "Road crossing", {400, 580}, {0, 20});
     placeholder::CanvasLabel(start, "Hint", "Hop across, mind the cars\nand the red wall behind!\nSwipe diagonally or use the arrows.",
-                             {380, 110}, {0, 135}, 18);
-    GameObject* prompt = placeholder::CanvasLabel(start, "StartPrompt", "TAP TO START", {300, 40}, {0, 65}, 24)->gameObject();
+                             {380, 110}, {0, 160}, 18);
+    GameObject* prompt = placeholder::CanvasLabel(start, "StartPrompt", "TAP TO START", {300, 40}, {0, 80}, 24)->gameObject();
     prompt->AddComponent<RC::RCGTextByPlatform>();
-    eng::Button* play = placeholder::CanvasButton(start, "PlayButton", "Play", {220, 64}, {0, 5}, placeholder::kPlayColor,
+    eng::Button* play = placeholder::CanvasButton(start, "PlayButton", "Play", {220, 64}, {0, -10}, placeholder::kPlayColor,
                                                   [gm] {
                                                       if (gm) gm->Unpause();
                                                   });
     start->AddComponent<RC::RCGSelectButton>()->selectedButton = play->gameObject();
     GameObject* shopPanel = placeholder::TitledPanel(canvas, "ShopCanvas", "Characters", {440, 560});
     shopPanel->GetComponent<eng::Image>()->color = {0.10f, 0.12f, 0.18f, 1.0f};
-    placeholder::CanvasButton(start, "ShopButton", "Characters", {220, 56}, {0, -70}, placeholder::kButtonColor,
+    placeholder::CanvasButton(start, "ShopButton", "Characters", {220, 56}, {0, -85}, placeholder::kButtonColor,
                               [shop = eng::Ptr<GameObject>(shopPanel)] {
                                   if (shop) shop->SetActive(true);
                               });
-    auto* toggle = placeholder::CanvasButton(start, "SoundButton", "Music on/off", {220, 50}, {0, -135},
+    auto* toggle = placeholder::CanvasButton(start, "SoundButton", "Music on/off", {220, 50}, {0, -150},
                                              placeholder::kButtonColor, {});
     auto* sound = toggle->gameObject()->AddComponent<RC::RCGToggleSound>();
     sound->soundObject = controllerGo;
@@ -381,7 +381,7 @@ void BuildRoadScene() {
         if (s) s->ToggleSound();
     });
     const eng::Ptr<RC::RCGLoadLevel> loader = controllerGo->GetComponent<RC::RCGLoadLevel>();
-    placeholder::CanvasButton(start, "HomeButton", "Back to games", {220, 50}, {0, -200}, placeholder::kExitColor,
+    placeholder::CanvasButton(start, "HomeButton", "Back to games", {220, 50}, {0, -215}, placeholder::kExitColor,
                               [loader] {
                                   if (loader) loader->LoadLevel("Games");
                               });

@@ -18,6 +18,7 @@
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scenes/scenes.h"
@@ -64,6 +65,7 @@ constexpr Color kWhite{0.96f, 0.96f, 0.96f};
 constexpr Color kNose{0.9f, 0.25f, 0.2f};
 constexpr Color kFlame{1.0f, 0.6f, 0.15f};
 constexpr Color kPanel{0.08f, 0.10f, 0.18f, 0.92f};
+constexpr Color kSolidPanel{0.08f, 0.10f, 0.18f, 1.0f};
 constexpr Color kButton{0.30f, 0.55f, 0.85f};
 constexpr Color kGo{0.30f, 0.70f, 0.40f};
 constexpr Color kExit{0.75f, 0.33f, 0.30f};
@@ -200,12 +202,36 @@ void RocketLook(eng::Transform* graphics, bool parts) {
 // The shop's display ship below the launch pad, large enough to see the parts.
 constexpr glm::vec3 kDisplayShipAt{0.0f, -17.0f, 0.0f};
 
+// The shop's display ship is seen only while the shop is open: otherwise it
+// would stand as a second rocket under the play area.
+void ShowDisplayShips(bool shown) {
+    for (eng::MeshRenderer* r : eng::FindObjectsOfType<eng::MeshRenderer>())
+        for (eng::Transform* t = r->transform(); t; t = t->parent())
+            if (t->gameObject()->name == "RocketShop") {
+                r->SetEnabled(shown);
+                break;
+            }
+}
+
+bool ShopShown() {
+    GameObject* shop = GameObject::Find("Shop");
+    const UIScreenDisplay* screen = shop ? shop->GetComponent<UIScreenDisplay>() : nullptr;
+    return screen && screen->shown();
+}
+
+void ShowShop(bool shown) {
+    ShowScreen("Shop", shown);
+    ShowDisplayShips(shown);
+}
+
 GameObject* BuildDisplayShip() {
     GameObject* go = GameObject::Create("RocketShop");
     go->transform()->SetPosition(kDisplayShipAt);
     go->transform()->SetLocalScale({3.0f, 3.0f, 3.0f});
     RocketLook(go->transform(), true);
     go->AddComponent<ShipWoogle>()->amplitude = 0.4f;
+    if (!ShopShown())
+        for (eng::MeshRenderer* r : go->GetComponentsInChildren<eng::MeshRenderer>()) r->SetEnabled(false);
     return go;
 }
 
@@ -436,7 +462,7 @@ void BuildRocketScene() {
         if (rocketPtr) rocketPtr->CanPlay();
     });
     rocketui::Button(startBox, "ShopButton", "Upgrades", {130, 50}, {-142, -90}, kButton,
-                              [] { ShowScreen("Shop", true); });
+                              [] { ShowShop(true); });
     rocketui::Button(startBox, "RaceButton", "Block race", {130, 50}, {0, -90}, kButton,
                               [] { eng::SceneManager::LoadScene("GameRocketRaceLogo"); });
     rocketui::Button(startBox, "ExitButton", "Exit", {130, 50}, {142, -90}, kExit, [load] {
@@ -446,9 +472,10 @@ void BuildRocketScene() {
     // The upgrade shop: three lines of three levels, paid in FM, as fixed
     // entries and as a scrolling row of tabs; the display ship below.
     GameObject* shop = Screen(canvas, "Shop", false);
-    placeholder::Panel(shop, "Box", {470, 650}, {0, 70}, kPanel);
+    // Opaque: the flight's HUD stays behind it.
+    placeholder::Panel(shop, "Box", {470, 650}, {0, 70}, kSolidPanel);
     rocketui::Button(shop, "BackButton", "Back", {90, 40}, {-178, 370}, kExit,
-                              [] { ShowScreen("Shop", false); });
+                              [] { ShowShop(false); });
     Label(shop, "Title", "Upgrades", {200, 50}, {-20, 370}, 30);
     Label(shop, "FMCaption", "FM", {60, 30}, {120, 370}, 20);
     Label(shop, "FM", "0", {80, 36}, {175, 370}, 26)->gameObject()->AddComponent<MoneyUpdater>();
@@ -480,7 +507,8 @@ void BuildRocketScene() {
     // Tutorial, shown once until dismissed.
     GameObject* tutorial = Screen(canvas, "Tutorial", false);
     placeholder::Panel(tutorial, "Box", {460, 90}, {0, -30}, kPanel);
-    Label(tutorial, "Text", "Tap below the rocket to fly up.\nEvery tap burns gas: grab the green cans!",
+    // A tap pushes the rocket away from the finger, as the start screen says.
+    Label(tutorial, "Text", "A tap pushes the rocket away from it\nand burns gas: grab the green cans!",
           {350, 80}, {-50, -30}, 15);
     GameObject* tutorialHint = GameObject::Create("TutorialShow", tutorial->transform());
     auto* tutorialShow = tutorialHint->AddComponent<TutorialShow>();

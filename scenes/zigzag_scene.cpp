@@ -30,6 +30,7 @@
 #include "game/minigames/action/zigzag/zir_player.h"
 #include "scenes/action_scene_parts.h"
 #include "scenes/placeholder_shapes.h"
+#include "scenes/mini_game_panels.h"
 #include "scenes/placeholder_widgets.h"
 
 namespace {
@@ -337,13 +338,13 @@ void BuildZigzagScene() {
     game->canvesgame = tap;
 
     GameObject* hud = GameObject::Create("GameCanvas", root->transform());
-    Label(hud, "ScoreCaption", "score", {150, 24}, {-150, 395}, 16, 5);
-    game->label_score = Label(hud, "Score", "0", {150, 44}, {-150, 365}, 34, 5);
-    Label(hud, "BestCaption", "best", {150, 24}, {0, 395}, 16, 5);
-    game->label_bestscore = Label(hud, "Best", "0", {150, 44}, {0, 365}, 28, 5);
-    Label(hud, "CoinCaption", "coins", {120, 24}, {-150, 325}, 16, 5);
-    game->label_coin = Label(hud, "Coins", "1", {150, 36}, {-150, 300}, 24, 5);
-    RetainedButton(hud, "ExitButton", "Exit", {110, 50}, {175, 370}, kExitColor, eng::EventDelegate(gm, "ButtonIsExitGame"), 5);
+    const placeholder::RunHud numbers = placeholder::RunHudBar(hud, 5);
+    game->label_score = numbers.score;
+    game->label_bestscore = numbers.best;
+    game->label_coin = numbers.coins;
+    game->label_coin->text = "1";
+    RetainedButton(hud, "ExitButton", "Exit", {110, 50}, placeholder::kRunHudButtonAt, kExitColor,
+                   eng::EventDelegate(gm, "ButtonIsExitGame"), 5);
     game->gameCanvas = hud;
 
     // Button clicks of the panels.

@@ -14,12 +14,13 @@ PG_METHODS(PetChickControl) {
     PG_METHOD(PetChickControl, changeAni);
     PG_METHOD(PetChickControl, playPartical);
     PG_METHOD(PetChickControl, Hop);
+    PG_METHOD(PetChickControl, Peck);
 }
 PG_METHODS(NumberChick) { PG_METHOD(NumberChick, setNumber); }
 
 void PetChickControl::OnStart() {
     SetAni(0);
-    if (giveEvery > 0.0f) InvokeRepeating("GiveBubble", giveEvery, giveEvery);
+    if (giveEvery > 0.0f) InvokeRepeating("Peck", giveEvery, giveEvery);
 }
 
 void PetChickControl::SetAni(int tag) {
@@ -37,6 +38,12 @@ bool PetChickControl::GiveBubble() {
     if (!numberChick.empty())
         if (eng::GameObject* figure = eng::Instantiate(numberChick)) figure->SetActive(true);
     return true;
+}
+
+bool PetChickControl::Peck() {
+    const BubbleManager* m = board.get();
+    if (!m || !m->costCoin || m->iswinorlose || CommonDataBubble::game_is_pause) return false;
+    return GiveBubble();
 }
 
 void PetChickControl::changeAni() { SetAni(0); }

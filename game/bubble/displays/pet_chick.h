@@ -29,13 +29,18 @@ public:
     std::vector<glm::vec3> path;
     // Looks of the two animation codes.
     eng::Ptr<eng::GameObject> restLook, giveLook;
-    // Seconds between two give events of its peck animation; 0: none.
+    // Seconds between two pecks; 0: none. A peck is a give event only while
+    // the level is being played: from the first shot until it is won or lost,
+    // and not while paused, so no shot arrives over the start panel.
     float giveEvery = 0.0f;
+    eng::Ptr<BubbleManager> board;
 
     void OnStart() override;
 
     // True when this event gave a shot.
     bool GiveBubble();
+    // The peck animation's event: a give event while in play.
+    bool Peck();
     void changeAni();
     void playPartical();
     void OnMouseUpAsButton() override { playPartical(); }
