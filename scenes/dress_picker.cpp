@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "game/core/pet/player_dress.h"
 #include "scenes/placeholder_shapes.h"
+#include "scenes/home_hud.h"
 #include "scenes/placeholder_widgets.h"
 
 namespace {
@@ -47,19 +48,23 @@ PlayerDressUp* BuildDressPicker(GameObject* dressRoom, GameObject* panel) {
         picker->_replace_dress_name.emplace_back(c.name);
     }
 
-    // Below the pet, above the decoration panel's categories: < name >, and the wear button.
+    // One row under the top bar, over the room's hint: < name > and the wear
+    // button. It hangs below the banner as the top bar does, and stays clear
+    // of the decoration panel that opens below the pet.
     const eng::Ptr<PlayerDressUp> held(picker);
     const Color arrow(0.85f, 0.5f, 0.75f);
-    placeholder::RetainedButton(panel, "ButtonDressLeft", "<", {60, 50}, {-150, -190}, arrow, eng::EventDelegate([held] {
+    GameObject* row = BannerTopAnchor(panel, "DressRow");
+    constexpr float kRowY = -106.0f;
+    placeholder::RetainedButton(row, "ButtonDressLeft", "<", {60, 50}, {-205, kRowY}, arrow, eng::EventDelegate([held] {
                                     if (held) held->ChangeDressLeft();
                                 }));
-    placeholder::RetainedButton(panel, "ButtonDressRight", ">", {60, 50}, {150, -190}, arrow,
+    placeholder::RetainedButton(row, "ButtonDressRight", ">", {60, 50}, {85, kRowY}, arrow,
                                 eng::EventDelegate([held] {
                                     if (held) held->ChangeDressRight();
                                 }));
-    eng::UILabel* name = placeholder::Label(panel, "DressName", kCoats[0].name, {220, 40}, {0, -190}, 22, 1);
+    eng::UILabel* name = placeholder::Label(row, "DressName", kCoats[0].name, {200, 40}, {-60, kRowY}, 20, 1);
     name->color = Color(0.3f, 0.1f, 0.3f);
-    placeholder::RetainedButton(panel, "ButtonDressSure", "Wear", {110, 46}, {0, -252}, Color(0.35f, 0.65f, 0.4f),
+    placeholder::RetainedButton(row, "ButtonDressSure", "Wear", {100, 46}, {180, kRowY}, Color(0.35f, 0.65f, 0.4f),
                                 eng::EventDelegate([held] {
                                     if (held) held->ChangeDressSure();
                                 }));

@@ -234,7 +234,8 @@ GameObject* BuildDressRoom() {
     // The hint lives in the room, so it goes when the room does.
     GameObject* hint = placeholder::RetainedRoot("DressHint", 2);
     hint->transform()->SetParent(t, false);
-    placeholder::Label(hint, "Hint", "Turn your pet with a finger", {360, 30}, {0, 250}, 20, 1);
+    placeholder::Label(BannerTopAnchor(hint, "TopAnchor"), "Hint", "Turn your pet with a finger", {360, 30}, {0, -154},
+                       20, 1);
     return room;
 }
 

@@ -175,12 +175,12 @@ UIFurnitureInfo* BuildDecorationPanel(UIHUD* hud) {
     info->_game_obj = panel;
     GameObject* top = BannerTopAnchor(panel, "TopAnchor");
     RetainedButton(top, "ButtonBack", "Back", {110, 56}, {-170, -37}, kClose, EventDelegate(info, "Buttonback"), 2);
-    Label(top, "Title", "Decorate: pick a category", {300, 40}, {40, -37}, 22, 2);
+    Label(top, "Title", "Pick a category", {300, 40}, {40, -37}, 22, 2);
     for (int i = 0; i < UIFurnitureInfo::kPanels; ++i) {
         GameObject* row = GameObject::Create("ScenePanel" + std::to_string(i), panel->transform());
         info->scenebuttonpanel.push_back(row);
     }
-    GameObject* browser = Sprite(panel, "PanelFurniture", {460, 190}, {0, -210}, kDialog, 3)->gameObject();
+    GameObject* browser = Sprite(panel, "PanelFurniture", {460, 190}, {0, -190}, kDialog, 3)->gameObject();
     info->panelfurniture = browser;
     RetainedButton(browser, "ButtonLeft", "<", {60, 60}, {-195, 30}, kButton, EventDelegate(info, "ButtonLeft"), 4);
     RetainedButton(browser, "ButtonRight", ">", {60, 60}, {195, 30}, kButton, EventDelegate(info, "ButtonRight"), 4);
@@ -313,7 +313,7 @@ void BuildCategories(UIHUD* hud, UIFurnitureInfo* info, UIUpgrade* upgrade, Play
         const int n = perPanel[static_cast<std::size_t>(c.panel)]++;
         std::string buttonName = std::string("FunitureButton(") + c.caption + ")";
         if (c.type == T::Eye) buttonName = "FunitureButton(Eye)";
-        eng::UIButton* button = RetainedButton(row, buttonName, c.caption, {104, 56}, {-174.0f + 116.0f * n, -360},
+        eng::UIButton* button = RetainedButton(row, buttonName, c.caption, {104, 56}, {-174.0f + 116.0f * n, -322},
                                                kButton, EventDelegate{}, 5);
         auto* category = button->gameObject()->AddComponent<UIFurnitureButton>();
         category->replacefurniture = collection;

@@ -147,7 +147,7 @@ void BuildDressPanel(UIHUD* hud) {
     auto* panel = root->AddComponent<UIDressUp>();
     if (PlayerDressUp* picker = BuildDressPicker(hud->dress_camera.get(), common)) {
         panel->playerdress = picker;
-        panel->dress_name = common->transform()->Find("DressName")->gameObject()->GetComponent<eng::UILabel>();
+        panel->dress_name = common->transform()->Find("DressRow/DressName")->gameObject()->GetComponent<eng::UILabel>();
     }
     common->SetActive(false);
 }

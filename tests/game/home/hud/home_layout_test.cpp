@@ -52,7 +52,7 @@ TEST_F(HomeLayoutTest, TheDressHintShowsInTheDressRoomOnlyAndLeavesTheYardsTitle
     UIHUD* hud = Open();
     hud->OpenDressScene();
     Wait();
-    GameObject* hint = At(hud->dress_camera, "DressHint/Hint");
+    GameObject* hint = At(hud->dress_camera, "DressHint/TopAnchor/Hint");
     ASSERT_NE(hint, nullptr);
     EXPECT_FALSE(FootprintOf(hint).empty());
 
@@ -177,6 +177,45 @@ TEST_F(HomeLayoutTest, TheShopPopUpLiesOverTheYardsButtons) {
         yard->SetActive(false);
         EXPECT_EQ(FootprintOf(button).count, shown) << b << " lies under a yard button";
         yard->SetActive(true);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The dress room's controls, with and without a banner, and with a category's
+// goods open: the coat row, the hint, the top bar, the category row and the
+// small app card each show apart from the others.
+TEST_F(HomeLayoutTest, TheDressRoomsRowsShowApart) {
+    for (float banner : {0.0f, 50.0f}) {
+        SCOPED_TRACE(banner);
+        UIHUD* hud = Open(banner);
+        hud->OpenDressScene();
+        Wait();
+        const char* parts[] = {"ButtonDressLeft", "DressName", "ButtonDressRight", "ButtonDressSure",
+                               "UIFurnitureInfo/Panel/TopAnchor/ButtonBack", "UIFurnitureInfo/Panel/TopAnchor/Title",
+                               "FunitureButton(Hat)", "FunitureButton(Eye)", "MoreGames/Card"};
+        std::vector<std::pair<std::string, Footprint>> shown;
+        for (const char* part : parts) {
+            GameObject* go = Named(part);
+            ASSERT_NE(go, nullptr);
+            shown.emplace_back(part, FootprintOf(go));
+            EXPECT_FALSE(shown.back().second.empty()) << part;
+        }
+        GameObject* hint = At(hud->dress_camera, "DressHint/TopAnchor/Hint");
+        ASSERT_NE(hint, nullptr);
+        shown.emplace_back("the hint", FootprintOf(hint));
+        Press("FunitureButton(Hat)");
+        Wait();
+        GameObject* goods = Named("PanelFurniture");
+        ASSERT_NE(goods, nullptr);
+        shown.emplace_back("PanelFurniture", FootprintOf(goods));
+        EXPECT_FALSE(shown.back().second.empty());
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].second.Crosses(shown[j].second)) << shown[i].first << " and " << shown[j].first;
+        Back();
     }
 }
 
