@@ -61,3 +61,35 @@ TEST_F(DressEyesTest, TheWalkFigureWearsTheSavedEyesOnItsEyes) {
 }
 
 }  // namespace
+
+namespace {
+
+bool HasPartNamed(eng::Transform* t, const std::string& prefix) {
+    if (t->gameObject()->name.rfind(prefix, 0) == 0) return true;
+    for (eng::Transform* c : t->children())
+        if (HasPartNamed(c, prefix)) return true;
+    return false;
+}
+
+// The dog's breed models ask for their goods under a suffix of their own:
+// a picked hat still shows on the figure.
+TEST_F(DressEyesTest, APickedHatShowsOnEveryEditionsDressRoomFigure) {
+    for (const char* edition : {"dog", "unicorn", "rabbit"}) {
+        SCOPED_TRACE(edition);
+        TearDown();
+        ASSERT_TRUE(BuildSettings::Select(edition));
+        SetUp();
+        OpenHome();
+        UIHUD::instance->ButtonDress();
+        engine->RunFrames(3);
+        eng::Transform* pos = UIHUD::instance->dress_camera->transform()->Find("PetPos");
+        ASSERT_TRUE(pos && !pos->children().empty());
+        eng::GameObject* hatButton = eng::GameObject::Find("FunitureButton(Hat)");
+        ASSERT_NE(hatButton, nullptr);
+        hatButton->GetComponent<UIFurnitureButton>()->ButtonClick();
+        engine->Step();
+        EXPECT_TRUE(HasPartNamed(pos->children().front(), "Cap"));
+    }
+}
+
+}  // namespace
