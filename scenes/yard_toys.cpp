@@ -53,7 +53,7 @@ ToyFrisbee* Frisbee(Transform* frame, GameObject* floor) {
 LaserDetection* Laser(Transform* frame) {
     // The pointer's pen lies at the front, its red tip to the right; its
     // beam ends in a red dot.
-    const glm::vec3 pen{1.75f, 0.2f, -4.0f};
+    const glm::vec3 pen{2.1f, 0.2f, -4.0f};  // its sign just below the left buttons
     GameObject* source = Shape(frame, PrimitiveType::Cube, "LaserPen", pen, {0.12f, 0.12f, 0.5f},
                                Color(0.2f, 0.2f, 0.25f));
     Shape(source->transform(), PrimitiveType::Cube, "Tip", {0, 0, 0.55f}, {1.1f, 1.1f, 0.12f},
