@@ -150,8 +150,8 @@ GameObject* BuildDrivePanel(InputSystem* input, UIWalkScene* hud) {
     OnClick(hud->EnterActionButton.get(), [in] { if (in) in->EnterSpecialAction(0); });
     OnClick(hud->ExitActionButton.get(), [in] { if (in) in->ExitSpecialMode(0); });
     if (hud->Machine_UI) {
-        eng::Button* leave = placeholder::CanvasButton(hud->Machine_UI.get(), "LeaveWorkMode", "Drive", {90, 40},
-                                                       {140, 0}, kPedal, [in] { if (in) in->ExitMachineMode(); });
+        eng::Button* leave = placeholder::CanvasButton(hud->Machine_UI.get(), "LeaveWorkMode", "Drive", {90, 38},
+                                                       {55, 0}, kPedal, [in] { if (in) in->ExitMachineMode(); });
         (void)leave;
     }
     return canvas;

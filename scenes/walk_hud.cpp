@@ -95,8 +95,10 @@ GameObject* BuildPickUp() {
     GameObject* pop = GameObject::Create("PickUp");
     eng::RectTransform::Of(pop)->sizeDelta = {360, 90};
     auto* move = pop->AddComponent<XTweenPosition>();
+    // A short rise, so the pop-up stays in the band between the top buttons
+    // and the bottom ones both standing and sideways.
     move->from = {0, 64};
-    move->to = {0, 150};
+    move->to = {0, 96};
     move->duration = 1.5f;
     auto* grow = pop->AddComponent<XTweenScale>();
     grow->from = glm::vec3(0.001f);
@@ -121,16 +123,16 @@ GameObject* BuildPickUp() {
             t->raycastTarget = false;
         }
     };
-    text("Header", {0, 20}, {360, 40}, 30);
+    text("Header", {0, 18}, {360, 36}, 30);
     // Room for a task's text in up to three lines across a standing screen.
-    text("Description", {0, -40}, {440, 90}, 24);
+    text("Description", {0, -34}, {400, 80}, 24);
     return pop;
 }
 PG_TEMPLATE("PickUp", BuildPickUp);
 
 void BuildPopUps(GameObject* canvas) {
     GameObject* panel = GameObject::Create("PickUps", canvas->transform());
-    Anchor(panel, {0.5f, 0.62f}, {0, 0});
+    Anchor(panel, {0.5f, 0.415f}, {0, 0});
     GameObject* pool = GameObject::Create("EffectPool");
     pool->AddComponent<eng::ObjectPool>()->poolName = "EffectPool";
     auto* spawn = GameObject::Create("SpawnManager")->AddComponent<SpawnManager>();
@@ -147,9 +149,11 @@ void BuildSounds() {
 
 // The machines' work controls, hidden until a machine's work mode shows them.
 void BuildWorkControls(GameObject* canvas, UIWalkScene* hud, UIMachineControl* router) {
-    eng::Image* machineUi = placeholder::Panel(canvas, "Machine_UI", {200, 60}, {0, 0}, kPanel);
-    Anchor(machineUi->gameObject(), {0.5f, 1.0f}, {0, -110});
-    placeholder::Caption(machineUi->gameObject(), "Work mode", 20);
+    // Under the driving panel's controls choice, left of the top right column.
+    eng::Image* machineUi = placeholder::Panel(canvas, "Machine_UI", {210, 46}, {0, 0}, kPanel);
+    Anchor(machineUi->gameObject(), {0.5f, 1.0f}, {0, -118});
+    eng::Image* title = placeholder::Panel(machineUi->gameObject(), "Title", {110, 46}, {-48, 0}, {0, 0, 0, 0});
+    placeholder::Caption(title->gameObject(), "Work mode", 20);
     machineUi->gameObject()->SetActive(false);
     hud->Machine_UI = machineUi->gameObject();
 
@@ -213,9 +217,10 @@ WalkHud BuildWalkHud(eng::FollowCamera* camera, eng::NavigationMarkers* markers)
     auto* hud = hudObject->AddComponent<UIWalkScene>();
     const eng::Ptr<UIWalkScene> h = hud;
 
-    eng::Image* help = placeholder::Panel(canvas, "Help", {470, 30}, {0, 0}, {0, 0, 0, 0.35f});
-    Anchor(help->gameObject(), {0.5f, 1.0f}, {0, -18});
-    placeholder::Caption(help->gameObject(), "Stick or WASD: walk   Space: jump   J, K: attack   F2: turn", 15);
+    // Two short lines, between the pause and get-out buttons both ways.
+    eng::Image* help = placeholder::Panel(canvas, "Help", {270, 36}, {0, 0}, {0, 0, 0, 0.35f});
+    Anchor(help->gameObject(), {0.5f, 1.0f}, {0, -20});
+    placeholder::Caption(help->gameObject(), "Stick or WASD: walk   Space: jump\nJ, K: attack   F2: turn", 15);
 
     hud->PuseButton = HudButton(canvas, "PuseButton", "Pause", {0, 1}, {60, -62}, h, &UIWalkScene::PauseGame,
                                 {100, 48});

@@ -189,11 +189,11 @@ namespace {
 
 using namespace walk_parts;
 
-constexpr float kDentSpeeds[2] = {4.0f, 20.0f};
-constexpr float kSmokeDents = 0.8f, kFireDents = 1.5f;
+constexpr float kHullCell = 0.2f;  // metres between the hull's vertices
 
-// A plain car with its dents: the hull is a plain box, so a few crashes
-// into a wall at town speeds smoke and more set it burning.
+// A plain car with its dents: the hull is a fine mesh in metres, so a dent
+// of the deformer's own sizes touches the body near the hit, and the
+// deformer's own smoke and fire thresholds apply.
 GameObject* PlainCar(const std::string& name, const WheeledSpec& spec) {
     GameObject* car = Body(name, spec);
     Shape(car->transform(), PrimitiveType::Cube, "Cabin", {0, 0.75f, -0.3f}, {1.7f, 0.7f, 2.0f},
@@ -203,12 +203,11 @@ GameObject* PlainCar(const std::string& name, const WheeledSpec& spec) {
     control->mainControl = drive;
     control->HaveMachineMode = false;
     Seat(car, control, spec);
-    AddCarDamage(car, spec.size.y / 2 + 0.2f, car->transform()->Find("Hull")->GetComponent<eng::MeshFilter>());
-    auto* dents = car->GetComponent<MeshDeformer>();
-    dents->minMaxCollisionVelocity = {kDentSpeeds[0], kDentSpeeds[1]};
-    dents->minMaxDeformationRange = {0.0f, 1.2f};
-    dents->SmokeValue = kSmokeDents;
-    dents->FireValue = kFireDents;
+    eng::Transform* hull = car->transform()->Find("Hull");
+    hull->SetLocalScale(glm::vec3(1.0f));
+    auto* hullMesh = hull->GetComponent<eng::MeshFilter>();
+    hullMesh->SetSharedMesh(DentableHull(spec.size, kHullCell));
+    AddCarDamage(car, spec.size.y / 2 + 0.2f, hullMesh);
     OnMachineLayer(car);
     return car;
 }

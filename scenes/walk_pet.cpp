@@ -43,6 +43,9 @@ eng::GameObject* BuildWalker(int modelId) {
     eng::GameObject* model = BuildWalkFigure(BuildSettings::Current().BuildPetKind, modelId);
     model->name = "Model";
     model->transform()->SetParent(root->transform(), false);
+    // The figure is built facing -z, towards the rooms' cameras; the walker
+    // goes along +z, so it is turned to look the way it walks.
+    model->transform()->SetLocalEulerAngles({0, 180, 0});
     model->AddComponent<eng::Animator>()->SetController("anim/walker.json");
 
     auto* move = root->AddComponent<PlayerMove>();

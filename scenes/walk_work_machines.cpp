@@ -358,9 +358,11 @@ void BuildExcavator() {
     GameObject* reach = Seat(body, digger, spec, false);
     reach->AddComponent<ExcavatorReach>()->Excavator = digger;
     // At work the camera stands high on the arm's side, where neither the
-    // deck nor the cab hides a bucket lowered to the ground.
+    // deck nor the cab hides a bucket lowered to the ground; it aims above
+    // the ground so the resting boom's top stays under the HUD's top buttons
+    // on a narrow sideways view too.
     digger->CamFollowOffset2 = {4.0f, 9.0f, -5.0f};
-    digger->CamTrackedOffset2 = {0.4f, -0.5f, 4.0f};
+    digger->CamTrackedOffset2 = {0.4f, 1.0f, 4.0f};
     OnMachineLayer(body);
 }
 

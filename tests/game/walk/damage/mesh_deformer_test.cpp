@@ -193,3 +193,37 @@ TEST_F(MeshDeformerTest, HeadOnCrashDentsInward) {
 }
 
 }  // namespace
+
+namespace {
+
+// The walk's plain car, hit head-on at its bonnet: a knock just over the
+// dent speed leaves a small dent, a crash at 20 m/s smokes, and a harder one
+// sets it burning.
+TEST_F(MeshDeformerTest, TheWalksCarDentsSmokesAndBurnsByHowHardItIsHit) {
+    LoadScene("WalkScene");
+    engine->RunFrames(2);
+    GameObject* car = GameObject::Find("Car");
+    ASSERT_TRUE(car);
+    auto* d = car->GetComponent<MeshDeformer>();
+    auto* fx = car->GetComponent<VehicleDamageEffect>();
+    ASSERT_TRUE(d && fx);
+    d->SetEnabled(true);
+    PastGrace();
+    eng::Transform* t = car->transform();
+    const glm::vec3 front = t->position() + t->forward() * 2.1f;
+    struct Hit {
+        float speed;
+        bool smoke, fire;
+    } hits[] = {{18, false, false}, {18, false, false}, {20, true, false}, {25, true, true}};
+    for (const Hit& h : hits) {
+        d->DeformMesh(front, -t->forward() * h.speed);
+        d->WaitForJobs();
+        engine->Step();
+        SCOPED_TRACE(testing::Message() << h.speed << " m/s, damage " << d->changedValue());
+        EXPECT_GT(d->changedValue(), 0.0f);
+        EXPECT_EQ(fx->smoke != nullptr, h.smoke);
+        EXPECT_EQ(fx->onFire, h.fire);
+    }
+}
+
+}  // namespace

@@ -382,8 +382,8 @@ TEST_F(WalkHudTest, TheHoopCelebratesOnlyABallDroppingThroughTheRing) {
     }
 }
 
-// The drivable car driven into the fence again and again: dents, smoke,
-// fire with the pet thrown out, and the repair.
+// The drivable car driven into the fence: a bump at town speed leaves it
+// whole, a hard crash sets it burning with the pet thrown out; then the repair.
 TEST_F(WalkHudTest, CrashingTheCarIntoAWallDentsItUntilItBurns) {
     StartWalk(true);
     GameObject* car = GameObject::Find("Car");
@@ -396,20 +396,19 @@ TEST_F(WalkHudTest, CrashingTheCarIntoAWallDentsItUntilItBurns) {
     engine->RunSeconds(0.5);
     ASSERT_TRUE(Walker()->IsInCar);
     auto* body = car->GetComponent<eng::Rigidbody>();
-    auto crash = [&] {
+    auto crash = [&](float speed) {
         const glm::vec3 at = body->position();
         body->transform()->SetPosition({at.x, at.y, 70.0f});  // facing the fence 8 m ahead
         body->transform()->SetRotation(glm::quat(1, 0, 0, 0));
         engine->Step();
-        body->SetVelocity({0, 0, 12.0f});
+        body->SetVelocity({0, 0, speed});
         engine->RunSeconds(1.0);
     };
-    crash();
-    EXPECT_GT(dents->changedValue(), 0.0f);
-    EXPECT_TRUE(effect->smoke);
-    EXPECT_FALSE(effect->onFire);
+    for (int bump = 0; bump < 3; ++bump) crash(12.0f);
+    EXPECT_EQ(dents->changedValue(), 0.0f);
+    EXPECT_FALSE(effect->smoke);
     EXPECT_TRUE(Walker()->IsInCar);
-    crash();
+    crash(30.0f);
     EXPECT_TRUE(effect->onFire);
     EXPECT_FALSE(Walker()->IsInCar);
 

@@ -25,6 +25,7 @@
 #include "game/walk/flow/ui_walk_scene.h"
 #include "game/walk/machines/input_system.h"
 #include "game/walk/machines/machine_control.h"
+#include "game/walk/tasks/spawn_manager.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -163,6 +164,39 @@ TEST_F(WalkScreenTest, TheDrivingButtonsLieOnTheScreenApartStandingAndSideways) 
         shown.push_back(t->gameObject());
     }
     ExpectOnScreenApartBothWays(*engine, shown);
+}
+
+// In a machine's work mode: the top strip (help line, pause, controls
+// choice, work-mode title, siren, buttons of the right column) stays apart,
+// and a task's pop-up, all along its rise, stays below it.
+TEST_F(WalkScreenTest, WorkModeTitleAndPopUpsStayClearOfTheTopButtons) {
+    LoadScene("WalkScene");
+    engine->Step();
+    auto* hud = UIWalkScene::Instance.get();
+    auto* input = hud->GetComponent<InputSystem>();
+    ASSERT_TRUE(hud && input && hud->Machine_UI && SpawnManager::Instance);
+    input->CarPanel->SetActive(true);
+    input->mobileControlls->SetActive(false);
+    eng::Transform* canvas = hud->PuseButton->transform()->parent();
+    std::vector<GameObject*> top = {hud->Machine_UI.get(), hud->PuseButton.get(), hud->GetOffButton.get(),
+                                    hud->SirenButton->gameObject(), hud->MachineButton->gameObject(),
+                                    hud->EnterActionButton.get(), canvas->Find("Help")->gameObject(),
+                                    input->CarPanel->transform()->Find("Controls")->gameObject()};
+    ExpectOnScreenApartBothWays(*engine, top);
+    for (auto turn : {eng::ScreenOrientation::LandscapeLeft, eng::ScreenOrientation::Portrait}) {
+        ASSERT_TRUE(eng::Screen::TurnDevice(turn));
+        engine->RunFrames(2);
+        SpawnManager::Instance->SpawnUI(3.5f, "Fire", "Fire!", "The car burns: put it out with the hose", "", "");
+        GameObject* pop = SpawnManager::Instance->PickUps->children().back()->gameObject();
+        for (int frames : {1, 100}) {
+            engine->RunFrames(frames);
+            for (const char* part : {"Header", "Description"}) {
+                const eng::Rect r = OnScreen(pop->transform()->Find(part)->gameObject());
+                for (GameObject* go : top)
+                    EXPECT_FALSE(Overlap(r, OnScreen(go))) << part << " on " << go->name << " after " << frames;
+            }
+        }
+    }
 }
 
 // In work mode the driving panel keeps its reverse sign and horn beside

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/joint.h"
 #include "engine/physics3d/rigidbody.h"
@@ -402,6 +403,39 @@ TEST_F(WorkMachines, InWorkModeTheDirectionSignShowsWhichWayWDrivesAndTogglingTu
         GetOut();
         EXPECT_FALSE(sign->gameObject()->activeInHierarchy()) << "on foot there is nothing to drive";
         engine->RunSeconds(3.5);  // the task notice goes
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// At work on the excavator, standing and sideways, the boom, the stick and
+// the bucket as they rest lie in the view below the HUD's top buttons.
+TEST_F(WorkMachines, TheExcavatorsWorkViewShowsItsArmBelowTheTopButtons) {
+    auto* digger = Find<ExcavatorController>("Excavator");
+    PlayerMove* pet = Hud()->PlayerSet.get();
+    pet->transform()->SetPosition({17.0f, 0.05f, 2});
+    engine->RunFrames(5);
+    eng::Prefs::SetInt("Excavator", 1);
+    Hud()->EnterCar();
+    ASSERT_TRUE(digger->InMachineMode);
+    for (auto turn : {eng::ScreenOrientation::LandscapeLeft, eng::ScreenOrientation::Portrait}) {
+        ASSERT_TRUE(eng::Screen::TurnDevice(turn));
+        engine->RunSeconds(2.0);
+        const float topStrip = ScreenBox(Hud()->Machine_UI.get()).first.y;
+        eng::Camera* cam = eng::Camera::main();
+        for (const char* part : {"Turntable/Upper/BoomPivot/Boom", "Turntable/Upper/BoomPivot/StickPivot/Stick",
+                                 "Turntable/Upper/BoomPivot/StickPivot/BucketPivot/Bucket"}) {
+            eng::Transform* t = digger->transform()->Find(part);
+            ASSERT_TRUE(t) << part;
+            for (float end : {-0.5f, 0.5f}) {
+                const glm::vec3 p = cam->WorldToScreenPoint(t->TransformPoint({0, 0, end}));
+                EXPECT_GT(p.z, 0.0f);
+                EXPECT_TRUE(p.x > 0 && p.x < eng::Screen::width()) << part;
+                EXPECT_TRUE(p.y > 0 && p.y < topStrip) << part;
+            }
+        }
     }
 }
 

@@ -117,6 +117,20 @@ TEST_F(PlayerMoveTest, TheSidewaysStickTurnsInPlaceAndTheForwardStickWalks) {
     EXPECT_FLOAT_EQ(m->playerAnimator->GetFloat("MoveSpeed"), -1.0f);
 }
 
+// The pet looks the way it walks: its glasses lead, in front of its body.
+TEST_F(PlayerMoveTest, TheWalkingPetsGlassesFaceTheWayItWalks) {
+    Ground({0, -0.5f, 0}, {80, 1, 80});
+    PlayerMove* m = Walker({0, 0.02f, 0});
+    engine->RunSeconds(0.3);
+    eng::ScriptedInput::KeyDown("w");
+    engine->RunSeconds(0.5);
+    const glm::vec2 heading = glm::normalize(Flat(m->rig->velocity()));
+    eng::Transform* glasses = m->transform()->Find("Model/GlassesPoint");
+    eng::Transform* body = m->transform()->Find("Model/BodyLook");
+    ASSERT_TRUE(glasses && body);
+    EXPECT_GT(glm::dot(Flat(glasses->position() - body->position()), heading), 0.3f);
+}
+
 TEST_F(PlayerMoveTest, AJumpHoldsThroughTakeOffAndLandsLater) {
     Ground({0, -0.5f, 0}, {40, 1, 40});
     PlayerMove* m = Walker({0, 0.02f, 0});
