@@ -356,20 +356,34 @@ PG_RASTER_CLONES void DrawSolidRows(const Target& t, DepthBuffer& depth, const S
     const int xLo = f.xLo, xHi = f.xHi, yEnd = f.yEnd;
     const double zBase = f.zBase, zStepX = f.zStepX, zStepY = f.zStepY;
     const std::uint32_t colour = f.colour;
+    // The surfaces' addresses too: byte stores may alias anything, so read
+    // through the references they were loaded again on every row.
+    std::uint8_t* const pixels = t.pixels;
+    const std::ptrdiff_t pitch = t.pitch;
+    float* const depth0 = depth.Row(0);
+    const std::ptrdiff_t depthWidth = depth.width();
+    // The rows written, marked once: the box of all their spans.
+    int left = std::numeric_limits<int>::max(), right = -1, top = -1, bottom = -1;
     int row = f.yStart - f.y0;
     for (int y = f.yStart; y <= yEnd; ++y, ++row) {
         std::int64_t lo = xLo, hi = xHi;
         NextSpan(walk, S, K, bias, dK, lo, hi);
         if (lo > hi) continue;
         const int xs = static_cast<int>(lo), xe = static_cast<int>(hi);
-        float* zRow = depth.Row(y) + xs;
-        std::uint8_t* p = PixelAt(t, xs, y);
+        float* zRow = depth0 + y * depthWidth + xs;
+        std::uint8_t* p = pixels + y * pitch + static_cast<std::ptrdiff_t>(xs) * 4;
         const double z = zBase + row * zStepY + (xs - xLo) * zStepX;
         for (int done = 0; done <= xe - xs; done += kChunk)
             DepthWriteSpan(zRow + done, p + done * 4, std::min(kChunk, xe - xs + 1 - done), z + done * zStepX, zStepX,
                            colour, nullptr);
-        depth.Touch(xs, xe, y);
+        left = std::min(left, xs);
+        right = std::max(right, xe);
+        if (top < 0) top = y;
+        bottom = y;
     }
+    if (top < 0) return;
+    depth.Touch(left, right, top);
+    depth.Touch(left, right, bottom);
 }
 
 // Edge functions in 28.4 fixed point at pixel centres, per-row spans solved
