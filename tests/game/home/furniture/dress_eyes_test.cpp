@@ -22,19 +22,24 @@ protected:
         return r && r->sharedMaterial() ? r->sharedMaterial()->color : eng::Color{};
     }
     static bool Bluish(const eng::Color& c) { return c.b > 0.8f && c.r < 0.5f; }
-};
-
-TEST_F(DressEyesTest, BlueEyesInTheDressRoomPaintTheEyesAndNotTheHead) {
-    for (const char* edition : {"dog", "unicorn", "puppy"}) {
-        SCOPED_TRACE(edition);
+    // The edition's home with its dress room open; its figure's holder.
+    eng::Transform* OpenDressRoom(const char* edition) {
         TearDown();
-        ASSERT_TRUE(BuildSettings::Select(edition));
+        EXPECT_TRUE(BuildSettings::Select(edition));
         SetUp();
         OpenHome();
         UIHUD::instance->ButtonDress();
         engine->RunFrames(3);
         eng::Transform* pos = UIHUD::instance->dress_camera->transform()->Find("PetPos");
-        ASSERT_TRUE(pos && !pos->children().empty());
+        return pos && !pos->children().empty() ? pos : nullptr;
+    }
+};
+
+TEST_F(DressEyesTest, BlueEyesInTheDressRoomPaintTheEyesAndNotTheHead) {
+    for (const char* edition : {"dog", "unicorn", "puppy"}) {
+        SCOPED_TRACE(edition);
+        eng::Transform* pos = OpenDressRoom(edition);
+        ASSERT_NE(pos, nullptr);
         eng::GameObject* figure = pos->children().front()->gameObject();
         const eng::Color head = ColourOf(figure, "HeadLook");
         eng::GameObject* eyeButton = eng::GameObject::Find("FunitureButton(Eye)");
@@ -76,14 +81,8 @@ bool HasPartNamed(eng::Transform* t, const std::string& prefix) {
 TEST_F(DressEyesTest, APickedHatShowsOnEveryEditionsDressRoomFigure) {
     for (const char* edition : {"dog", "unicorn", "rabbit"}) {
         SCOPED_TRACE(edition);
-        TearDown();
-        ASSERT_TRUE(BuildSettings::Select(edition));
-        SetUp();
-        OpenHome();
-        UIHUD::instance->ButtonDress();
-        engine->RunFrames(3);
-        eng::Transform* pos = UIHUD::instance->dress_camera->transform()->Find("PetPos");
-        ASSERT_TRUE(pos && !pos->children().empty());
+        eng::Transform* pos = OpenDressRoom(edition);
+        ASSERT_NE(pos, nullptr);
         eng::GameObject* hatButton = eng::GameObject::Find("FunitureButton(Hat)");
         ASSERT_NE(hatButton, nullptr);
         hatButton->GetComponent<UIFurnitureButton>()->ButtonClick();
