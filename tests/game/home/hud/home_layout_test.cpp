@@ -9,11 +9,13 @@
 #include "game/core/pet/player_reaction.h"
 #include "game/home/panels/level_panels.h"
 #include "tests/game/home/hud/home_fixture.h"
-#include "tests/support/frame_footprint.h"
+#include "tests/support/frame_diff.h"
 
 namespace {
 
 using eng::GameObject;
+using frame_diff::Footprint;
+using frame_diff::FootprintOf;
 
 class HomeLayoutTest : public HomeTest {
 protected:
@@ -72,7 +74,7 @@ TEST_F(HomeLayoutTest, TheMapsTitleHangsUnderTheRoomNameBelowTheBanner) {
     const Footprint map = FootprintOf(title), room = FootprintOf(hud->labelDeco->gameObject());
     ASSERT_FALSE(map.empty());
     ASSERT_FALSE(room.empty());
-    EXPECT_FALSE(map.Crosses(room));
+    EXPECT_FALSE(map.overlaps(room));
     EXPECT_GT(map.y0, room.y1);
     EXPECT_GE(room.y0, BannerPixels(kBanner));
     // No room tile over the title.
@@ -159,7 +161,7 @@ TEST_F(HomeLayoutTest, ThePhotoPreviewsButtonsLieBelowThePicture) {
         ASSERT_NE(button, nullptr);
         const Footprint f = FootprintOf(button);
         ASSERT_FALSE(f.empty()) << b;
-        EXPECT_FALSE(f.Crosses(shot)) << b;
+        EXPECT_FALSE(f.overlaps(shot)) << b;
         EXPECT_GT(f.y0, shot.y1) << b;
     }
 }
@@ -214,7 +216,7 @@ TEST_F(HomeLayoutTest, TheDressRoomsRowsShowApart) {
         EXPECT_FALSE(shown.back().second.empty());
         for (std::size_t i = 0; i < shown.size(); ++i)
             for (std::size_t j = i + 1; j < shown.size(); ++j)
-                EXPECT_FALSE(shown[i].second.Crosses(shown[j].second)) << shown[i].first << " and " << shown[j].first;
+                EXPECT_FALSE(shown[i].second.overlaps(shown[j].second)) << shown[i].first << " and " << shown[j].first;
         Back();
     }
 }
