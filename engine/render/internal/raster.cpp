@@ -338,52 +338,108 @@ struct EdgeWalk {
 // The rows of an opaque one-colour face through the depth buffer, the common
 // case of lit meshes, in a loop of their own: with little to keep in
 // registers, a short row costs a few dozen instructions.
-struct SolidRows {
-    EdgeWalk walk[3];
-    std::int64_t S[3], K[3], bias[3], dK[3];  // K is per row, for flat edges
-    int xLo, xHi, y0, yStart, yEnd;
+// The depth and colour of a face's pixels: depth is worked out from the
+// centre of pixel (xLo, y0).
+struct SolidShade {
     double zBase, zStepX, zStepY;
+    int xLo, xHi, y0;
     std::uint32_t colour;
 };
 
-PG_RASTER_CLONES void DrawSolidRows(const Target& t, DepthBuffer& depth, const SolidRows& f) {
-    // Local copies, which the compiler keeps in registers: the pixel and
-    // depth stores cannot touch them.
-    EdgeWalk walk[3] = {f.walk[0], f.walk[1], f.walk[2]};
-    std::int64_t K[3] = {f.K[0], f.K[1], f.K[2]};
-    const std::int64_t S[3] = {f.S[0], f.S[1], f.S[2]}, bias[3] = {f.bias[0], f.bias[1], f.bias[2]},
-                       dK[3] = {f.dK[0], f.dK[1], f.dK[2]};
-    const int xLo = f.xLo, xHi = f.xHi, yEnd = f.yEnd;
-    const double zBase = f.zBase, zStepX = f.zStepX, zStepY = f.zStepY;
-    const std::uint32_t colour = f.colour;
-    // The surfaces' addresses too: byte stores may alias anything, so read
-    // through the references they were loaded again on every row.
-    std::uint8_t* const pixels = t.pixels;
-    const std::ptrdiff_t pitch = t.pitch;
-    float* const depth0 = depth.Row(0);
-    const std::ptrdiff_t depthWidth = depth.width();
-    // The rows written, marked once: the box of all their spans.
-    int left = std::numeric_limits<int>::max(), right = -1, top = -1, bottom = -1;
-    int row = f.yStart - f.y0;
-    for (int y = f.yStart; y <= yEnd; ++y, ++row) {
-        std::int64_t lo = xLo, hi = xHi;
-        NextSpan(walk, S, K, bias, dK, lo, hi);
-        if (lo > hi) continue;
-        const int xs = static_cast<int>(lo), xe = static_cast<int>(hi);
-        float* zRow = depth0 + y * depthWidth + xs;
-        std::uint8_t* p = pixels + y * pitch + static_cast<std::ptrdiff_t>(xs) * 4;
-        const double z = zBase + row * zStepY + (xs - xLo) * zStepX;
-        for (int done = 0; done <= xe - xs; done += kChunk)
-            DepthWriteSpan(zRow + done, p + done * 4, std::min(kChunk, xe - xs + 1 - done), z + done * zStepX, zStepX,
-                           colour, nullptr);
-        left = std::min(left, xs);
-        right = std::max(right, xe);
-        if (top < 0) top = y;
-        bottom = y;
+struct SolidRows {
+    std::int64_t Y[3];                        // the corners' rows, 28.4
+    std::int64_t S[3], K[3], bias[3], dK[3];  // K at row y0
+    double invS[3];
+    int yStart, yEnd;
+    SolidShade shade;
+};
+
+// What the rows of one face write to, held locally: byte stores may alias
+// anything, so read through references they were loaded again on every row.
+struct SolidTarget {
+    std::uint8_t* pixels;
+    std::ptrdiff_t pitch;
+    float* depth0;
+    std::ptrdiff_t depthWidth;
+    int box[4];  // the box of the spans written: left, right, top, bottom
+};
+
+[[gnu::always_inline]] inline void SolidSpan(SolidTarget& t, const SolidShade& f, int y, int xs, int xe) {
+    float* zRow = t.depth0 + y * t.depthWidth + xs;
+    std::uint8_t* p = t.pixels + y * t.pitch + static_cast<std::ptrdiff_t>(xs) * 4;
+    const double z = f.zBase + (y - f.y0) * f.zStepY + (xs - f.xLo) * f.zStepX;
+    for (int done = 0; done <= xe - xs; done += kChunk)
+        DepthWriteSpan(zRow + done, p + done * 4, std::min(kChunk, xe - xs + 1 - done), z + done * f.zStepX, f.zStepX,
+                       f.colour, nullptr);
+    t.box[0] = std::min(t.box[0], xs);
+    t.box[1] = std::max(t.box[1], xe);
+    t.box[2] = std::min(t.box[2], y);
+    t.box[3] = y;
+}
+
+// Rows y .. yLast between one left and one right edge.
+[[gnu::always_inline]] inline void SolidRun(SolidTarget& t, const SolidRows& f, int left, int right, int y, int yLast) {
+    if (y > yLast) return;
+    EdgeWalk l, r;
+    const auto start = [&](EdgeWalk& w, int i) {
+        w.Start(f.K[i] + f.dK[i] * (y - f.shade.y0) + f.bias[i], std::abs(f.S[i]), f.invS[i], f.dK[i]);
+    };
+    start(l, left);
+    start(r, right);
+    SolidTarget local = t;
+    const SolidShade g = f.shade;
+    for (; y <= yLast; ++y) {
+        const std::int64_t lo = std::max<std::int64_t>(g.xLo, l.x), hi = std::min<std::int64_t>(g.xHi, -r.x);
+        l.NextRow();
+        r.NextRow();
+        if (lo <= hi) SolidSpan(local, g, y, static_cast<int>(lo), static_cast<int>(hi));
     }
-    if (top < 0) return;
-    depth.Touch(left, right, top);
-    depth.Touch(left, right, bottom);
+    t = local;
+}
+
+// Above the face's middle corner the edge from the top corner to it bounds
+// its side alone, below it the edge on to the bottom corner: a row steps two
+// edges, not three.
+PG_RASTER_CLONES void DrawSolidRows(const Target& target, DepthBuffer& depth, const SolidRows& f) {
+    SolidTarget t{target.pixels, target.pitch, depth.Row(0), depth.width(),
+                  {std::numeric_limits<int>::max(), -1, std::numeric_limits<int>::max(), -1}};
+    const std::int64_t* Y = f.Y;
+    const int top = Y[1] < Y[0] ? (Y[2] < Y[1] ? 2 : 1) : (Y[2] < Y[0] ? 2 : 0);
+    const int bottom = Y[1] > Y[0] ? (Y[2] > Y[1] ? 2 : 1) : (Y[2] > Y[0] ? 2 : 0);
+    const int mid = 3 - top - bottom;
+    // Edge i runs from corner i to corner i + 1.
+    const int longEdge = (mid + 1) % 3;
+    const int upper = top == (mid + 1) % 3 ? mid : (mid + 2) % 3;
+    const int lower = upper == mid ? (mid + 2) % 3 : mid;
+    const bool longLeft = f.S[longEdge] > 0;
+    const std::int64_t yMid = Y[mid];
+    if (f.S[upper] != 0) {  // rows whose centres lie above the middle corner
+        const int last = static_cast<int>(std::min<std::int64_t>(f.yEnd, FloorDiv(yMid - 9, 16)));
+        SolidRun(t, f, longLeft ? longEdge : upper, longLeft ? upper : longEdge, f.yStart, last);
+    }
+    if ((yMid - 8) % 16 == 0 && (yMid - 8) / 16 >= f.yStart && (yMid - 8) / 16 <= f.yEnd) {
+        // On the middle corner's row both short edges can bind, and a flat one
+        // decides by the fill rule whether the row is in at all.
+        const int y = static_cast<int>((yMid - 8) / 16);
+        std::int64_t lo = f.shade.xLo, hi = f.shade.xHi;
+        for (int i = 0; i < 3; ++i) {
+            const std::int64_t k = f.K[i] + f.dK[i] * (y - f.shade.y0) + f.bias[i];
+            if (f.S[i] > 0)
+                lo = std::max(lo, FirstInside(k, f.S[i], f.invS[i]));
+            else if (f.S[i] < 0)
+                hi = std::min(hi, -FirstInside(k, -f.S[i], f.invS[i]));
+            else if (k < 0)
+                lo = hi + 1;
+        }
+        if (lo <= hi) SolidSpan(t, f.shade, y, static_cast<int>(lo), static_cast<int>(hi));
+    }
+    if (f.S[lower] != 0) {  // and below it
+        const int first = static_cast<int>(std::max<std::int64_t>(f.yStart, FloorDiv(yMid + 8, 16)));
+        SolidRun(t, f, longLeft ? longEdge : lower, longLeft ? lower : longEdge, first, f.yEnd);
+    }
+    if (t.box[3] < 0) return;
+    depth.Touch(t.box[0], t.box[1], t.box[2]);
+    depth.Touch(t.box[0], t.box[1], t.box[3]);
 }
 
 // Edge functions in 28.4 fixed point at pixel centres, per-row spans solved
@@ -432,11 +488,38 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
     // can be covered. Most faces of a detailed mesh far away cover none, and
     // leave here; the rest skip the rows above. The gradients still start
     // from (xLo, y0), so every pixel comes out as before.
-    const int yStart = static_cast<int>(std::max<std::int64_t>(y0, FloorDiv(minY + 7, 16)));
-    const int yEnd = static_cast<int>(std::min<std::int64_t>(y1, FloorDiv(maxY - 8, 16)));
+    int yStart = static_cast<int>(std::max<std::int64_t>(y0, FloorDiv(minY + 7, 16)));
+    int yEnd = static_cast<int>(std::min<std::int64_t>(y1, FloorDiv(maxY - 8, 16)));
     if (yStart > yEnd || std::max<std::int64_t>(xLo, FloorDiv(minX + 7, 16)) >
                              std::min<std::int64_t>(xHi, FloorDiv(maxX - 8, 16)))
         return;
+    // A face running off the clip's left or right side has rows that pass
+    // wholly beside it. Only rows that meet the face within the columns'
+    // centres can be covered: their range comes from the face cut to that
+    // strip, widened by a row against rounding; the walk stays exact.
+    if (minX < 16 * std::int64_t{t.clip.x} + 8 || maxX > 16 * std::int64_t{clipX1} + 8) {
+        const std::int64_t a = 16 * std::int64_t{xLo} + 8, b = 16 * std::int64_t{xHi} + 8;
+        double top = std::numeric_limits<double>::infinity(), bottom = -top;
+        for (int i = 0; i < 3; ++i) {
+            const int j = (i + 1) % 3;
+            if (X[i] >= a && X[i] <= b) {
+                top = std::min(top, static_cast<double>(Y[i]));
+                bottom = std::max(bottom, static_cast<double>(Y[i]));
+            }
+            for (const std::int64_t c : {a, b}) {
+                if ((X[i] < c) == (X[j] < c)) continue;
+                const double y = static_cast<double>(Y[i]) + static_cast<double>(c - X[i]) *
+                                                                  static_cast<double>(Y[j] - Y[i]) /
+                                                                  static_cast<double>(X[j] - X[i]);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (!(top <= bottom)) return;
+        yStart = std::max<std::int64_t>(yStart, FloorDiv(static_cast<std::int64_t>(std::floor(top)) - 8, 16) - 1);
+        yEnd = std::min<std::int64_t>(yEnd, FloorDiv(static_cast<std::int64_t>(std::ceil(bottom)) - 8, 16) + 1);
+        if (yStart > yEnd) return;
+    }
 
     // Edge i runs from vertex i to vertex i+1; along a row E(x) = K + S * x,
     // and K grows by 16 * dX per row.
@@ -553,25 +636,24 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
         const std::uint8_t bytes[4] = {C[0].r, C[0].g, C[0].b, C[0].a};
         std::memcpy(&solid, bytes, 4);
     }
+    const std::int64_t rowStep[3] = {16 * dX[0], 16 * dX[1], 16 * dX[2]};
+    if (oneStep && uniform) {
+        SolidRows f;
+        for (int i = 0; i < 3; ++i) {
+            f.Y[i] = Y[i];
+            f.S[i] = S[i], f.K[i] = K[i], f.bias[i] = bias[i], f.dK[i] = rowStep[i], f.invS[i] = invS[i];
+        }
+        f.yStart = yStart, f.yEnd = yEnd;
+        f.shade = {zBase, zStepX, zStepY, xLo, xHi, y0, solid};
+        DrawSolidRows(t, *depth, f);
+        return;
+    }
     // Span ends: edges with S > 0 bound a row on the left, S < 0 on the right.
     row = yStart - y0;
     for (int i = 0; i < 3; ++i) K[i] += 16 * dX[i] * row;
     EdgeWalk walk[3];
     for (int i = 0; i < 3; ++i)
         if (S[i] != 0) walk[i].Start(K[i] + bias[i], std::abs(S[i]), invS[i], 16 * dX[i]);
-    const std::int64_t rowStep[3] = {16 * dX[0], 16 * dX[1], 16 * dX[2]};
-    if (oneStep && uniform) {
-        SolidRows f;
-        for (int i = 0; i < 3; ++i) {
-            f.walk[i] = walk[i];
-            f.S[i] = S[i], f.K[i] = K[i], f.bias[i] = bias[i], f.dK[i] = rowStep[i];
-        }
-        f.xLo = xLo, f.xHi = xHi, f.y0 = y0, f.yStart = yStart, f.yEnd = yEnd;
-        f.zBase = zBase, f.zStepX = zStepX, f.zStepY = zStepY;
-        f.colour = solid;
-        DrawSolidRows(t, *depth, f);
-        return;
-    }
     for (int y = yStart; y <= yEnd; ++y, ++row) {
         std::int64_t lo = xLo, hi = xHi;
         NextSpan(walk, S, K, bias, rowStep, lo, hi);
