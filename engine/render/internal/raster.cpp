@@ -167,11 +167,8 @@ PG_RASTER_CLONES void BlendRow(std::uint8_t* dst, const std::uint8_t* src, int n
     }
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
-    std::int64_t q = a / b;
-    if (a % b != 0 && a < 0) --q;
-    return q;
-}
+// floor(a / 16): the whole pixel of a 28.4 coordinate.
+constexpr std::int64_t Floor16(std::int64_t a) { return a >> 4; }
 
 // Smallest x with k + s * x >= 0 (s > 0, `inverse` = 1 / s). A 64-bit
 // division per edge and row dominated small triangles; a double estimate
@@ -262,7 +259,8 @@ PG_RASTER_CLONES int DepthTestSpan(float* zRow, int n, double z, double step, bo
 // takes its depth and its colour, one colour for all (`colours` null) or one
 // each. A pixel that fails keeps both. Inlined, as most rows of a face are
 // short and a call per row costs as much as its pixels.
-[[gnu::always_inline]] inline void DepthWriteSpan(float* zRow, std::uint8_t* dst, int n, double z, double step,
+[[gnu::always_inline]] inline void DepthWriteSpan(float* __restrict zRow, std::uint8_t* __restrict dst, int n,
+                                                  double z, double step,
                                                   std::uint32_t colour, const std::uint8_t* colours) {
     auto* out = reinterpret_cast<std::uint32_t*>(dst);
     if (!colours) {
@@ -354,55 +352,25 @@ struct SolidRows {
     SolidShade shade;
 };
 
-// What the rows of one face write to, held locally: byte stores may alias
-// anything, so read through references they were loaded again on every row.
-struct SolidTarget {
-    std::uint8_t* pixels;
-    std::ptrdiff_t pitch;
-    float* depth0;
-    std::ptrdiff_t depthWidth;
-    int box[4];  // the box of the spans written: left, right, top, bottom
-};
-
-[[gnu::always_inline]] inline void SolidSpan(SolidTarget& t, const SolidShade& f, int y, int xs, int xe) {
-    float* zRow = t.depth0 + y * t.depthWidth + xs;
-    std::uint8_t* p = t.pixels + y * t.pitch + static_cast<std::ptrdiff_t>(xs) * 4;
-    const double z = f.zBase + (y - f.y0) * f.zStepY + (xs - f.xLo) * f.zStepX;
-    for (int done = 0; done <= xe - xs; done += kChunk)
-        DepthWriteSpan(zRow + done, p + done * 4, std::min(kChunk, xe - xs + 1 - done), z + done * f.zStepX, f.zStepX,
-                       f.colour, nullptr);
-    t.box[0] = std::min(t.box[0], xs);
-    t.box[1] = std::max(t.box[1], xe);
-    t.box[2] = std::min(t.box[2], y);
-    t.box[3] = y;
-}
-
-// Rows y .. yLast between one left and one right edge.
-[[gnu::always_inline]] inline void SolidRun(SolidTarget& t, const SolidRows& f, int left, int right, int y, int yLast) {
-    if (y > yLast) return;
-    EdgeWalk l, r;
-    const auto start = [&](EdgeWalk& w, int i) {
-        w.Start(f.K[i] + f.dK[i] * (y - f.shade.y0) + f.bias[i], std::abs(f.S[i]), f.invS[i], f.dK[i]);
-    };
-    start(l, left);
-    start(r, right);
-    SolidTarget local = t;
-    const SolidShade g = f.shade;
-    for (; y <= yLast; ++y) {
-        const std::int64_t lo = std::max<std::int64_t>(g.xLo, l.x), hi = std::min<std::int64_t>(g.xHi, -r.x);
-        l.NextRow();
-        r.NextRow();
-        if (lo <= hi) SolidSpan(local, g, y, static_cast<int>(lo), static_cast<int>(hi));
-    }
-    t = local;
+// A row longer than a chunk, cut as the other paths cut it: each chunk's
+// depth starts from its own first pixel.
+PG_RASTER_CLONES [[gnu::noinline]] void LongSolidSpan(float* zRow, std::uint8_t* p, int n, double z, double step, std::uint32_t colour) {
+    for (int done = 0; done < n; done += kChunk)
+        DepthWriteSpan(zRow + done, p + done * 4, std::min(kChunk, n - done), z + done * step, step, colour, nullptr);
 }
 
 // Above the face's middle corner the edge from the top corner to it bounds
 // its side alone, below it the edge on to the bottom corner: a row steps two
 // edges, not three.
 PG_RASTER_CLONES void DrawSolidRows(const Target& target, DepthBuffer& depth, const SolidRows& f) {
-    SolidTarget t{target.pixels, target.pitch, depth.Row(0), depth.width(),
-                  {std::numeric_limits<int>::max(), -1, std::numeric_limits<int>::max(), -1}};
+    // Local copies, which the compiler keeps in registers: byte stores may
+    // alias anything, so what is read through references was loaded again on
+    // every row.
+    std::uint8_t* const pixels = target.pixels;
+    const std::ptrdiff_t pitch = target.pitch;
+    float* const depth0 = depth.Row(0);
+    const std::ptrdiff_t depthWidth = depth.width();
+    const SolidShade g = f.shade;
     const std::int64_t* Y = f.Y;
     const int top = Y[1] < Y[0] ? (Y[2] < Y[1] ? 2 : 1) : (Y[2] < Y[0] ? 2 : 0);
     const int bottom = Y[1] > Y[0] ? (Y[2] > Y[1] ? 2 : 1) : (Y[2] > Y[0] ? 2 : 0);
@@ -413,33 +381,76 @@ PG_RASTER_CLONES void DrawSolidRows(const Target& target, DepthBuffer& depth, co
     const int lower = upper == mid ? (mid + 2) % 3 : mid;
     const bool longLeft = f.S[longEdge] > 0;
     const std::int64_t yMid = Y[mid];
-    if (f.S[upper] != 0) {  // rows whose centres lie above the middle corner
-        const int last = static_cast<int>(std::min<std::int64_t>(f.yEnd, FloorDiv(yMid - 9, 16)));
-        SolidRun(t, f, longLeft ? longEdge : upper, longLeft ? upper : longEdge, f.yStart, last);
-    }
-    if ((yMid - 8) % 16 == 0 && (yMid - 8) / 16 >= f.yStart && (yMid - 8) / 16 <= f.yEnd) {
-        // On the middle corner's row both short edges can bind, and a flat one
-        // decides by the fill rule whether the row is in at all.
-        const int y = static_cast<int>((yMid - 8) / 16);
-        std::int64_t lo = f.shade.xLo, hi = f.shade.xHi;
-        for (int i = 0; i < 3; ++i) {
-            const std::int64_t k = f.K[i] + f.dK[i] * (y - f.shade.y0) + f.bias[i];
-            if (f.S[i] > 0)
-                lo = std::max(lo, FirstInside(k, f.S[i], f.invS[i]));
-            else if (f.S[i] < 0)
-                hi = std::min(hi, -FirstInside(k, -f.S[i], f.invS[i]));
-            else if (k < 0)
-                lo = hi + 1;
+    const auto start = [&](EdgeWalk& w, int i, int y) {
+        w.Start(f.K[i] + f.dK[i] * (y - g.y0) + f.bias[i], std::abs(f.S[i]), f.invS[i], f.dK[i]);
+    };
+    const auto span = [&](int y, int xs, int xe) {
+        float* zRow = depth0 + y * depthWidth + xs;
+        std::uint8_t* p = pixels + y * pitch + static_cast<std::ptrdiff_t>(xs) * 4;
+        const double z = g.zBase + (y - g.y0) * g.zStepY + (xs - g.xLo) * g.zStepX;
+        const int n = xe - xs + 1;
+        if (n <= kChunk)
+            DepthWriteSpan(zRow, p, n, z, g.zStepX, g.colour, nullptr);
+        else
+            LongSolidSpan(zRow, p, n, z, g.zStepX, g.colour);
+    };
+    // The written box: the face's columns, from the first row written to the last.
+    int firstRow = -1, lastRow = -1;
+    EdgeWalk along;  // the long edge, started on the first row walked
+    int alongRow = std::numeric_limits<int>::max();
+    int y = f.yStart;
+    for (int half = 0; half < 2; ++half) {
+        const int edge = half == 0 ? upper : lower;
+        int last = f.yEnd;
+        if (half == 0) {
+            last = static_cast<int>(std::min<std::int64_t>(last, (yMid - 9) >> 4));  // centres above the corner
+        } else {
+            if ((yMid & 15) == 8 && (yMid >> 4) >= f.yStart && (yMid >> 4) <= f.yEnd) {
+                // On the middle corner's row both short edges can bind, and a
+                // flat one decides by the fill rule whether the row is in.
+                const int ym = static_cast<int>(yMid >> 4);
+                std::int64_t lo = g.xLo, hi = g.xHi;
+                for (int i = 0; i < 3; ++i) {
+                    const std::int64_t k = f.K[i] + f.dK[i] * (ym - g.y0) + f.bias[i];
+                    if (f.S[i] > 0)
+                        lo = std::max(lo, FirstInside(k, f.S[i], f.invS[i]));
+                    else if (f.S[i] < 0)
+                        hi = std::min(hi, -FirstInside(k, -f.S[i], f.invS[i]));
+                    else if (k < 0)
+                        lo = hi + 1;
+                }
+                if (lo <= hi) {
+                    span(ym, static_cast<int>(lo), static_cast<int>(hi));
+                    if (firstRow < 0) firstRow = ym;
+                    lastRow = ym;
+                }
+            }
+            y = std::max<int>(y, static_cast<int>((yMid + 8) >> 4));  // centres below it
         }
-        if (lo <= hi) SolidSpan(t, f.shade, y, static_cast<int>(lo), static_cast<int>(hi));
+        if (f.S[edge] == 0 || y > last) continue;
+        if (alongRow > y) {
+            start(along, longEdge, y);
+        } else {
+            for (; alongRow < y; ++alongRow) along.NextRow();
+        }
+        EdgeWalk other;
+        start(other, edge, y);
+        EdgeWalk l = longLeft ? along : other, r = longLeft ? other : along;
+        for (; y <= last; ++y) {
+            const std::int64_t lo = std::max<std::int64_t>(g.xLo, l.x), hi = std::min<std::int64_t>(g.xHi, -r.x);
+            l.NextRow();
+            r.NextRow();
+            if (lo > hi) continue;
+            span(y, static_cast<int>(lo), static_cast<int>(hi));
+            firstRow = firstRow < 0 ? y : firstRow;
+            lastRow = y;
+        }
+        along = longLeft ? l : r;
+        alongRow = y;
     }
-    if (f.S[lower] != 0) {  // and below it
-        const int first = static_cast<int>(std::max<std::int64_t>(f.yStart, FloorDiv(yMid + 8, 16)));
-        SolidRun(t, f, longLeft ? longEdge : lower, longLeft ? lower : longEdge, first, f.yEnd);
-    }
-    if (t.box[3] < 0) return;
-    depth.Touch(t.box[0], t.box[1], t.box[2]);
-    depth.Touch(t.box[0], t.box[1], t.box[3]);
+    if (lastRow < 0) return;
+    depth.Touch(g.xLo, g.xHi, firstRow);
+    depth.Touch(g.xLo, g.xHi, lastRow);
 }
 
 // Edge functions in 28.4 fixed point at pixel centres, per-row spans solved
@@ -479,19 +490,19 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
     const int clipX1 = t.clip.x + t.clip.w - 1, clipY1 = t.clip.y + t.clip.h - 1;
     const std::int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
     const std::int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
-    const int y0 = static_cast<int>(std::max<std::int64_t>(t.clip.y, FloorDiv(minY, 16)));
-    const int y1 = static_cast<int>(std::min<std::int64_t>(clipY1, FloorDiv(maxY, 16)));
-    const int xLo = static_cast<int>(std::max<std::int64_t>(t.clip.x, FloorDiv(minX, 16)));
-    const int xHi = static_cast<int>(std::min<std::int64_t>(clipX1, FloorDiv(maxX, 16)));
+    const int y0 = static_cast<int>(std::max<std::int64_t>(t.clip.y, Floor16(minY)));
+    const int y1 = static_cast<int>(std::min<std::int64_t>(clipY1, Floor16(maxY)));
+    const int xLo = static_cast<int>(std::max<std::int64_t>(t.clip.x, Floor16(minX)));
+    const int xHi = static_cast<int>(std::min<std::int64_t>(clipX1, Floor16(maxX)));
     if (y0 > y1 || xLo > xHi) return;
     // Only rows and columns whose pixel centres lie within the corners' box
     // can be covered. Most faces of a detailed mesh far away cover none, and
     // leave here; the rest skip the rows above. The gradients still start
     // from (xLo, y0), so every pixel comes out as before.
-    int yStart = static_cast<int>(std::max<std::int64_t>(y0, FloorDiv(minY + 7, 16)));
-    int yEnd = static_cast<int>(std::min<std::int64_t>(y1, FloorDiv(maxY - 8, 16)));
-    if (yStart > yEnd || std::max<std::int64_t>(xLo, FloorDiv(minX + 7, 16)) >
-                             std::min<std::int64_t>(xHi, FloorDiv(maxX - 8, 16)))
+    int yStart = static_cast<int>(std::max<std::int64_t>(y0, Floor16(minY + 7)));
+    int yEnd = static_cast<int>(std::min<std::int64_t>(y1, Floor16(maxY - 8)));
+    if (yStart > yEnd || std::max<std::int64_t>(xLo, Floor16(minX + 7)) >
+                             std::min<std::int64_t>(xHi, Floor16(maxX - 8)))
         return;
     // A face running off the clip's left or right side has rows that pass
     // wholly beside it. Only rows that meet the face within the columns'
@@ -516,8 +527,8 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
             }
         }
         if (!(top <= bottom)) return;
-        yStart = std::max<std::int64_t>(yStart, FloorDiv(static_cast<std::int64_t>(std::floor(top)) - 8, 16) - 1);
-        yEnd = std::min<std::int64_t>(yEnd, FloorDiv(static_cast<std::int64_t>(std::ceil(bottom)) - 8, 16) + 1);
+        yStart = std::max<std::int64_t>(yStart, Floor16(static_cast<std::int64_t>(std::floor(top)) - 8) - 1);
+        yEnd = std::min<std::int64_t>(yEnd, Floor16(static_cast<std::int64_t>(std::ceil(bottom)) - 8) + 1);
         if (yStart > yEnd) return;
     }
 
