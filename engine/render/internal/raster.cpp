@@ -844,7 +844,8 @@ void DepthBuffer::Prepare(int width, int height) {
     dirty_ = {};
 }
 
-void DepthBuffer::Clear() {
+// Wide stores where the machine has them: the written box is most of a frame.
+PG_RASTER_CLONES void DepthBuffer::Clear() {
     for (int y = dirty_.y; y < dirty_.y + dirty_.h; ++y)
         std::fill_n(Row(y) + dirty_.x, dirty_.w, kFar);
     dirty_ = {};

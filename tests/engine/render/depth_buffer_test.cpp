@@ -141,8 +141,8 @@ TEST(DepthBuffer, WideRowsSplitWhereTheDepthsCross) {
 // with the same depths: faces running off the clip's sides, corners on pixel
 // centres, flat tops and bottoms, slivers, both windings.
 TEST(DepthBuffer, OneColourFacesCoverByTheFillRuleAndMatchShadedDepths) {
-    constexpr int kW = 48, kH = 40;
-    const RectI clip{6, 4, 30, 28};
+    constexpr int kW = 48, kH = 84;  // taller than the rows walked at once
+    const RectI clip{6, 4, 30, 74};
     // 28.4 corners, so the expected coverage needs no rounding.
     const auto covered = [&](const std::array<std::array<std::int64_t, 2>, 3>& v, int x, int y) {
         std::int64_t area = (v[1][0] - v[0][0]) * (v[2][1] - v[0][1]) - (v[1][1] - v[0][1]) * (v[2][0] - v[0][0]);
@@ -168,7 +168,7 @@ TEST(DepthBuffer, OneColourFacesCoverByTheFillRuleAndMatchShadedDepths) {
         for (auto& c : v) {
             // Half on pixel centres or shared rows, half anywhere, reaching
             // well past the clip on every side.
-            c = {16 * (next(80) - 16) + (next(2) ? 8 : next(16)), 16 * (next(64) - 12) + (next(2) ? 8 : next(16))};
+            c = {16 * (next(80) - 16) + (next(2) ? 8 : next(16)), 16 * (next(104) - 12) + (next(2) ? 8 : next(16))};
         }
         if (round % 5 == 0) v[1][1] = v[0][1];                   // a flat edge
         if (round % 7 == 0) v[2] = {v[0][0] + 3, v[0][1] + 600};  // a sliver
