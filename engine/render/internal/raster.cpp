@@ -475,7 +475,12 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
             Z[i] = vertexDepth[i];
         }
     }
-    if (C[0].a == 0 && C[1].a == 0 && C[2].a == 0) return;
+    // The corners' colours as words too (alpha the top byte), for the tests
+    // every face takes.
+    static_assert(sizeof(Rgba) == 4);
+    std::uint32_t word[3];
+    std::memcpy(word, C, sizeof word);
+    if (((word[0] | word[1] | word[2]) >> 24) == 0) return;
     std::int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
     if (area == 0) return;
     if (area < 0) {
@@ -485,7 +490,7 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
         std::swap(Z[1], Z[2]);
         area = -area;
     }
-    const bool writeDepth = depth && C[0].a == 255 && C[1].a == 255 && C[2].a == 255;
+    const bool writeDepth = depth && ((word[0] & word[1] & word[2]) >> 24) == 255;
 
     const int clipX1 = t.clip.x + t.clip.w - 1, clipY1 = t.clip.y + t.clip.h - 1;
     const std::int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
@@ -557,7 +562,7 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
         zBase = (Z[0] * e(1) + Z[1] * e(2) + Z[2] * e(0)) * inv;
     }
 
-    bool uniform = C[0] == C[1] && C[1] == C[2];
+    bool uniform = word[0] == word[1] && word[1] == word[2];
     // Colours in 16.16 fixed point, linear over the triangle: vertex 0 weighs
     // with edge 1's function, vertex 1 with edge 2's, vertex 2 with edge 0's.
     I32x4 stepX{}, stepY{};
