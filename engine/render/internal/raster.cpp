@@ -175,7 +175,9 @@ constexpr std::int64_t Floor16(std::int64_t a) { return a >> 4; }
 // corrected exactly is cheaper. |k| < 2^52, so the estimate is off by at
 // most a few steps.
 inline std::int64_t FirstInside(std::int64_t k, std::int64_t s, double inverse) {
-    auto x = static_cast<std::int64_t>(static_cast<double>(-k) * inverse);
+    const double estimate = static_cast<double>(-k) * inverse;
+    auto x = static_cast<std::int64_t>(estimate);
+    x += static_cast<double>(x) < estimate;  // rounded up, most often right
     while (k + s * x < 0) ++x;
     while (k + s * (x - 1) >= 0) --x;
     return x;
@@ -299,7 +301,9 @@ struct EdgeWalk {
         x = FirstInside(k, s, inverse);
         rest = k + s * x;
         // floor(rowStep / s) from the same kind of estimate, made exact.
-        q = static_cast<std::int64_t>(static_cast<double>(rowStep) * inverse);
+        const double estimate = static_cast<double>(rowStep) * inverse;
+        q = static_cast<std::int64_t>(estimate);
+        q -= static_cast<double>(q) > estimate;
         r = rowStep - q * s;
         while (r < 0) --q, r += s;
         while (r >= s) ++q, r -= s;
@@ -435,17 +439,21 @@ PG_RASTER_CLONES void DrawSolidRows(const Target& target, DepthBuffer& depth, co
         }
         EdgeWalk other;
         start(other, edge, y);
-        EdgeWalk l = longLeft ? along : other, r = longLeft ? other : along;
-        for (; y <= last; ++y) {
-            const std::int64_t lo = std::max<std::int64_t>(g.xLo, l.x), hi = std::min<std::int64_t>(g.xHi, -r.x);
-            l.NextRow();
-            r.NextRow();
-            if (lo > hi) continue;
-            span(y, static_cast<int>(lo), static_cast<int>(hi));
-            firstRow = firstRow < 0 ? y : firstRow;
-            lastRow = y;
-        }
-        along = longLeft ? l : r;
+        const auto rows = [&](EdgeWalk& l, EdgeWalk& r) {
+            for (; y <= last; ++y) {
+                const std::int64_t lo = std::max<std::int64_t>(g.xLo, l.x), hi = std::min<std::int64_t>(g.xHi, -r.x);
+                l.NextRow();
+                r.NextRow();
+                if (lo > hi) continue;
+                span(y, static_cast<int>(lo), static_cast<int>(hi));
+                firstRow = firstRow < 0 ? y : firstRow;
+                lastRow = y;
+            }
+        };
+        if (longLeft)
+            rows(along, other);
+        else
+            rows(other, along);
         alongRow = y;
     }
     if (lastRow < 0) return;
