@@ -167,18 +167,17 @@ PG_RASTER_CLONES void BlendRow(std::uint8_t* dst, const std::uint8_t* src, int n
     }
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
-    std::int64_t q = a / b;
-    if (a % b != 0 && a < 0) --q;
-    return q;
-}
+// floor(a / 16): the whole pixel of a 28.4 coordinate.
+constexpr std::int64_t Floor16(std::int64_t a) { return a >> 4; }
 
 // Smallest x with k + s * x >= 0 (s > 0, `inverse` = 1 / s). A 64-bit
 // division per edge and row dominated small triangles; a double estimate
 // corrected exactly is cheaper. |k| < 2^52, so the estimate is off by at
 // most a few steps.
 inline std::int64_t FirstInside(std::int64_t k, std::int64_t s, double inverse) {
-    auto x = static_cast<std::int64_t>(static_cast<double>(-k) * inverse);
+    const double estimate = static_cast<double>(-k) * inverse;
+    auto x = static_cast<std::int64_t>(estimate);
+    x += static_cast<double>(x) < estimate;  // rounded up, most often right
     while (k + s * x < 0) ++x;
     while (k + s * (x - 1) >= 0) --x;
     return x;
@@ -262,7 +261,8 @@ PG_RASTER_CLONES int DepthTestSpan(float* zRow, int n, double z, double step, bo
 // takes its depth and its colour, one colour for all (`colours` null) or one
 // each. A pixel that fails keeps both. Inlined, as most rows of a face are
 // short and a call per row costs as much as its pixels.
-[[gnu::always_inline]] inline void DepthWriteSpan(float* zRow, std::uint8_t* dst, int n, double z, double step,
+[[gnu::always_inline]] inline void DepthWriteSpan(float* __restrict zRow, std::uint8_t* __restrict dst, int n,
+                                                  double z, double step,
                                                   std::uint32_t colour, const std::uint8_t* colours) {
     auto* out = reinterpret_cast<std::uint32_t*>(dst);
     if (!colours) {
@@ -301,7 +301,9 @@ struct EdgeWalk {
         x = FirstInside(k, s, inverse);
         rest = k + s * x;
         // floor(rowStep / s) from the same kind of estimate, made exact.
-        q = static_cast<std::int64_t>(static_cast<double>(rowStep) * inverse);
+        const double estimate = static_cast<double>(rowStep) * inverse;
+        q = static_cast<std::int64_t>(estimate);
+        q -= static_cast<double>(q) > estimate;
         r = rowStep - q * s;
         while (r < 0) --q, r += s;
         while (r >= s) ++q, r -= s;
@@ -338,52 +340,125 @@ struct EdgeWalk {
 // The rows of an opaque one-colour face through the depth buffer, the common
 // case of lit meshes, in a loop of their own: with little to keep in
 // registers, a short row costs a few dozen instructions.
-struct SolidRows {
-    EdgeWalk walk[3];
-    std::int64_t S[3], K[3], bias[3], dK[3];  // K is per row, for flat edges
-    int xLo, xHi, y0, yStart, yEnd;
+// The depth and colour of a face's pixels: depth is worked out from the
+// centre of pixel (xLo, y0).
+struct SolidShade {
     double zBase, zStepX, zStepY;
+    int xLo, xHi, y0;
     std::uint32_t colour;
 };
 
-PG_RASTER_CLONES void DrawSolidRows(const Target& t, DepthBuffer& depth, const SolidRows& f) {
-    // Local copies, which the compiler keeps in registers: the pixel and
-    // depth stores cannot touch them.
-    EdgeWalk walk[3] = {f.walk[0], f.walk[1], f.walk[2]};
-    std::int64_t K[3] = {f.K[0], f.K[1], f.K[2]};
-    const std::int64_t S[3] = {f.S[0], f.S[1], f.S[2]}, bias[3] = {f.bias[0], f.bias[1], f.bias[2]},
-                       dK[3] = {f.dK[0], f.dK[1], f.dK[2]};
-    const int xLo = f.xLo, xHi = f.xHi, yEnd = f.yEnd;
-    const double zBase = f.zBase, zStepX = f.zStepX, zStepY = f.zStepY;
-    const std::uint32_t colour = f.colour;
-    // The surfaces' addresses too: byte stores may alias anything, so read
-    // through the references they were loaded again on every row.
-    std::uint8_t* const pixels = t.pixels;
-    const std::ptrdiff_t pitch = t.pitch;
+struct SolidRows {
+    std::int64_t Y[3];                        // the corners' rows, 28.4
+    std::int64_t S[3], K[3], bias[3], dK[3];  // K at row y0
+    double invS[3];
+    int yStart, yEnd;
+    SolidShade shade;
+};
+
+// A row longer than a chunk, cut as the other paths cut it: each chunk's
+// depth starts from its own first pixel.
+PG_RASTER_CLONES [[gnu::noinline]] void LongSolidSpan(float* zRow, std::uint8_t* p, int n, double z, double step, std::uint32_t colour) {
+    for (int done = 0; done < n; done += kChunk)
+        DepthWriteSpan(zRow + done, p + done * 4, std::min(kChunk, n - done), z + done * step, step, colour, nullptr);
+}
+
+// Above the face's middle corner the edge from the top corner to it bounds
+// its side alone, below it the edge on to the bottom corner: a row steps two
+// edges, not three.
+PG_RASTER_CLONES void DrawSolidRows(const Target& target, DepthBuffer& depth, const SolidRows& f) {
+    // Local copies, which the compiler keeps in registers: byte stores may
+    // alias anything, so what is read through references was loaded again on
+    // every row.
+    std::uint8_t* const pixels = target.pixels;
+    const std::ptrdiff_t pitch = target.pitch;
     float* const depth0 = depth.Row(0);
     const std::ptrdiff_t depthWidth = depth.width();
-    // The rows written, marked once: the box of all their spans.
-    int left = std::numeric_limits<int>::max(), right = -1, top = -1, bottom = -1;
-    int row = f.yStart - f.y0;
-    for (int y = f.yStart; y <= yEnd; ++y, ++row) {
-        std::int64_t lo = xLo, hi = xHi;
-        NextSpan(walk, S, K, bias, dK, lo, hi);
-        if (lo > hi) continue;
-        const int xs = static_cast<int>(lo), xe = static_cast<int>(hi);
+    const SolidShade g = f.shade;
+    const std::int64_t* Y = f.Y;
+    const int top = Y[1] < Y[0] ? (Y[2] < Y[1] ? 2 : 1) : (Y[2] < Y[0] ? 2 : 0);
+    const int bottom = Y[1] > Y[0] ? (Y[2] > Y[1] ? 2 : 1) : (Y[2] > Y[0] ? 2 : 0);
+    const int mid = 3 - top - bottom;
+    // Edge i runs from corner i to corner i + 1.
+    const int longEdge = (mid + 1) % 3;
+    const int upper = top == (mid + 1) % 3 ? mid : (mid + 2) % 3;
+    const int lower = upper == mid ? (mid + 2) % 3 : mid;
+    const bool longLeft = f.S[longEdge] > 0;
+    const std::int64_t yMid = Y[mid];
+    const auto start = [&](EdgeWalk& w, int i, int y) {
+        w.Start(f.K[i] + f.dK[i] * (y - g.y0) + f.bias[i], std::abs(f.S[i]), f.invS[i], f.dK[i]);
+    };
+    const auto span = [&](int y, int xs, int xe) {
         float* zRow = depth0 + y * depthWidth + xs;
         std::uint8_t* p = pixels + y * pitch + static_cast<std::ptrdiff_t>(xs) * 4;
-        const double z = zBase + row * zStepY + (xs - xLo) * zStepX;
-        for (int done = 0; done <= xe - xs; done += kChunk)
-            DepthWriteSpan(zRow + done, p + done * 4, std::min(kChunk, xe - xs + 1 - done), z + done * zStepX, zStepX,
-                           colour, nullptr);
-        left = std::min(left, xs);
-        right = std::max(right, xe);
-        if (top < 0) top = y;
-        bottom = y;
+        const double z = g.zBase + (y - g.y0) * g.zStepY + (xs - g.xLo) * g.zStepX;
+        const int n = xe - xs + 1;
+        if (n <= kChunk)
+            DepthWriteSpan(zRow, p, n, z, g.zStepX, g.colour, nullptr);
+        else
+            LongSolidSpan(zRow, p, n, z, g.zStepX, g.colour);
+    };
+    // The written box: the face's columns, from the first row written to the last.
+    int firstRow = -1, lastRow = -1;
+    EdgeWalk along;  // the long edge, started on the first row walked
+    int alongRow = std::numeric_limits<int>::max();
+    int y = f.yStart;
+    for (int half = 0; half < 2; ++half) {
+        const int edge = half == 0 ? upper : lower;
+        int last = f.yEnd;
+        if (half == 0) {
+            last = static_cast<int>(std::min<std::int64_t>(last, (yMid - 9) >> 4));  // centres above the corner
+        } else {
+            if ((yMid & 15) == 8 && (yMid >> 4) >= f.yStart && (yMid >> 4) <= f.yEnd) {
+                // On the middle corner's row both short edges can bind, and a
+                // flat one decides by the fill rule whether the row is in.
+                const int ym = static_cast<int>(yMid >> 4);
+                std::int64_t lo = g.xLo, hi = g.xHi;
+                for (int i = 0; i < 3; ++i) {
+                    const std::int64_t k = f.K[i] + f.dK[i] * (ym - g.y0) + f.bias[i];
+                    if (f.S[i] > 0)
+                        lo = std::max(lo, FirstInside(k, f.S[i], f.invS[i]));
+                    else if (f.S[i] < 0)
+                        hi = std::min(hi, -FirstInside(k, -f.S[i], f.invS[i]));
+                    else if (k < 0)
+                        lo = hi + 1;
+                }
+                if (lo <= hi) {
+                    span(ym, static_cast<int>(lo), static_cast<int>(hi));
+                    if (firstRow < 0) firstRow = ym;
+                    lastRow = ym;
+                }
+            }
+            y = std::max<int>(y, static_cast<int>((yMid + 8) >> 4));  // centres below it
+        }
+        if (f.S[edge] == 0 || y > last) continue;
+        if (alongRow > y) {
+            start(along, longEdge, y);
+        } else {
+            for (; alongRow < y; ++alongRow) along.NextRow();
+        }
+        EdgeWalk other;
+        start(other, edge, y);
+        const auto rows = [&](EdgeWalk& l, EdgeWalk& r) {
+            for (; y <= last; ++y) {
+                const std::int64_t lo = std::max<std::int64_t>(g.xLo, l.x), hi = std::min<std::int64_t>(g.xHi, -r.x);
+                l.NextRow();
+                r.NextRow();
+                if (lo > hi) continue;
+                span(y, static_cast<int>(lo), static_cast<int>(hi));
+                firstRow = firstRow < 0 ? y : firstRow;
+                lastRow = y;
+            }
+        };
+        if (longLeft)
+            rows(along, other);
+        else
+            rows(other, along);
+        alongRow = y;
     }
-    if (top < 0) return;
-    depth.Touch(left, right, top);
-    depth.Touch(left, right, bottom);
+    if (lastRow < 0) return;
+    depth.Touch(g.xLo, g.xHi, firstRow);
+    depth.Touch(g.xLo, g.xHi, lastRow);
 }
 
 // Edge functions in 28.4 fixed point at pixel centres, per-row spans solved
@@ -408,7 +483,12 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
             Z[i] = vertexDepth[i];
         }
     }
-    if (C[0].a == 0 && C[1].a == 0 && C[2].a == 0) return;
+    // The corners' colours as words too (alpha the top byte), for the tests
+    // every face takes.
+    static_assert(sizeof(Rgba) == 4);
+    std::uint32_t word[3];
+    std::memcpy(word, C, sizeof word);
+    if (((word[0] | word[1] | word[2]) >> 24) == 0) return;
     std::int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
     if (area == 0) return;
     if (area < 0) {
@@ -418,25 +498,52 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
         std::swap(Z[1], Z[2]);
         area = -area;
     }
-    const bool writeDepth = depth && C[0].a == 255 && C[1].a == 255 && C[2].a == 255;
+    const bool writeDepth = depth && ((word[0] & word[1] & word[2]) >> 24) == 255;
 
     const int clipX1 = t.clip.x + t.clip.w - 1, clipY1 = t.clip.y + t.clip.h - 1;
     const std::int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
     const std::int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
-    const int y0 = static_cast<int>(std::max<std::int64_t>(t.clip.y, FloorDiv(minY, 16)));
-    const int y1 = static_cast<int>(std::min<std::int64_t>(clipY1, FloorDiv(maxY, 16)));
-    const int xLo = static_cast<int>(std::max<std::int64_t>(t.clip.x, FloorDiv(minX, 16)));
-    const int xHi = static_cast<int>(std::min<std::int64_t>(clipX1, FloorDiv(maxX, 16)));
+    const int y0 = static_cast<int>(std::max<std::int64_t>(t.clip.y, Floor16(minY)));
+    const int y1 = static_cast<int>(std::min<std::int64_t>(clipY1, Floor16(maxY)));
+    const int xLo = static_cast<int>(std::max<std::int64_t>(t.clip.x, Floor16(minX)));
+    const int xHi = static_cast<int>(std::min<std::int64_t>(clipX1, Floor16(maxX)));
     if (y0 > y1 || xLo > xHi) return;
     // Only rows and columns whose pixel centres lie within the corners' box
     // can be covered. Most faces of a detailed mesh far away cover none, and
     // leave here; the rest skip the rows above. The gradients still start
     // from (xLo, y0), so every pixel comes out as before.
-    const int yStart = static_cast<int>(std::max<std::int64_t>(y0, FloorDiv(minY + 7, 16)));
-    const int yEnd = static_cast<int>(std::min<std::int64_t>(y1, FloorDiv(maxY - 8, 16)));
-    if (yStart > yEnd || std::max<std::int64_t>(xLo, FloorDiv(minX + 7, 16)) >
-                             std::min<std::int64_t>(xHi, FloorDiv(maxX - 8, 16)))
+    int yStart = static_cast<int>(std::max<std::int64_t>(y0, Floor16(minY + 7)));
+    int yEnd = static_cast<int>(std::min<std::int64_t>(y1, Floor16(maxY - 8)));
+    if (yStart > yEnd || std::max<std::int64_t>(xLo, Floor16(minX + 7)) >
+                             std::min<std::int64_t>(xHi, Floor16(maxX - 8)))
         return;
+    // A face running off the clip's left or right side has rows that pass
+    // wholly beside it. Only rows that meet the face within the columns'
+    // centres can be covered: their range comes from the face cut to that
+    // strip, widened by a row against rounding; the walk stays exact.
+    if (minX < 16 * std::int64_t{t.clip.x} + 8 || maxX > 16 * std::int64_t{clipX1} + 8) {
+        const std::int64_t a = 16 * std::int64_t{xLo} + 8, b = 16 * std::int64_t{xHi} + 8;
+        double top = std::numeric_limits<double>::infinity(), bottom = -top;
+        for (int i = 0; i < 3; ++i) {
+            const int j = (i + 1) % 3;
+            if (X[i] >= a && X[i] <= b) {
+                top = std::min(top, static_cast<double>(Y[i]));
+                bottom = std::max(bottom, static_cast<double>(Y[i]));
+            }
+            for (const std::int64_t c : {a, b}) {
+                if ((X[i] < c) == (X[j] < c)) continue;
+                const double y = static_cast<double>(Y[i]) + static_cast<double>(c - X[i]) *
+                                                                  static_cast<double>(Y[j] - Y[i]) /
+                                                                  static_cast<double>(X[j] - X[i]);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (!(top <= bottom)) return;
+        yStart = std::max<std::int64_t>(yStart, Floor16(static_cast<std::int64_t>(std::floor(top)) - 8) - 1);
+        yEnd = std::min<std::int64_t>(yEnd, Floor16(static_cast<std::int64_t>(std::ceil(bottom)) - 8) + 1);
+        if (yStart > yEnd) return;
+    }
 
     // Edge i runs from vertex i to vertex i+1; along a row E(x) = K + S * x,
     // and K grows by 16 * dX per row.
@@ -463,7 +570,7 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
         zBase = (Z[0] * e(1) + Z[1] * e(2) + Z[2] * e(0)) * inv;
     }
 
-    bool uniform = C[0] == C[1] && C[1] == C[2];
+    bool uniform = word[0] == word[1] && word[1] == word[2];
     // Colours in 16.16 fixed point, linear over the triangle: vertex 0 weighs
     // with edge 1's function, vertex 1 with edge 2's, vertex 2 with edge 0's.
     I32x4 stepX{}, stepY{};
@@ -553,25 +660,24 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
         const std::uint8_t bytes[4] = {C[0].r, C[0].g, C[0].b, C[0].a};
         std::memcpy(&solid, bytes, 4);
     }
+    const std::int64_t rowStep[3] = {16 * dX[0], 16 * dX[1], 16 * dX[2]};
+    if (oneStep && uniform) {
+        SolidRows f;
+        for (int i = 0; i < 3; ++i) {
+            f.Y[i] = Y[i];
+            f.S[i] = S[i], f.K[i] = K[i], f.bias[i] = bias[i], f.dK[i] = rowStep[i], f.invS[i] = invS[i];
+        }
+        f.yStart = yStart, f.yEnd = yEnd;
+        f.shade = {zBase, zStepX, zStepY, xLo, xHi, y0, solid};
+        DrawSolidRows(t, *depth, f);
+        return;
+    }
     // Span ends: edges with S > 0 bound a row on the left, S < 0 on the right.
     row = yStart - y0;
     for (int i = 0; i < 3; ++i) K[i] += 16 * dX[i] * row;
     EdgeWalk walk[3];
     for (int i = 0; i < 3; ++i)
         if (S[i] != 0) walk[i].Start(K[i] + bias[i], std::abs(S[i]), invS[i], 16 * dX[i]);
-    const std::int64_t rowStep[3] = {16 * dX[0], 16 * dX[1], 16 * dX[2]};
-    if (oneStep && uniform) {
-        SolidRows f;
-        for (int i = 0; i < 3; ++i) {
-            f.walk[i] = walk[i];
-            f.S[i] = S[i], f.K[i] = K[i], f.bias[i] = bias[i], f.dK[i] = rowStep[i];
-        }
-        f.xLo = xLo, f.xHi = xHi, f.y0 = y0, f.yStart = yStart, f.yEnd = yEnd;
-        f.zBase = zBase, f.zStepX = zStepX, f.zStepY = zStepY;
-        f.colour = solid;
-        DrawSolidRows(t, *depth, f);
-        return;
-    }
     for (int y = yStart; y <= yEnd; ++y, ++row) {
         std::int64_t lo = xLo, hi = xHi;
         NextSpan(walk, S, K, bias, rowStep, lo, hi);
@@ -751,7 +857,8 @@ void DepthBuffer::Prepare(int width, int height) {
     dirty_ = {};
 }
 
-void DepthBuffer::Clear() {
+// Wide stores where the machine has them: the written box is most of a frame.
+PG_RASTER_CLONES void DepthBuffer::Clear() {
     for (int y = dirty_.y; y < dirty_.y + dirty_.h; ++y)
         std::fill_n(Row(y) + dirty_.x, dirty_.w, kFar);
     dirty_ = {};

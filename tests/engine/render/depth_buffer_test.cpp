@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -130,6 +132,74 @@ TEST(DepthBuffer, WideRowsSplitWhereTheDepthsCross) {
                 EXPECT_EQ(canvas.GetPixel(x, y), z < 0.5f ? kGreen : kRed) << x << "," << y << " " << slopeFirst;
                 EXPECT_NEAR(depth.At(x, y), std::min(z, 0.5f), 1e-5f) << x << "," << y;
             }
+    }
+}
+
+// Faces of one colour take a path of their own. Against pixel centres tested
+// one by one with the fill rule, and against the same faces shaded (whose
+// depth is worked out the same way, every bit), it covers the same pixels
+// with the same depths: faces running off the clip's sides, corners on pixel
+// centres, flat tops and bottoms, slivers, both windings.
+TEST(DepthBuffer, OneColourFacesCoverByTheFillRuleAndMatchShadedDepths) {
+    constexpr int kW = 48, kH = 84;  // taller than the rows walked at once
+    const RectI clip{6, 4, 30, 74};
+    // 28.4 corners, so the expected coverage needs no rounding.
+    const auto covered = [&](const std::array<std::array<std::int64_t, 2>, 3>& v, int x, int y) {
+        std::int64_t area = (v[1][0] - v[0][0]) * (v[2][1] - v[0][1]) - (v[1][1] - v[0][1]) * (v[2][0] - v[0][0]);
+        if (area == 0 || x < clip.x || y < clip.y || x >= clip.x + clip.w || y >= clip.y + clip.h) return false;
+        const std::int64_t px = 16 * x + 8, py = 16 * y + 8;
+        for (int i = 0; i < 3; ++i) {
+            auto a = v[i], b = v[(i + 1) % 3];
+            if (area < 0) std::swap(a, b);
+            const std::int64_t dx = b[0] - a[0], dy = b[1] - a[1];
+            const std::int64_t e = dx * (py - a[1]) - dy * (px - a[0]);
+            const bool topLeft = (dy == 0 && dx > 0) || dy < 0;
+            if (e + (topLeft ? 0 : -1) < 0) return false;
+        }
+        return true;
+    };
+    std::uint32_t seed = 12345;
+    const auto next = [&](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    for (int round = 0; round < 400; ++round) {
+        std::array<std::array<std::int64_t, 2>, 3> v;
+        for (auto& c : v) {
+            // Half on pixel centres or shared rows, half anywhere, reaching
+            // well past the clip on every side.
+            c = {16 * (next(80) - 16) + (next(2) ? 8 : next(16)), 16 * (next(104) - 12) + (next(2) ? 8 : next(16))};
+        }
+        if (round % 5 == 0) v[1][1] = v[0][1];                   // a flat edge
+        if (round % 7 == 0) v[2] = {v[0][0] + 3, v[0][1] + 600};  // a sliver
+        Triangle solid, shaded;
+        for (int i = 0; i < 3; ++i) {
+            const PointF p{v[i][0] / 16.0f, v[i][1] / 16.0f};
+            solid.v[i] = {p, kRed};
+            shaded.v[i] = {p, Rgba{static_cast<std::uint8_t>(40 * i + 10), 90, 200, 255}};
+        }
+        const VertexDepths z{next(1000) / 999.0f, next(1000) / 999.0f - 0.5f, next(1000) / 700.0f};
+        const Triangle faces[2] = {solid, shaded};
+        std::vector<float> depths[2];
+        for (int k = 0; k < 2; ++k) {
+            Canvas2D canvas(kW, kH);
+            canvas.Clear({0, 0, 0, 255});
+            canvas.PushClip(clip);
+            DepthBuffer depth;
+            depth.Prepare(kW, kH);
+            const Triangle one[1] = {faces[k]};
+            const VertexDepths zs[1] = {z};
+            canvas.FillTriangles(one, zs, depth);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const bool drawn = canvas.GetPixel(x, y) != Rgba{0, 0, 0, 255};
+                    ASSERT_EQ(drawn, covered(v, x, y)) << "round " << round << (k ? " shaded " : " solid ") << x << ","
+                                                       << y;
+                    depths[k].push_back(depth.At(x, y));
+                }
+        }
+        ASSERT_EQ(0, std::memcmp(depths[0].data(), depths[1].data(), depths[0].size() * sizeof(float)))
+            << "round " << round;
     }
 }
 
