@@ -339,11 +339,13 @@ bool MayShow(const glm::vec4 c[3], const eng::Rect& px, bool inverted) {
         if (!(c[k].w > 1e-3f) || !(c[k].z + c[k].w > 1e-3f * c[k].w)) return true;
         p[k] = glm::vec2(c[k]) / c[k].w;
     }
-    // Twice the face's area in canvas pixels (y down), front faces positive.
-    const float area = -(px.width * px.height / 4.0f) *
-                       ((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x));
+    // Twice the face's area in canvas pixels (y down), front faces positive;
+    // the slack is far above the rounding of the two products.
+    const float k = -(px.width * px.height / 4.0f);
+    const float a = k * (p[1].x - p[0].x) * (p[2].y - p[0].y), b = k * (p[1].y - p[0].y) * (p[2].x - p[0].x);
+    const float area = a - b, slack = 0.05f + 1e-4f * (std::abs(a) + std::abs(b));
     if (!std::isfinite(area)) return true;
-    return inverted ? area < 1.0f : area > -1.0f;
+    return inverted ? area < slack : area > -slack;
 }
 }  // namespace
 
