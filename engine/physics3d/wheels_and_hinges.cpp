@@ -88,9 +88,11 @@ void WheelCollider::OnDisable() {
 }
 
 Rigidbody* WheelCollider::attachedRigidbody() const {
+    // Asked several times a step per wheel: no list is built.
     for (Transform* t = transform(); t; t = t->parent())
-        for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
-            if (rb->isActiveAndEnabled()) return rb;
+        for (const auto& c : t->gameObject()->components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && !c->state().destroyed && rb->isActiveAndEnabled())
+                return rb;
     return nullptr;
 }
 

@@ -97,20 +97,26 @@ glm::mat4 Camera::CalculateObliqueMatrix(const glm::vec4& clip) const {
     return ObliqueProjection(projectionMatrix(), clip);
 }
 
-glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
-    const glm::mat4 v = worldToCameraMatrix();
+namespace {
+// The one-point and many-point forms share these, so both give the same floats.
+glm::vec3 ToScreen(const glm::mat4& v, const glm::mat4& p, const Rect& r, const glm::vec3& world) {
     const glm::vec4 viewPos = v * glm::vec4(world, 1.0f);
-    glm::vec4 clip = projectionMatrix() * viewPos;
+    glm::vec4 clip = p * viewPos;
     if (std::abs(clip.w) < 1e-12f) clip.w = 1e-12f;
-    const Rect r = pixelRect();
     return {r.x + (clip.x / clip.w + 1.0f) * 0.5f * r.width, r.y + (clip.y / clip.w + 1.0f) * 0.5f * r.height,
             -viewPos.z};
 }
 
-glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& s) const {
-    const Rect r = pixelRect();
+glm::vec3 ScreenToViewport(const Rect& r, const glm::vec3& s) {
     return {r.width > 0 ? (s.x - r.x) / r.width : 0.0f, r.height > 0 ? (s.y - r.y) / r.height : 0.0f, s.z};
 }
+}  // namespace
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    return ToScreen(worldToCameraMatrix(), projectionMatrix(), pixelRect(), world);
+}
+
+glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& s) const { return ScreenToViewport(pixelRect(), s); }
 
 glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& v) const {
     const Rect r = pixelRect();
@@ -119,6 +125,15 @@ glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& v) const {
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
     return ScreenToViewportPoint(WorldToScreenPoint(world));
+}
+
+std::vector<glm::vec3> Camera::WorldToViewportPoints(const std::vector<glm::vec3>& world) const {
+    const glm::mat4 v = worldToCameraMatrix(), p = projectionMatrix();
+    const Rect r = pixelRect();
+    std::vector<glm::vec3> out;
+    out.reserve(world.size());
+    for (const glm::vec3& w : world) out.push_back(ScreenToViewport(r, ToScreen(v, p, r, w)));
+    return out;
 }
 
 namespace {

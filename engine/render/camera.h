@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -40,6 +41,12 @@ public:
     Color backgroundColor{0.192f, 0.302f, 0.475f, 0.0f};
     int cullingMask = ~0;           // bit per layer
     RenderTexturePtr targetTexture;  // null: the screen
+    // Target pixels (x, y from the bottom-left, width, height) that alone
+    // this camera touches: it clears and draws only there and leaves out
+    // renderers that lie wholly outside, so a picture read only in part is
+    // drawn only in part (a see-through clear still clears it all). Unset:
+    // the whole viewport.
+    std::optional<Rect> scissorRect;
 
     // Width over height of the pixel rect unless set.
     float aspect() const;
@@ -63,6 +70,8 @@ public:
 
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+    // WorldToViewportPoint of each, the camera's matrices worked out once.
+    std::vector<glm::vec3> WorldToViewportPoints(const std::vector<glm::vec3>& world) const;
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
     glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
     glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;

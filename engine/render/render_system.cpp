@@ -47,6 +47,35 @@ RectI PixelClip(const RectF& px) {
             static_cast<int>(std::lround(px.w)), static_cast<int>(std::lround(px.h))};
 }
 
+// The camera's drawing pixels: its viewport, within its scissor if it has one.
+RectI DrawClip(const Camera& cam, const RectF& px, const Canvas2D& canvas) {
+    RectI clip = PixelClip(px);
+    if (!cam.scissorRect) return clip;
+    const Rect& s = *cam.scissorRect;
+    const RectI cut = PixelClip({s.x, float(canvas.Height()) - (s.y + s.height), s.width, s.height});
+    const int x0 = std::max(clip.x, cut.x), y0 = std::max(clip.y, cut.y);
+    const int x1 = std::min(clip.x + clip.w, cut.x + cut.w), y1 = std::min(clip.y + clip.h, cut.y + cut.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// False only when the box surely draws no pixel of `clip`: every corner in
+// front of the camera and their canvas extent (a pixel's slack around it)
+// off the clip. Faces lie within the box, so their pictures within that extent.
+bool MayReach(const render_internal::View& view, const Bounds& b, const RectI& clip) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner = b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const glm::vec4 c = view.Clip(corner);
+        if (!(c.w > 1e-4f)) return true;
+        const PointF p = view.ToCanvas(c);
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    if (!(x1 >= x0 && y1 >= y0)) return true;  // not finite
+    return x1 >= float(clip.x) - 1.0f && x0 <= float(clip.x + clip.w) + 1.0f && y1 >= float(clip.y) - 1.0f &&
+           y0 <= float(clip.y + clip.h) + 1.0f;
+}
+
 bool Clears(const Camera& cam) {
     return cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox;
 }
@@ -82,14 +111,16 @@ void RenderCamera(Camera& cam, Canvas2D& screen) {
     list.Reset();
     SetView(list.view, cam, &canvas);
     const RectF px = list.view.pixels;
-    const RectI clip = PixelClip(px);
+    const bool scissored = cam.scissorRect.has_value();
+    const RectI clip = DrawClip(cam, px, canvas);
     if (clip.w > 0 && clip.h > 0) {
         if (Clears(cam)) {
             Color bg = cam.backgroundColor;
             // The screen has no transparency, and the sky stands in for an opaque one.
             if (!cam.targetTexture || cam.clearFlags == CameraClearFlags::Skybox) bg.a = 1;
             const Rgba c = ToRgba(bg);
-            if (CoversCanvas(clip, canvas)) {
+            // A see-through colour would blend over a rectangle rather than replace.
+            if (CoversCanvas(clip, canvas) || (scissored && c.a != 255 && CoversCanvas(PixelClip(px), canvas))) {
                 canvas.Clear(c);
             } else {
                 canvas.PushClip(clip);
@@ -107,6 +138,7 @@ void RenderCamera(Camera& cam, Canvas2D& screen) {
                 r->willRenderObject.Invoke(&cam);
                 if (!alive) continue;
             }
+            if (scissored && !MayReach(list.view, r->bounds(), clip)) continue;
             list.Begin(*r);
             r->Collect(list);
         }

@@ -48,7 +48,13 @@ const TexturePtr& RenderTexture::texture() {
 
 void RenderTexture::MarkRendered() {
     if (!texture_) return;
-    texture_->SetPixels32(ReadPixels());
+    // Straight from the canvas when its rows lie end to end (one copy a frame).
+    if (canvas_ && canvas_->Pixels() && canvas_->Pitch() == width_ * 4) {
+        const auto* px = reinterpret_cast<const Rgba*>(canvas_->Pixels());
+        texture_->SetPixels32({px, static_cast<std::size_t>(width_) * height_});
+    } else {
+        texture_->SetPixels32(ReadPixels());
+    }
     texture_->Apply();
 }
 

@@ -303,6 +303,9 @@ void JPWater::RenderReflection(eng::Camera* viewer) {
     camera->fieldOfView = viewer->fieldOfView;
     camera->SetAspect(viewer->aspect());
     camera->orthographicSize = viewer->orthographicSize;
+    // The surface is a grid: each of its points takes the reflection's colour
+    // where it lies on the viewer's screen, so only those pixels are drawn.
+    camera->scissorRect = SurfaceUVs(*viewer);
     eng::RenderPlanarReflection(*viewer, *camera,
                                 {.point = transform()->position(),
                                  .normal = transform()->up(),
@@ -311,21 +314,88 @@ void JPWater::RenderReflection(eng::Camera* viewer) {
                                  .cullingMask = ReflectLayers & ~(1 << kWaterLayer)});
     const eng::TexturePtr& picture = m_ReflectionTexture->texture();
     WaterMaterial->SetTexture("_ReflectionTex", picture);
-    // The surface is a grid: each of its points takes the reflection's colour
-    // where it lies on the viewer's screen.
     WaterMaterial->SetTexture("_MainTex", picture);
     WaterMaterial->mainTextureOffset = glm::vec2(0.0f);
     WaterMaterial->mainTextureScale = glm::vec2(1.0f);
-    if (auto* filter = surface_ ? surface_->GetComponent<eng::MeshFilter>() : nullptr) {
-        const eng::MeshPtr& mesh = filter->mesh();
-        const glm::mat4& toWorld = surface_->transform()->localToWorldMatrix();
-        std::vector<glm::vec2> uv;
-        uv.reserve(mesh->vertices().size());
-        for (const glm::vec3& v : mesh->vertices())
-            uv.push_back(glm::vec2(viewer->WorldToViewportPoint(glm::vec3(toWorld * glm::vec4(v, 1.0f)))));
-        mesh->SetUVs(std::move(uv));
-    }
     s_InsideWater = false;
+}
+
+namespace {
+// False only when the viewer surely draws nothing of the face: wholly beyond
+// one side of its view, or wholly in front of it and turned away (with a
+// margin either way, as the drawing works these out on its own).
+bool MayShow(const glm::vec4 c[3], const eng::Rect& px, bool inverted) {
+    for (int axis = 0; axis < 3; ++axis) {
+        bool above = true, below = true;
+        for (int k = 0; k < 3; ++k) {
+            const float slack = 1e-4f * (std::abs(c[k].w) + 1.0f);
+            above = above && c[k][axis] > c[k].w + slack;
+            below = below && c[k][axis] < -c[k].w - slack;
+        }
+        if (above || below) return false;
+    }
+    glm::vec2 p[3];
+    for (int k = 0; k < 3; ++k) {
+        if (!(c[k].w > 1e-3f) || !(c[k].z + c[k].w > 1e-3f * c[k].w)) return true;
+        p[k] = glm::vec2(c[k]) / c[k].w;
+    }
+    // Twice the face's area in canvas pixels (y down), front faces positive;
+    // the slack is far above the rounding of the two products.
+    const float k = -(px.width * px.height / 4.0f);
+    const float a = k * (p[1].x - p[0].x) * (p[2].y - p[0].y), b = k * (p[1].y - p[0].y) * (p[2].x - p[0].x);
+    const float area = a - b, slack = 0.05f + 1e-4f * (std::abs(a) + std::abs(b));
+    if (!std::isfinite(area)) return true;
+    return inverted ? area < slack : area > -slack;
+}
+}  // namespace
+
+std::optional<eng::Rect> JPWater::SurfaceUVs(const eng::Camera& viewer) {
+    auto* filter = surface_ ? surface_->GetComponent<eng::MeshFilter>() : nullptr;
+    if (!filter) return std::nullopt;
+    const eng::MeshPtr& mesh = filter->mesh();
+    const std::vector<glm::vec3>& vertices = mesh->vertices();
+    const glm::mat4& toWorld = surface_->transform()->localToWorldMatrix();
+    const glm::mat4 viewProj = viewer.projectionMatrix() * viewer.worldToCameraMatrix();
+    std::vector<glm::vec3> world;
+    world.reserve(vertices.size());
+    for (const glm::vec3& v : vertices) world.emplace_back(toWorld * glm::vec4(v, 1.0f));
+    std::vector<glm::vec2> uv;
+    std::vector<glm::vec4> clip;
+    uv.reserve(world.size());
+    clip.reserve(world.size());
+    for (const glm::vec3& p : viewer.WorldToViewportPoints(world)) uv.emplace_back(p);
+    for (const glm::vec3& p : world) clip.push_back(viewProj * glm::vec4(p, 1.0f));
+    // The points of faces the viewer may draw read the reflection, each at
+    // its own pixel as the mesh drawing picks it (wrapping).
+    const int w = m_ReflectionTexture->width(), h = m_ReflectionTexture->height();
+    const eng::Rect px = viewer.pixelRect();
+    const bool inverted = eng::Graphics::invertCulling;
+    int x0 = w, x1 = -1, row0 = h, row1 = -1;
+    bool known = true;
+    const std::vector<int>& tris = mesh->triangles();
+    for (std::size_t t = 0; known && t + 2 < tris.size(); t += 3) {
+        const int idx[3] = {tris[t], tris[t + 1], tris[t + 2]};
+        if (std::any_of(idx, idx + 3, [&](int k) { return k < 0 || static_cast<std::size_t>(k) >= uv.size(); }))
+            continue;
+        const glm::vec4 c[3] = {clip[idx[0]], clip[idx[1]], clip[idx[2]]};
+        if (!MayShow(c, px, inverted)) continue;
+        for (int k : idx) {
+            const glm::vec2 p = uv[static_cast<std::size_t>(k)];
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+                known = false;
+                break;
+            }
+            const glm::vec2 f = p - glm::floor(p);
+            const int x = std::min(w - 1, static_cast<int>(f.x * w));
+            const int row = std::min(h - 1, static_cast<int>((1.0f - f.y) * h));
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            row0 = std::min(row0, row), row1 = std::max(row1, row);
+        }
+    }
+    mesh->SetUVs(std::move(uv));
+    if (!known) return std::nullopt;
+    if (x1 < 0) return eng::Rect{};  // no face shows: nothing is read
+    return eng::Rect{float(x0), float(h - 1 - row1), float(x1 - x0 + 1), float(row1 - row0 + 1)};
 }
 
 void JPWater::OnTriggerEnter(eng::Collider* other) {

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ptr.h"
+#include "engine/input/input.h"
 #include "engine/render/color.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
@@ -125,6 +127,9 @@ private:
     std::vector<float> shoreAlpha_;        // per vertex, measured once
     bool displaced_ = false, blended_ = false;
     void SurfaceSettings();
+    // Lays the surface's texture coordinates on `viewer`'s screen; returns the
+    // reflection's pixels they read (none when they cannot be told).
+    std::optional<eng::Rect> SurfaceUVs(const eng::Camera& viewer);
     void MeasureShore();
     eng::Camera* CreateWaterObjects(eng::Camera* viewer);
     void WaterParticleFX(eng::Collider* other, const std::string& effect, bool isRipple);

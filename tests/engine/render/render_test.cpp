@@ -98,6 +98,11 @@ TEST_F(RenderTest, WorldToScreenAndBackAndRaysThroughScreenPoints) {
         }
         const glm::vec3 vp = cam->ScreenToViewportPoint(s);
         ExpectNear(cam->ViewportToWorldPoint(vp), c.world, 1e-3f);
+        // The many-point form gives the very same floats.
+        const std::vector<glm::vec3> many{c.world, c.world * 0.37f + glm::vec3(0.1f, -2, 7), {-3, 1e-3f, -20}};
+        const std::vector<glm::vec3> viewport = cam->WorldToViewportPoints(many);
+        ASSERT_EQ(viewport.size(), many.size());
+        for (std::size_t k = 0; k < many.size(); ++k) EXPECT_EQ(viewport[k], cam->WorldToViewportPoint(many[k]));
 
         // The ray through the point's screen position passes through the point.
         const Ray ray = cam->ScreenPointToRay(glm::vec2(s));
@@ -325,6 +330,59 @@ TEST_F(RenderTest, CameraRendersIntoItsTextureOnDemand) {
     // Materials and widgets see the new image through the same texture.
     EXPECT_EQ(view->GetPixel(32, 16), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(cam->targetTexture->ReadPixels().size(), 64u * 32u);
+}
+
+// Through a scissor a camera touches only its rectangle, and there every
+// pixel is what the whole render gives, faces reaching in from outside too.
+TEST_F(RenderTest, AScissoredCameraDrawsOnlyItsRectangleAndTheSamePixelsThere) {
+    Camera* cam = MakeCamera(false, {0, 0, -4});
+    cam->SetEnabled(false);
+    cam->targetTexture = RenderTexture::Create(64, 48);
+    cam->SetAspect(64.0f / 48.0f);
+    MakeQuad({0, 0, 0}, Color::red);
+    MakeQuad({0.9f, 0.6f, 0.5f}, Color::green)->transform()->SetLocalScale({1.5f, 0.4f, 1});  // across the right edge
+    MakeQuad({-1.1f, -0.8f, 1}, Color::white);  // wholly outside, below left
+    const Rgba stale{9, 9, 9, 255};
+    const Rect cut{20, 14, 24, 18};  // pixels, y up
+    auto inside = [&](int x, int row) {
+        const int y = 47 - row;
+        return x >= cut.x && x < cut.x + cut.width && y >= cut.y && y < cut.y + cut.height;
+    };
+    const TexturePtr picture = cam->targetTexture->texture();  // refreshed after each render
+    for (const float alpha : {1.0f, 0.5f}) {
+        SCOPED_TRACE(alpha);
+        cam->backgroundColor = Color(0, 0, 1, alpha);
+        cam->scissorRect.reset();
+        cam->Render();
+        const std::vector<Rgba> full = cam->targetTexture->ReadPixels();
+        cam->targetTexture->canvas().Clear(stale);
+        cam->scissorRect = cut;
+        cam->Render();
+        const std::vector<Rgba> cropped = cam->targetTexture->ReadPixels();
+        int differing = 0, kept = 0;
+        for (int row = 0; row < 48; ++row)
+            for (int x = 0; x < 64; ++x) {
+                const std::size_t k = static_cast<std::size_t>(row) * 64 + x;
+                if (inside(x, row)) differing += !(cropped[k] == full[k]);
+                else kept += cropped[k] == stale;
+            }
+        EXPECT_EQ(differing, 0);
+        // A see-through background clears the whole picture, as without one.
+        EXPECT_EQ(kept, alpha == 1.0f ? 64 * 48 - 24 * 18 : 0);
+        EXPECT_EQ(picture->GetPixels32(), cropped);
+    }
+    // The middle face and the one reaching in from outside both show in it.
+    cam->backgroundColor = Color(0, 0, 1, 1);
+    cam->Render();
+    int red = 0, green = 0;
+    for (int row = 0; row < 48; ++row)
+        for (int x = 0; x < 64; ++x) {
+            const Rgba p = cam->targetTexture->GetPixel(x, row);
+            red += inside(x, row) && p == Rgba{255, 0, 0, 255};
+            green += inside(x, row) && p == Rgba{0, 255, 0, 255};
+        }
+    EXPECT_GT(red, 0);
+    EXPECT_GT(green, 0);
 }
 
 TEST_F(RenderTest, ParticlesAreEmittedLiveTheirLifetimeAndStop) {

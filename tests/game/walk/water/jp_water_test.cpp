@@ -9,6 +9,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/planar_reflection.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -19,6 +20,7 @@
 #include "game/walk/machines/machine_control.h"
 #include "game/walk/pet/player_move.h"
 #include "game/walk/water/jp_water.h"
+#include "scenes/walk_pet.h"
 #include "scenes/walk_world.h"
 #include "tests/support/engine_fixture.h"
 
@@ -129,6 +131,60 @@ TEST_F(PoolTest, TheSurfaceShowsAReflectionMadeOnceAndReused) {
     pool->SetEnabled(false);
     EXPECT_FALSE(pool->m_ReflectionTexture);
     EXPECT_TRUE(pool->m_ReflectionCameras.empty());
+}
+
+// Only the reflection's pixels the surface reads are drawn, and the screen
+// is the same to the byte as with the whole reflection drawn: from where the
+// pet starts, beside the pool, with the pool across the screen's edge, and
+// from under the surface, where the surface faces the camera.
+TEST_F(PoolTest, TheReflectionIsDrawnOnlyWhereTheSurfaceReadsItAndTheScreenIsTheSame) {
+    const glm::vec3 centre = pool->transform()->position();
+    const glm::vec3 places[] = {walker->transform()->position(),
+                                {centre.x, 0.05f, centre.z - kPoolHalfSize - 6},
+                                {centre.x + kPoolHalfSize + 2, 0.05f, centre.z - kPoolHalfSize - 3}};
+    eng::RenderSystem* rs = eng::RenderSystem::Get();
+    auto* rig = pool->cam->GetComponent<eng::FollowCamera>();
+    ASSERT_TRUE(rig);
+    eng::GameObject* diver = eng::GameObject::Create("Diver");
+    diver->transform()->SetPosition({centre.x, kPoolFloorY + 0.5f, centre.z + 2});
+    for (int view = 0; view < 5; ++view) {
+        SCOPED_TRACE(view);
+        if (view < 3) {
+            PutWalker(places[view]);
+        } else {
+            // Down by the floor, looking along it and then up at the surface.
+            rig->Follow = rig->LookAt = diver->transform();
+            rig->followOffset = view == 3 ? glm::vec3(0, 1, -3) : glm::vec3(0, -3, -4);
+            engine->RunSeconds(1.5);
+        }
+        rs->RenderFrame();
+        const std::vector<std::uint8_t> shown = rs->frame().ReadPixels();
+        ASSERT_EQ(pool->m_ReflectionCameras.size(), 1u);
+        eng::Camera* viewer = pool->m_ReflectionCameras.begin()->first;
+        eng::Camera* reflection = pool->m_ReflectionCameras.begin()->second.get();
+        ASSERT_TRUE(reflection->scissorRect);
+        const eng::Rect cut = *reflection->scissorRect;
+        if (view < 3) EXPECT_LT(cut.width * cut.height, 0.1f * pool->ReflectionSize * pool->ReflectionSize);
+
+        // The whole reflection, then the same screen reading it.
+        reflection->scissorRect.reset();
+        eng::RenderPlanarReflection(*viewer, *reflection,
+                                    {.point = centre,
+                                     .normal = pool->transform()->up(),
+                                     .clipPlaneOffset = pool->ClipPlaneOffset,
+                                     .farClipPlane = viewer->farClipPlane,
+                                     .cullingMask = pool->ReflectLayers & ~(1 << kWaterLayer)});
+        JPWater::s_InsideWater = true;  // the surface keeps that picture
+        rs->RenderFrame();
+        EXPECT_TRUE(rs->frame().ReadPixels() == shown);
+        if (view >= 3) {  // and there the surface does show the reflection
+            reflection->targetTexture->canvas().Clear({255, 0, 255, 255});
+            reflection->targetTexture->MarkRendered();
+            rs->RenderFrame();
+            EXPECT_FALSE(rs->frame().ReadPixels() == shown);
+        }
+        JPWater::s_InsideWater = false;
+    }
 }
 
 // The walker floats at the surface: the pet walks down the ramp, swims with
