@@ -8,6 +8,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define PG_RASTER_AVX2 1
+#endif
 
 namespace eng::raster {
 namespace {
@@ -115,8 +119,162 @@ enum class Source {
 // Source-over onto `dst` of `n` source pixels: d = s + d * (1 - alpha(s)),
 // with s premultiplied first. Exact rounding, so over an opaque pixel the
 // result stays opaque.
+#ifdef PG_RASTER_AVX2
+// Eight pixels a step in 256-bit registers for the spans that dominate a
+// frame (sprites, text, translucent panels); the same sums as the four-pixel
+// forms, so the bytes are identical. Rows shorter than a step, and the last
+// few pixels, go through those forms.
+bool HasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Div255x16(__m256i x) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i AlphaOf16(__m256i v) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xff), 0xff);
+}
+
+// Lanes below `n` (0..8) set: the pixels a partial group may touch.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FirstLanes(int n) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+template <Source Mode>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Blend8(__m256i s8, __m256i d8, __m256i tint) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c255 = _mm256_set1_epi16(255);
+    __m256i lo = _mm256_unpacklo_epi8(s8, zero), hi = _mm256_unpackhi_epi8(s8, zero);
+    if constexpr (Mode == Source::PremultipliedTinted) {
+        lo = Div255x16(_mm256_mullo_epi16(lo, tint));
+        hi = Div255x16(_mm256_mullo_epi16(hi, tint));
+    }
+    if constexpr (Mode == Source::Straight) {
+        // Colour times alpha, alpha itself times 255/255.
+        const __m256i keepAlpha = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+        lo = Div255x16(_mm256_mullo_epi16(lo, _mm256_blendv_epi8(AlphaOf16(lo), c255, keepAlpha)));
+        hi = Div255x16(_mm256_mullo_epi16(hi, _mm256_blendv_epi8(AlphaOf16(hi), c255, keepAlpha)));
+    }
+    lo = _mm256_add_epi16(lo, Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d8, zero),
+                                                           _mm256_sub_epi16(c255, AlphaOf16(lo)))));
+    hi = _mm256_add_epi16(hi, Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d8, zero),
+                                                           _mm256_sub_epi16(c255, AlphaOf16(hi)))));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+template <Source Mode>
+[[gnu::target("avx2")]] void BlendRow8(std::uint8_t* dst, const std::uint8_t* src, int n, U16x8 tint4) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ones = _mm256_set1_epi8(-1);
+    const __m128i t4 = reinterpret_cast<__m128i>(tint4);
+    const __m256i tint = _mm256_set_m128i(t4, t4);
+    const bool tintOpaque = tint4[3] == 255;
+    constexpr int kAlphaBits = static_cast<int>(0x88888888u);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        auto* dp = reinterpret_cast<__m256i*>(dst + i * 4);
+        const __m256i s8 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
+        const int zeroMask = _mm256_movemask_epi8(_mm256_cmpeq_epi8(s8, zero)) & kAlphaBits;
+        if (zeroMask == kAlphaBits) continue;  // all transparent (a tint cannot raise alpha)
+        const bool allOpaque = (_mm256_movemask_epi8(_mm256_cmpeq_epi8(s8, ones)) & kAlphaBits) == kAlphaBits;
+        if (Mode != Source::PremultipliedTinted && allOpaque) {
+            _mm256_storeu_si256(dp, s8);
+            continue;
+        }
+        if (Mode == Source::PremultipliedTinted && allOpaque && tintOpaque) {
+            // Covers the destination: no need to read it (it drops out of the sum).
+            _mm256_storeu_si256(dp, Blend8<Mode>(s8, zero, tint));
+            continue;
+        }
+        _mm256_storeu_si256(dp, Blend8<Mode>(s8, _mm256_loadu_si256(dp), tint));
+    }
+    if (i < n) {
+        // Lanes past the end read as transparent and are not written.
+        const __m256i mask = FirstLanes(n - i);
+        auto* dp = reinterpret_cast<int*>(dst + i * 4);
+        const __m256i s8 = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i * 4), mask);
+        _mm256_maskstore_epi32(dp, mask, Blend8<Mode>(s8, _mm256_maskload_epi32(dp, mask), tint));
+    }
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FillBlend8(__m256i d8, __m256i src, __m256i inv) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = _mm256_add_epi16(src, Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d8, zero), inv)));
+    const __m256i hi = _mm256_add_epi16(src, Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d8, zero), inv)));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+// A straight colour's premultiplied form `src` and inverse alpha `inv`
+// (four 16-bit lanes a pixel) over `n` pixels.
+[[gnu::target("avx2")]] void FillSpan8(std::uint8_t* p, int n, U16x8 src4, U16x8 inv4) {
+    const __m256i src = _mm256_set_m128i(reinterpret_cast<__m128i>(src4), reinterpret_cast<__m128i>(src4));
+    const __m256i inv = _mm256_set_m128i(reinterpret_cast<__m128i>(inv4), reinterpret_cast<__m128i>(inv4));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        auto* dp = reinterpret_cast<__m256i*>(p + i * 4);
+        _mm256_storeu_si256(dp, FillBlend8(_mm256_loadu_si256(dp), src, inv));
+    }
+    if (i < n) {
+        const __m256i mask = FirstLanes(n - i);
+        auto* dp = reinterpret_cast<int*>(p + i * 4);
+        _mm256_maskstore_epi32(dp, mask, FillBlend8(_mm256_maskload_epi32(dp, mask), src, inv));
+    }
+}
+
+// Texels at `columns` (pixel offsets into `row`) for `n` pixels.
+[[gnu::target("avx2")]] void GatherColumns8(std::uint8_t* out, const std::uint8_t* row, const std::uint32_t* columns,
+                                            int n) {
+    const auto* base = reinterpret_cast<const int*>(row);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i idx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 4), _mm256_i32gather_epi32(base, idx, 4));
+    }
+    for (; i < n; ++i) std::memcpy(out + i * 4, row + static_cast<std::size_t>(columns[i]) * 4, 4);
+}
+
+// Texels of a turned span whose every texel lies inside the image: offsets
+// fit 32 bits, as sides are at most 16384.
+[[gnu::target("avx2")]] void GatherTurned8(std::uint8_t* out, int n, const std::uint8_t* origin, int width,
+                                           std::int64_t fx, std::int64_t fy, std::int64_t stepX, std::int64_t stepY) {
+    const auto* base = reinterpret_cast<const int*>(origin);
+    int i = 0;
+    if (n >= 8) {
+        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        // Along the span each coordinate stays between its two ends, so the
+        // 32-bit lanes cannot overflow.
+        __m256i x = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(fx)),
+                                     _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepX))));
+        __m256i y = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(fy)),
+                                     _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepY))));
+        const __m256i dx = _mm256_set1_epi32(static_cast<int>(stepX * 8));
+        const __m256i dy = _mm256_set1_epi32(static_cast<int>(stepY * 8));
+        const __m256i w = _mm256_set1_epi32(width);
+        for (; i + 8 <= n; i += 8) {
+            const __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), w), _mm256_srai_epi32(x, 16));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 4), _mm256_i32gather_epi32(base, idx, 4));
+            x = _mm256_add_epi32(x, dx);
+            y = _mm256_add_epi32(y, dy);
+        }
+    }
+    const std::ptrdiff_t pitch = static_cast<std::ptrdiff_t>(width) * 4;
+    for (fx += stepX * i, fy += stepY * i; i < n; ++i, fx += stepX, fy += stepY)
+        std::memcpy(out + i * 4, origin + (fy >> 16) * pitch + (fx >> 16) * 4, 4);
+}
+#endif
+
 template <Source Mode>
 PG_RASTER_CLONES void BlendRow(std::uint8_t* dst, const std::uint8_t* src, int n, U16x8 tint) {
+#ifdef PG_RASTER_AVX2
+    if (n >= 8 && HasAvx2()) {
+        BlendRow8<Mode>(dst, src, n, tint);
+        return;
+    }
+#endif
     const bool tintOpaque = tint[3] == 255;
     const auto four = [&](std::uint8_t* dp, const std::uint8_t* sp) {
         U8x16 s8;
@@ -217,6 +375,12 @@ PG_RASTER_CLONES void FillSpan(std::uint8_t* p, int n, Rgba c) {
                        static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia),
                        static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia),
                        static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia)};
+#ifdef PG_RASTER_AVX2
+    if (n >= 8 && HasAvx2()) {
+        FillSpan8(p, n, src, inv);
+        return;
+    }
+#endif
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         U8x16 d8;
@@ -644,10 +808,10 @@ inline bool SolveSpan(double t0, double slope, double inverse, double lo, double
     return *k0 <= *k1;
 }
 
-// Nearest texels of one span into `out`, 4 bytes each; 16.16 texel coordinates.
-template <bool Rotated>
-void GatherRow(std::uint8_t* out, int n, const Image& img, const RectI& src, std::int64_t fx,
-               std::int64_t fy, std::int64_t stepX, std::int64_t stepY) {
+// Nearest texels of one turned span into `out`, 4 bytes each; 16.16 texel
+// coordinates.
+void GatherTurned(std::uint8_t* out, int n, const Image& img, const RectI& src, std::int64_t fx,
+                  std::int64_t fy, std::int64_t stepX, std::int64_t stepY) {
     const std::int64_t maxX = src.w - 1, maxY = src.h - 1;
     const std::uint8_t* origin =
         img.pixels + (static_cast<std::ptrdiff_t>(src.y) * img.width + src.x) * 4;
@@ -657,18 +821,13 @@ void GatherRow(std::uint8_t* out, int n, const Image& img, const RectI& src, std
     // can put an end one step outside; only then clamp each texel.
     const std::int64_t lastX = fx + stepX * (n - 1), lastY = fy + stepY * (n - 1);
     const auto inside = [](std::int64_t f, std::int64_t max) { return f >= 0 && (f >> 16) <= max; };
-    const bool exact =
-        inside(fx, maxX) && inside(lastX, maxX) && inside(fy, maxY) && inside(lastY, maxY);
-    if (!Rotated && exact) {
-        const std::uint8_t* row = origin + (fy >> 16) * pitch;
-        if (stepX == 65536) {  // unscaled (text, pixel-exact sprites): a straight copy
-            std::memcpy(out, row + (fx >> 16) * 4, static_cast<std::size_t>(n) * 4);
+    if (inside(fx, maxX) && inside(lastX, maxX) && inside(fy, maxY) && inside(lastY, maxY)) {
+#ifdef PG_RASTER_AVX2
+        if (HasAvx2()) {
+            GatherTurned8(out, n, origin, img.width, fx, fy, stepX, stepY);
             return;
         }
-        for (int i = 0; i < n; ++i, fx += stepX) std::memcpy(out + i * 4, row + (fx >> 16) * 4, 4);
-        return;
-    }
-    if (Rotated && exact) {
+#endif
         for (int i = 0; i < n; ++i, fx += stepX, fy += stepY)
             std::memcpy(out + i * 4, origin + (fy >> 16) * pitch + (fx >> 16) * 4, 4);
         return;
@@ -680,19 +839,88 @@ void GatherRow(std::uint8_t* out, int n, const Image& img, const RectI& src, std
     }
 }
 
-template <bool Rotated>
-PG_RASTER_CLONES void ImageSpan(std::uint8_t* p, int n, const Image& img, const RectI& src, std::int64_t fx,
-               std::int64_t fy, std::int64_t stepX, std::int64_t stepY, bool tinted, U16x8 tint) {
+void BlendTexels(std::uint8_t* p, const std::uint8_t* texels, int n, bool tinted, U16x8 tint) {
+    if (tinted)
+        BlendRow<Source::PremultipliedTinted>(p, texels, n, tint);
+    else
+        BlendRow<Source::Premultiplied>(p, texels, n, tint);
+}
+
+PG_RASTER_CLONES void TurnedSpan(std::uint8_t* p, int n, const Image& img, const RectI& src, std::int64_t fx,
+                                 std::int64_t fy, std::int64_t stepX, std::int64_t stepY, bool tinted, U16x8 tint) {
     std::uint8_t texels[kChunk * 4];
     for (int done = 0; done < n; done += kChunk) {
         const int m = std::min(kChunk, n - done);
-        GatherRow<Rotated>(texels, m, img, src, fx + stepX * done, fy + stepY * done, stepX, stepY);
-        if (tinted)
-            BlendRow<Source::PremultipliedTinted>(p + done * 4, texels, m, tint);
-        else
-            BlendRow<Source::Premultiplied>(p + done * 4, texels, m, tint);
+        GatherTurned(texels, m, img, src, fx + stepX * done, fy + stepY * done, stepX, stepY);
+        BlendTexels(p + done * 4, texels, m, tinted, tint);
     }
 }
+
+// Texels of one upright row picked by precomputed column offsets (in pixels).
+PG_RASTER_CLONES void GatherColumns(std::uint8_t* out, const std::uint8_t* row, const std::uint32_t* columns,
+                                    int n) {
+#ifdef PG_RASTER_AVX2
+    if (HasAvx2()) {
+        GatherColumns8(out, row, columns, n);
+        return;
+    }
+#endif
+    for (int i = 0; i < n; ++i) std::memcpy(out + i * 4, row + static_cast<std::size_t>(columns[i]) * 4, 4);
+}
+
+// An upright image maps every row onto the same columns, so their offsets are
+// worked out once; a row of an unscaled image is blended straight from the
+// image, and a row that repeats the texel row before it (scaled up) reuses
+// the texels already gathered.
+class UprightRows {
+public:
+    UprightRows(const Image& img, const RectI& src, std::int64_t fx, std::int64_t stepX, int n)
+        : origin_(img.pixels + (static_cast<std::ptrdiff_t>(src.y) * img.width + src.x) * 4),
+          pitch_(static_cast<std::ptrdiff_t>(img.width) * 4),
+          maxY_(src.h - 1),
+          n_(n) {
+        const std::int64_t maxX = src.w - 1;
+        const std::int64_t lastX = fx + stepX * (n - 1);
+        if (stepX == 65536 && fx >= 0 && (lastX >> 16) <= maxX) {
+            first_ = static_cast<int>(fx >> 16);
+            return;
+        }
+        columns_.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            columns_[i] = static_cast<std::uint32_t>(std::clamp<std::int64_t>((fx + stepX * i) >> 16, 0, maxX));
+        if (n <= kChunk) texels_.resize(static_cast<std::size_t>(n) * 4);
+    }
+
+    void Blend(std::uint8_t* p, std::int64_t fy, bool tinted, U16x8 tint) {
+        const std::uint8_t* row = origin_ + std::clamp<std::int64_t>(fy >> 16, 0, maxY_) * pitch_;
+        if (columns_.empty()) {
+            BlendTexels(p, row + static_cast<std::ptrdiff_t>(first_) * 4, n_, tinted, tint);
+            return;
+        }
+        if (!texels_.empty()) {
+            if (row != gathered_) GatherColumns(texels_.data(), row, columns_.data(), n_);
+            gathered_ = row;
+            BlendTexels(p, texels_.data(), n_, tinted, tint);
+            return;
+        }
+        std::uint8_t texels[kChunk * 4];
+        for (int done = 0; done < n_; done += kChunk) {
+            const int m = std::min(kChunk, n_ - done);
+            GatherColumns(texels, row, columns_.data() + done, m);
+            BlendTexels(p + done * 4, texels, m, tinted, tint);
+        }
+    }
+
+private:
+    const std::uint8_t* origin_;
+    std::ptrdiff_t pitch_;
+    std::int64_t maxY_;
+    int n_;
+    int first_ = 0;
+    std::vector<std::uint32_t> columns_;  // empty: contiguous from `first_`
+    std::vector<std::uint8_t> texels_;    // the last gathered row, for spans up to a chunk
+    const std::uint8_t* gathered_ = nullptr;
+};
 
 }  // namespace
 
@@ -833,19 +1061,25 @@ PG_RASTER_CLONES void DrawImage(const Target& target, const Image& image, const 
     const double invAx = ax != 0.0 ? 1.0 / ax : 0.0, invAy = ay != 0.0 ? 1.0 / ay : 0.0;
     if (!rotated && !SolveSpan(tx00, ax, invAx, 0.0, source.w, &uk0, &uk1)) return;
 
+    if (!rotated) {
+        // Every row has the same columns and the same texel x (no turn).
+        UprightRows rows(image, source, Round64((tx00 + ax * uk0) * 65536.0), stepX, uk1 - uk0 + 1);
+        for (int y = yA; y <= yB; ++y) {
+            const double ty0 = ty00 + by * (y - yA);
+            int k0 = uk0, k1 = uk1;
+            if (!SolveSpan(ty0, ay, invAy, 0.0, source.h, &k0, &k1)) continue;
+            rows.Blend(PixelAt(target, xA + k0, y), Round64((ty0 + ay * k0) * 65536.0), tinted, tintPm);
+        }
+        return;
+    }
     for (int y = yA; y <= yB; ++y) {
         const double tx0 = tx00 + bx * (y - yA), ty0 = ty00 + by * (y - yA);
         int k0 = uk0, k1 = uk1;
-        if (rotated && !SolveSpan(tx0, ax, invAx, 0.0, source.w, &k0, &k1)) continue;
+        if (!SolveSpan(tx0, ax, invAx, 0.0, source.w, &k0, &k1)) continue;
         if (!SolveSpan(ty0, ay, invAy, 0.0, source.h, &k0, &k1)) continue;
         const std::int64_t fx = Round64((tx0 + ax * k0) * 65536.0);
         const std::int64_t fy = Round64((ty0 + ay * k0) * 65536.0);
-        std::uint8_t* p = PixelAt(target, xA + k0, y);
-        const int n = k1 - k0 + 1;
-        if (rotated)
-            ImageSpan<true>(p, n, image, source, fx, fy, stepX, stepY, tinted, tintPm);
-        else
-            ImageSpan<false>(p, n, image, source, fx, fy, stepX, stepY, tinted, tintPm);
+        TurnedSpan(PixelAt(target, xA + k0, y), k1 - k0 + 1, image, source, fx, fy, stepX, stepY, tinted, tintPm);
     }
 }
 
