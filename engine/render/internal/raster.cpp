@@ -225,46 +225,6 @@ template <Source Mode>
     }
 }
 
-// Texels at `columns` (pixel offsets into `row`) for `n` pixels.
-[[gnu::target("avx2")]] void GatherColumns8(std::uint8_t* out, const std::uint8_t* row, const std::uint32_t* columns,
-                                            int n) {
-    const auto* base = reinterpret_cast<const int*>(row);
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m256i idx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + i));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 4), _mm256_i32gather_epi32(base, idx, 4));
-    }
-    for (; i < n; ++i) std::memcpy(out + i * 4, row + static_cast<std::size_t>(columns[i]) * 4, 4);
-}
-
-// Texels of a turned span whose every texel lies inside the image: offsets
-// fit 32 bits, as sides are at most 16384.
-[[gnu::target("avx2")]] void GatherTurned8(std::uint8_t* out, int n, const std::uint8_t* origin, int width,
-                                           std::int64_t fx, std::int64_t fy, std::int64_t stepX, std::int64_t stepY) {
-    const auto* base = reinterpret_cast<const int*>(origin);
-    int i = 0;
-    if (n >= 8) {
-        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-        // Along the span each coordinate stays between its two ends, so the
-        // 32-bit lanes cannot overflow.
-        __m256i x = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(fx)),
-                                     _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepX))));
-        __m256i y = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(fy)),
-                                     _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepY))));
-        const __m256i dx = _mm256_set1_epi32(static_cast<int>(stepX * 8));
-        const __m256i dy = _mm256_set1_epi32(static_cast<int>(stepY * 8));
-        const __m256i w = _mm256_set1_epi32(width);
-        for (; i + 8 <= n; i += 8) {
-            const __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), w), _mm256_srai_epi32(x, 16));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 4), _mm256_i32gather_epi32(base, idx, 4));
-            x = _mm256_add_epi32(x, dx);
-            y = _mm256_add_epi32(y, dy);
-        }
-    }
-    const std::ptrdiff_t pitch = static_cast<std::ptrdiff_t>(width) * 4;
-    for (fx += stepX * i, fy += stepY * i; i < n; ++i, fx += stepX, fy += stepY)
-        std::memcpy(out + i * 4, origin + (fy >> 16) * pitch + (fx >> 16) * 4, 4);
-}
 #endif
 
 template <Source Mode>
@@ -822,12 +782,6 @@ void GatherTurned(std::uint8_t* out, int n, const Image& img, const RectI& src, 
     const std::int64_t lastX = fx + stepX * (n - 1), lastY = fy + stepY * (n - 1);
     const auto inside = [](std::int64_t f, std::int64_t max) { return f >= 0 && (f >> 16) <= max; };
     if (inside(fx, maxX) && inside(lastX, maxX) && inside(fy, maxY) && inside(lastY, maxY)) {
-#ifdef PG_RASTER_AVX2
-        if (HasAvx2()) {
-            GatherTurned8(out, n, origin, img.width, fx, fy, stepX, stepY);
-            return;
-        }
-#endif
         for (int i = 0; i < n; ++i, fx += stepX, fy += stepY)
             std::memcpy(out + i * 4, origin + (fy >> 16) * pitch + (fx >> 16) * 4, 4);
         return;
@@ -859,12 +813,6 @@ PG_RASTER_CLONES void TurnedSpan(std::uint8_t* p, int n, const Image& img, const
 // Texels of one upright row picked by precomputed column offsets (in pixels).
 PG_RASTER_CLONES void GatherColumns(std::uint8_t* out, const std::uint8_t* row, const std::uint32_t* columns,
                                     int n) {
-#ifdef PG_RASTER_AVX2
-    if (HasAvx2()) {
-        GatherColumns8(out, row, columns, n);
-        return;
-    }
-#endif
     for (int i = 0; i < n; ++i) std::memcpy(out + i * 4, row + static_cast<std::size_t>(columns[i]) * 4, 4);
 }
 
