@@ -899,6 +899,88 @@ void FillRects(const Target& target, std::span<const RectI> rects, Rgba color) {
     }
 }
 
+namespace {
+// A row's run of pixels waiting to be filled.
+struct Run {
+    int x0 = 0, x1 = -1;  // empty when x1 < x0
+};
+
+// The pixel spans of one triangle row by row, exactly those FillTriangle
+// covers (same snapping, edges and fill rule), in `emit(y, x0, x1)`.
+template <class Emit>
+void TriangleSpans(const Target& t, const Triangle& tri, Emit&& emit) {
+    std::int64_t X[3], Y[3];
+    for (int i = 0; i < 3; ++i) {
+        const PointF p = tri.v[i].pos;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        X[i] = Round64(std::clamp<double>(p.x, -kCoordLimit, kCoordLimit) * 16.0);
+        Y[i] = Round64(std::clamp<double>(p.y, -kCoordLimit, kCoordLimit) * 16.0);
+    }
+    std::int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(X[1], X[2]);
+        std::swap(Y[1], Y[2]);
+    }
+    const int clipX1 = t.clip.x + t.clip.w - 1, clipY1 = t.clip.y + t.clip.h - 1;
+    const std::int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
+    const std::int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
+    const int y0 = static_cast<int>(std::max<std::int64_t>(t.clip.y, FloorDiv(minY, 16)));
+    const int xLo = static_cast<int>(std::max<std::int64_t>(t.clip.x, FloorDiv(minX, 16)));
+    const int xHi = static_cast<int>(std::min<std::int64_t>(clipX1, FloorDiv(maxX, 16)));
+    const int yStart = static_cast<int>(std::max<std::int64_t>(y0, FloorDiv(minY + 7, 16)));
+    const int yEnd = static_cast<int>(std::min<std::int64_t>(clipY1, FloorDiv(maxY - 8, 16)));
+    if (yStart > yEnd || xLo > xHi) return;
+    std::int64_t S[3], K[3], bias[3], rowStep[3];
+    EdgeWalk walk[3];
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        const std::int64_t dX = X[j] - X[i], dY = Y[j] - Y[i];
+        bias[i] = (dY == 0 && dX > 0) || dY < 0 ? 0 : -1;
+        S[i] = -dY * 16;
+        K[i] = dX * (16 * static_cast<std::int64_t>(yStart) + 8 - Y[i]) - dY * (8 - X[i]);
+        rowStep[i] = 16 * dX;
+        if (S[i] != 0)
+            walk[i].Start(K[i] + bias[i], std::abs(S[i]), 1.0 / static_cast<double>(std::abs(S[i])), rowStep[i]);
+    }
+    for (int y = yStart; y <= yEnd; ++y) {
+        std::int64_t lo = xLo, hi = xHi;
+        NextSpan(walk, S, K, bias, rowStep, lo, hi);
+        if (lo <= hi) emit(y, static_cast<int>(lo), static_cast<int>(hi));
+    }
+}
+}  // namespace
+
+void FillOneColour(const Target& target, std::span<const Triangle> triangles, Rgba color) {
+    if (color.a == 0 || target.clip.w <= 0 || target.clip.h <= 0) return;
+    // Each pixel is blended once per triangle over it, whatever the order, so
+    // spans that touch on a row are filled as one: a fan of thin triangles
+    // (rounded panels) becomes a few long spans instead of many short ones.
+    thread_local std::vector<Run> runs;
+    runs.assign(static_cast<std::size_t>(target.clip.h), Run{});
+    const int top = target.clip.y;
+    int first = target.clip.y + target.clip.h, last = target.clip.y - 1;
+    for (const Triangle& tri : triangles)
+        TriangleSpans(target, tri, [&](int y, int x0, int x1) {
+            first = std::min(first, y), last = std::max(last, y);
+            Run& r = runs[static_cast<std::size_t>(y - top)];
+            if (r.x1 < r.x0) {
+                r = {x0, x1};
+            } else if (x0 == r.x1 + 1) {
+                r.x1 = x1;
+            } else if (x1 + 1 == r.x0) {
+                r.x0 = x0;
+            } else {
+                FillSpan(PixelAt(target, r.x0, y), r.x1 - r.x0 + 1, color);
+                r = {x0, x1};
+            }
+        });
+    for (int y = first; y <= last; ++y) {
+        const Run& r = runs[static_cast<std::size_t>(y - top)];
+        if (r.x1 >= r.x0) FillSpan(PixelAt(target, r.x0, y), r.x1 - r.x0 + 1, color);
+    }
+}
+
 void BlendPixel(const Target& target, int x, int y, Rgba color) {
     const RectI& c = target.clip;
     if (x < c.x || y < c.y || x >= c.x + c.w || y >= c.y + c.h) return;

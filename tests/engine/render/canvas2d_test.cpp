@@ -524,3 +524,58 @@ TEST(Canvas2D, SpanBlendsAreExactForEveryLength) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// A batch of one colour is filled row by row as a whole; it must cover and
+// blend every pixel exactly as its triangles drawn one at a time do: fans
+// (shared edges and a shared centre), overlaps (blended twice), slivers,
+// degenerate and off-surface triangles, under a clip.
+TEST(Canvas2D, OneColourBatchesMatchTheirTrianglesDrawnOneByOne) {
+    unsigned seed = 5;
+    const auto next = [&](float lo, float hi) {
+        seed = seed * 1103515245u + 12345u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        std::vector<Triangle> tris;
+        const Rgba colour{200, 120, 40, static_cast<std::uint8_t>(round % 2 ? 90 : 255)};
+        if (round % 3 == 0) {
+            // A closed fan, as a rounded panel is drawn; positions on a
+            // sixteenth grid (and on pixel centres) test the fill rule.
+            const float snap = round % 2 ? 16.0f : 2.0f;
+            const PointF c{std::round(next(20, 44) * snap) / snap, std::round(next(20, 44) * snap) / snap};
+            const float rx = next(2, 30), ry = next(2, 30);
+            const int steps = 5 + round % 23;
+            for (int i = 0; i < steps; ++i) {
+                const auto at = [&](int k) {
+                    const float a = 6.2831853f * k / steps;
+                    return PointF{std::round((c.x + rx * std::cos(a)) * snap) / snap,
+                                  std::round((c.y + ry * std::sin(a)) * snap) / snap};
+                };
+                tris.push_back({{{c, colour}, {at(i), colour}, {at(i + 1), colour}}});
+            }
+        } else {
+            for (int i = 0; i < 12; ++i) {
+                Triangle t;
+                for (auto& v : t.v) v = {{next(-10, 74), next(-10, 74)}, colour};
+                if (i == 3) t.v[2] = t.v[1];                             // degenerate
+                if (i == 5) t.v[2].pos = {t.v[1].pos.x + 0.01f, t.v[1].pos.y + 40};  // sliver
+                tris.push_back(t);
+            }
+        }
+        Canvas2D batch(64, 64), single(64, 64);
+        for (Canvas2D* c : {&batch, &single}) {
+            c->Clear({10, 20, 30, round % 4 == 1 ? std::uint8_t{128} : std::uint8_t{255}});
+            if (round % 5 == 4) c->PushClip({8, 5, 40, 50});
+        }
+        batch.FillTriangles(tris);
+        for (const Triangle& t : tris) single.FillTriangles(std::span(&t, 1));
+        ASSERT_EQ(batch.ReadPixels(), single.ReadPixels());
+    }
+}
+
+}  // namespace
+}  // namespace eng
