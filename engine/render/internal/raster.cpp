@@ -271,18 +271,21 @@ PG_RASTER_CLONES void BlendRow(std::uint8_t* dst, const std::uint8_t* src, int n
     };
     int i = 0;
     for (; i + 4 <= n; i += 4) four(dst + i * 4, src + i * 4);
-    // The last one to three pixels one by one. (Copying them into a padded
-    // group became a library memcpy call per row.)
-    for (; i < n; ++i) {
-        std::uint8_t* d = dst + i * 4;
-        unsigned px[4] = {src[i * 4], src[i * 4 + 1], src[i * 4 + 2], src[i * 4 + 3]};
-        if constexpr (Mode == Source::PremultipliedTinted)
-            for (int c = 0; c < 4; ++c) px[c] = Div255(px[c] * tint[c]);
-        if constexpr (Mode == Source::Straight)
-            for (int c = 0; c < 3; ++c) px[c] = Div255(px[c] * px[3]);
-        const unsigned ia = 255 - px[3];
-        for (int c = 0; c < 4; ++c) d[c] = static_cast<std::uint8_t>(px[c] + Div255(d[c] * ia));
-    }
+    // The last one to three pixels as a group padded with transparent ones.
+    // The copies have constant sizes, so they stay inline moves (a copy of
+    // a variable size became a library call per row).
+    const int rest = n - i;
+    if (rest == 0) return;
+    std::uint8_t s16[16] = {}, d16[16] = {};
+    const auto copy = [rest](std::uint8_t* to, const std::uint8_t* from) {
+        if (rest == 1) std::memcpy(to, from, 4);
+        else if (rest == 2) std::memcpy(to, from, 8);
+        else std::memcpy(to, from, 12);
+    };
+    copy(s16, src + i * 4);
+    copy(d16, dst + i * 4);
+    four(d16, s16);
+    copy(dst + i * 4, d16);
 }
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
