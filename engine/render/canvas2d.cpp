@@ -316,6 +316,14 @@ void Canvas2D::FillCircle(PointF centre, float radius, Rgba color) {
 void Canvas2D::FillTriangles(std::span<const Triangle> triangles) {
     Impl& m = *impl_;
     if (!m.Ready() || triangles.empty()) return;
+    const Rgba color = triangles[0].v[0].color;
+    const bool oneColour = std::all_of(triangles.begin(), triangles.end(), [&](const Triangle& t) {
+        return t.v[0].color == color && t.v[1].color == color && t.v[2].color == color;
+    });
+    if (oneColour && triangles.size() > 1) {
+        raster::FillOneColour(m.Target(), triangles, color);
+        return;
+    }
     raster::FillTriangles(m.Target(), triangles);
 }
 

@@ -8,6 +8,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define PG_RASTER_AVX2 1
+#endif
 
 namespace eng::raster {
 namespace {
@@ -115,8 +119,122 @@ enum class Source {
 // Source-over onto `dst` of `n` source pixels: d = s + d * (1 - alpha(s)),
 // with s premultiplied first. Exact rounding, so over an opaque pixel the
 // result stays opaque.
+#ifdef PG_RASTER_AVX2
+// Eight pixels a step in 256-bit registers for the spans that dominate a
+// frame (sprites, text, translucent panels); the same sums as the four-pixel
+// forms, so the bytes are identical. Rows shorter than a step, and the last
+// few pixels, go through those forms.
+bool HasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Div255x16(__m256i x) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i AlphaOf16(__m256i v) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xff), 0xff);
+}
+
+// Lanes below `n` (0..8) set: the pixels a partial group may touch.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FirstLanes(int n) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+template <Source Mode>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Blend8(__m256i s8, __m256i d8, __m256i tint) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c255 = _mm256_set1_epi16(255);
+    __m256i lo = _mm256_unpacklo_epi8(s8, zero), hi = _mm256_unpackhi_epi8(s8, zero);
+    if constexpr (Mode == Source::PremultipliedTinted) {
+        lo = Div255x16(_mm256_mullo_epi16(lo, tint));
+        hi = Div255x16(_mm256_mullo_epi16(hi, tint));
+    }
+    if constexpr (Mode == Source::Straight) {
+        // Colour times alpha, alpha itself times 255/255.
+        const __m256i keepAlpha = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+        lo = Div255x16(_mm256_mullo_epi16(lo, _mm256_blendv_epi8(AlphaOf16(lo), c255, keepAlpha)));
+        hi = Div255x16(_mm256_mullo_epi16(hi, _mm256_blendv_epi8(AlphaOf16(hi), c255, keepAlpha)));
+    }
+    lo = _mm256_add_epi16(lo, Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d8, zero),
+                                                           _mm256_sub_epi16(c255, AlphaOf16(lo)))));
+    hi = _mm256_add_epi16(hi, Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d8, zero),
+                                                           _mm256_sub_epi16(c255, AlphaOf16(hi)))));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+template <Source Mode>
+[[gnu::target("avx2")]] void BlendRow8(std::uint8_t* dst, const std::uint8_t* src, int n, U16x8 tint4) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ones = _mm256_set1_epi8(-1);
+    const __m128i t4 = reinterpret_cast<__m128i>(tint4);
+    const __m256i tint = _mm256_set_m128i(t4, t4);
+    const bool tintOpaque = tint4[3] == 255;
+    constexpr int kAlphaBits = static_cast<int>(0x88888888u);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        auto* dp = reinterpret_cast<__m256i*>(dst + i * 4);
+        const __m256i s8 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
+        const int zeroMask = _mm256_movemask_epi8(_mm256_cmpeq_epi8(s8, zero)) & kAlphaBits;
+        if (zeroMask == kAlphaBits) continue;  // all transparent (a tint cannot raise alpha)
+        const bool allOpaque = (_mm256_movemask_epi8(_mm256_cmpeq_epi8(s8, ones)) & kAlphaBits) == kAlphaBits;
+        if (Mode != Source::PremultipliedTinted && allOpaque) {
+            _mm256_storeu_si256(dp, s8);
+            continue;
+        }
+        if (Mode == Source::PremultipliedTinted && allOpaque && tintOpaque) {
+            // Covers the destination: no need to read it (it drops out of the sum).
+            _mm256_storeu_si256(dp, Blend8<Mode>(s8, zero, tint));
+            continue;
+        }
+        _mm256_storeu_si256(dp, Blend8<Mode>(s8, _mm256_loadu_si256(dp), tint));
+    }
+    if (i < n) {
+        // Lanes past the end read as transparent and are not written.
+        const __m256i mask = FirstLanes(n - i);
+        auto* dp = reinterpret_cast<int*>(dst + i * 4);
+        const __m256i s8 = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i * 4), mask);
+        _mm256_maskstore_epi32(dp, mask, Blend8<Mode>(s8, _mm256_maskload_epi32(dp, mask), tint));
+    }
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FillBlend8(__m256i d8, __m256i src, __m256i inv) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = _mm256_add_epi16(src, Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d8, zero), inv)));
+    const __m256i hi = _mm256_add_epi16(src, Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d8, zero), inv)));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+// A straight colour's premultiplied form `src` and inverse alpha `inv`
+// (four 16-bit lanes a pixel) over `n` pixels.
+[[gnu::target("avx2")]] void FillSpan8(std::uint8_t* p, int n, U16x8 src4, U16x8 inv4) {
+    const __m256i src = _mm256_set_m128i(reinterpret_cast<__m128i>(src4), reinterpret_cast<__m128i>(src4));
+    const __m256i inv = _mm256_set_m128i(reinterpret_cast<__m128i>(inv4), reinterpret_cast<__m128i>(inv4));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        auto* dp = reinterpret_cast<__m256i*>(p + i * 4);
+        _mm256_storeu_si256(dp, FillBlend8(_mm256_loadu_si256(dp), src, inv));
+    }
+    if (i < n) {
+        const __m256i mask = FirstLanes(n - i);
+        auto* dp = reinterpret_cast<int*>(p + i * 4);
+        _mm256_maskstore_epi32(dp, mask, FillBlend8(_mm256_maskload_epi32(dp, mask), src, inv));
+    }
+}
+
+#endif
+
 template <Source Mode>
 PG_RASTER_CLONES void BlendRow(std::uint8_t* dst, const std::uint8_t* src, int n, U16x8 tint) {
+#ifdef PG_RASTER_AVX2
+    if (n >= 8 && HasAvx2()) {
+        BlendRow8<Mode>(dst, src, n, tint);
+        return;
+    }
+#endif
     const bool tintOpaque = tint[3] == 255;
     const auto four = [&](std::uint8_t* dp, const std::uint8_t* sp) {
         U8x16 s8;
@@ -153,18 +271,21 @@ PG_RASTER_CLONES void BlendRow(std::uint8_t* dst, const std::uint8_t* src, int n
     };
     int i = 0;
     for (; i + 4 <= n; i += 4) four(dst + i * 4, src + i * 4);
-    // The last one to three pixels one by one. (Copying them into a padded
-    // group became a library memcpy call per row.)
-    for (; i < n; ++i) {
-        std::uint8_t* d = dst + i * 4;
-        unsigned px[4] = {src[i * 4], src[i * 4 + 1], src[i * 4 + 2], src[i * 4 + 3]};
-        if constexpr (Mode == Source::PremultipliedTinted)
-            for (int c = 0; c < 4; ++c) px[c] = Div255(px[c] * tint[c]);
-        if constexpr (Mode == Source::Straight)
-            for (int c = 0; c < 3; ++c) px[c] = Div255(px[c] * px[3]);
-        const unsigned ia = 255 - px[3];
-        for (int c = 0; c < 4; ++c) d[c] = static_cast<std::uint8_t>(px[c] + Div255(d[c] * ia));
-    }
+    // The last one to three pixels as a group padded with transparent ones.
+    // The copies have constant sizes, so they stay inline moves (a copy of
+    // a variable size became a library call per row).
+    const int rest = n - i;
+    if (rest == 0) return;
+    std::uint8_t s16[16] = {}, d16[16] = {};
+    const auto copy = [rest](std::uint8_t* to, const std::uint8_t* from) {
+        if (rest == 1) std::memcpy(to, from, 4);
+        else if (rest == 2) std::memcpy(to, from, 8);
+        else std::memcpy(to, from, 12);
+    };
+    copy(s16, src + i * 4);
+    copy(d16, dst + i * 4);
+    four(d16, s16);
+    copy(dst + i * 4, d16);
 }
 
 // floor(a / 16): the whole pixel of a 28.4 coordinate.
@@ -216,6 +337,12 @@ PG_RASTER_CLONES void FillSpan(std::uint8_t* p, int n, Rgba c) {
                        static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia),
                        static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia),
                        static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia)};
+#ifdef PG_RASTER_AVX2
+    if (n >= 8 && HasAvx2()) {
+        FillSpan8(p, n, src, inv);
+        return;
+    }
+#endif
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         U8x16 d8;
@@ -342,6 +469,105 @@ struct EdgeWalk {
 // registers, a short row costs a few dozen instructions.
 // The depth and colour of a face's pixels: depth is worked out from the
 // centre of pixel (xLo, y0).
+// A face's corners snapped to 28.4 fixed point, wound so its area is
+// positive, the rows and columns whose pixel centres it may cover inside the
+// clip, and its edges: edge i runs from corner i to corner i+1, and along a
+// row E(x) = K + S * x, with K at row y0 growing by 16 * dX a row. Every
+// path that fills a face starts here, so all cover the same pixels.
+struct FaceSetup {
+    std::int64_t X[3], Y[3];
+    std::int64_t area = 0;
+    bool swapped = false;  // corners 1 and 2 exchanged for the winding
+    int y0 = 0, xLo = 0, xHi = 0, yStart = 0, yEnd = -1;
+    std::int64_t dX[3], dY[3], bias[3], S[3], K[3];
+    double invS[3];
+};
+
+// Snaps and winds the corners; false for a face with a corner not finite or
+// no area.
+[[gnu::always_inline]] inline bool SnapCorners(const Triangle& tri, FaceSetup& f) {
+    for (int i = 0; i < 3; ++i) {
+        const PointF p = tri.v[i].pos;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+        f.X[i] = Round64(std::clamp<double>(p.x, -kCoordLimit, kCoordLimit) * 16.0);
+        f.Y[i] = Round64(std::clamp<double>(p.y, -kCoordLimit, kCoordLimit) * 16.0);
+    }
+    f.area = (f.X[1] - f.X[0]) * (f.Y[2] - f.Y[0]) - (f.Y[1] - f.Y[0]) * (f.X[2] - f.X[0]);
+    if (f.area == 0) return false;
+    f.swapped = f.area < 0;
+    if (f.swapped) {
+        std::swap(f.X[1], f.X[2]);
+        std::swap(f.Y[1], f.Y[2]);
+        f.area = -f.area;
+    }
+    return true;
+}
+
+// The rows and columns to walk; false when the face covers no pixel centre
+// inside the clip.
+[[gnu::always_inline]] inline bool FindRows(const Target& t, FaceSetup& f) {
+    const std::int64_t* X = f.X;
+    const std::int64_t* Y = f.Y;
+    const int clipX1 = t.clip.x + t.clip.w - 1, clipY1 = t.clip.y + t.clip.h - 1;
+    const std::int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
+    const std::int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
+    f.y0 = static_cast<int>(std::max<std::int64_t>(t.clip.y, Floor16(minY)));
+    const int y1 = static_cast<int>(std::min<std::int64_t>(clipY1, Floor16(maxY)));
+    f.xLo = static_cast<int>(std::max<std::int64_t>(t.clip.x, Floor16(minX)));
+    f.xHi = static_cast<int>(std::min<std::int64_t>(clipX1, Floor16(maxX)));
+    if (f.y0 > y1 || f.xLo > f.xHi) return false;
+    // Only rows and columns whose pixel centres lie within the corners' box
+    // can be covered. Most faces of a detailed mesh far away cover none, and
+    // leave here; the rest skip the rows above. The gradients still start
+    // from (xLo, y0), so every pixel comes out as before.
+    f.yStart = static_cast<int>(std::max<std::int64_t>(f.y0, Floor16(minY + 7)));
+    f.yEnd = static_cast<int>(std::min<std::int64_t>(y1, Floor16(maxY - 8)));
+    if (f.yStart > f.yEnd || std::max<std::int64_t>(f.xLo, Floor16(minX + 7)) >
+                                 std::min<std::int64_t>(f.xHi, Floor16(maxX - 8)))
+        return false;
+    // A face running off the clip's left or right side has rows that pass
+    // wholly beside it. Only rows that meet the face within the columns'
+    // centres can be covered: their range comes from the face cut to that
+    // strip, widened by a row against rounding; the walk stays exact.
+    if (minX < 16 * std::int64_t{t.clip.x} + 8 || maxX > 16 * std::int64_t{clipX1} + 8) {
+        const std::int64_t a = 16 * std::int64_t{f.xLo} + 8, b = 16 * std::int64_t{f.xHi} + 8;
+        double top = std::numeric_limits<double>::infinity(), bottom = -top;
+        for (int i = 0; i < 3; ++i) {
+            const int j = (i + 1) % 3;
+            if (X[i] >= a && X[i] <= b) {
+                top = std::min(top, static_cast<double>(Y[i]));
+                bottom = std::max(bottom, static_cast<double>(Y[i]));
+            }
+            for (const std::int64_t c : {a, b}) {
+                if ((X[i] < c) == (X[j] < c)) continue;
+                const double y = static_cast<double>(Y[i]) + static_cast<double>(c - X[i]) *
+                                                                  static_cast<double>(Y[j] - Y[i]) /
+                                                                  static_cast<double>(X[j] - X[i]);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (!(top <= bottom)) return false;
+        f.yStart = std::max<std::int64_t>(f.yStart, Floor16(static_cast<std::int64_t>(std::floor(top)) - 8) - 1);
+        f.yEnd = std::min<std::int64_t>(f.yEnd, Floor16(static_cast<std::int64_t>(std::ceil(bottom)) - 8) + 1);
+        if (f.yStart > f.yEnd) return false;
+    }
+    return true;
+}
+
+[[gnu::always_inline]] inline void SetUpEdges(FaceSetup& f) {
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        f.dX[i] = f.X[j] - f.X[i];
+        f.dY[i] = f.Y[j] - f.Y[i];
+        const bool topLeft = (f.dY[i] == 0 && f.dX[i] > 0) || f.dY[i] < 0;
+        f.bias[i] = topLeft ? 0 : -1;
+        f.S[i] = -f.dY[i] * 16;
+        f.invS[i] = f.S[i] != 0 ? 1.0 / static_cast<double>(std::abs(f.S[i])) : 0.0;
+        f.K[i] = f.dX[i] * (16 * static_cast<std::int64_t>(f.y0) + 8 - f.Y[i]) - f.dY[i] * (8 - f.X[i]);
+    }
+}
+
 struct SolidShade {
     double zBase, zStepX, zStepY;
     int xLo, xHi, y0;
@@ -469,19 +695,20 @@ PG_RASTER_CLONES void DrawSolidRows(const Target& target, DepthBuffer& depth, co
 // also write their depth.
 PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const float* vertexDepth,
                                    DepthBuffer* depth) {
-    std::int64_t X[3], Y[3];
+    FaceSetup face;
+    if (!SnapCorners(tri, face)) return;
     Rgba C[3];
     double Z[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
-        const PointF p = tri.v[i].pos;
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-        X[i] = Round64(std::clamp<double>(p.x, -kCoordLimit, kCoordLimit) * 16.0);
-        Y[i] = Round64(std::clamp<double>(p.y, -kCoordLimit, kCoordLimit) * 16.0);
         C[i] = tri.v[i].color;
         if (depth) {
             if (!std::isfinite(vertexDepth[i])) return;
             Z[i] = vertexDepth[i];
         }
+    }
+    if (face.swapped) {
+        std::swap(C[1], C[2]);
+        std::swap(Z[1], Z[2]);
     }
     // The corners' colours as words too (alpha the top byte), for the tests
     // every face takes.
@@ -489,76 +716,17 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
     std::uint32_t word[3];
     std::memcpy(word, C, sizeof word);
     if (((word[0] | word[1] | word[2]) >> 24) == 0) return;
-    std::int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
-    if (area == 0) return;
-    if (area < 0) {
-        std::swap(X[1], X[2]);
-        std::swap(Y[1], Y[2]);
-        std::swap(C[1], C[2]);
-        std::swap(Z[1], Z[2]);
-        area = -area;
-    }
     const bool writeDepth = depth && ((word[0] & word[1] & word[2]) >> 24) == 255;
-
-    const int clipX1 = t.clip.x + t.clip.w - 1, clipY1 = t.clip.y + t.clip.h - 1;
-    const std::int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
-    const std::int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
-    const int y0 = static_cast<int>(std::max<std::int64_t>(t.clip.y, Floor16(minY)));
-    const int y1 = static_cast<int>(std::min<std::int64_t>(clipY1, Floor16(maxY)));
-    const int xLo = static_cast<int>(std::max<std::int64_t>(t.clip.x, Floor16(minX)));
-    const int xHi = static_cast<int>(std::min<std::int64_t>(clipX1, Floor16(maxX)));
-    if (y0 > y1 || xLo > xHi) return;
-    // Only rows and columns whose pixel centres lie within the corners' box
-    // can be covered. Most faces of a detailed mesh far away cover none, and
-    // leave here; the rest skip the rows above. The gradients still start
-    // from (xLo, y0), so every pixel comes out as before.
-    int yStart = static_cast<int>(std::max<std::int64_t>(y0, Floor16(minY + 7)));
-    int yEnd = static_cast<int>(std::min<std::int64_t>(y1, Floor16(maxY - 8)));
-    if (yStart > yEnd || std::max<std::int64_t>(xLo, Floor16(minX + 7)) >
-                             std::min<std::int64_t>(xHi, Floor16(maxX - 8)))
-        return;
-    // A face running off the clip's left or right side has rows that pass
-    // wholly beside it. Only rows that meet the face within the columns'
-    // centres can be covered: their range comes from the face cut to that
-    // strip, widened by a row against rounding; the walk stays exact.
-    if (minX < 16 * std::int64_t{t.clip.x} + 8 || maxX > 16 * std::int64_t{clipX1} + 8) {
-        const std::int64_t a = 16 * std::int64_t{xLo} + 8, b = 16 * std::int64_t{xHi} + 8;
-        double top = std::numeric_limits<double>::infinity(), bottom = -top;
-        for (int i = 0; i < 3; ++i) {
-            const int j = (i + 1) % 3;
-            if (X[i] >= a && X[i] <= b) {
-                top = std::min(top, static_cast<double>(Y[i]));
-                bottom = std::max(bottom, static_cast<double>(Y[i]));
-            }
-            for (const std::int64_t c : {a, b}) {
-                if ((X[i] < c) == (X[j] < c)) continue;
-                const double y = static_cast<double>(Y[i]) + static_cast<double>(c - X[i]) *
-                                                                  static_cast<double>(Y[j] - Y[i]) /
-                                                                  static_cast<double>(X[j] - X[i]);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-        if (!(top <= bottom)) return;
-        yStart = std::max<std::int64_t>(yStart, Floor16(static_cast<std::int64_t>(std::floor(top)) - 8) - 1);
-        yEnd = std::min<std::int64_t>(yEnd, Floor16(static_cast<std::int64_t>(std::ceil(bottom)) - 8) + 1);
-        if (yStart > yEnd) return;
-    }
-
-    // Edge i runs from vertex i to vertex i+1; along a row E(x) = K + S * x,
-    // and K grows by 16 * dX per row.
-    std::int64_t dX[3], dY[3], bias[3], S[3], K[3];
-    double invS[3];
-    for (int i = 0; i < 3; ++i) {
-        const int j = (i + 1) % 3;
-        dX[i] = X[j] - X[i];
-        dY[i] = Y[j] - Y[i];
-        const bool topLeft = (dY[i] == 0 && dX[i] > 0) || dY[i] < 0;
-        bias[i] = topLeft ? 0 : -1;
-        S[i] = -dY[i] * 16;
-        invS[i] = S[i] != 0 ? 1.0 / static_cast<double>(std::abs(S[i])) : 0.0;
-        K[i] = dX[i] * (16 * static_cast<std::int64_t>(y0) + 8 - Y[i]) - dY[i] * (8 - X[i]);
-    }
+    if (!FindRows(t, face)) return;
+    SetUpEdges(face);
+    const std::int64_t* const Y = face.Y;
+    const std::int64_t* const dX = face.dX;
+    const std::int64_t* const S = face.S;
+    const std::int64_t* const bias = face.bias;
+    const double* const invS = face.invS;
+    std::int64_t* const K = face.K;
+    const std::int64_t area = face.area;
+    const int y0 = face.y0, xLo = face.xLo, xHi = face.xHi, yStart = face.yStart, yEnd = face.yEnd;
 
     // Depth over the triangle, weighted like the colours below.
     double zStepX = 0, zStepY = 0, zBase = 0;  // at the centre of pixel (xLo, y0)
@@ -750,10 +918,10 @@ inline bool SolveSpan(double t0, double slope, double inverse, double lo, double
     return *k0 <= *k1;
 }
 
-// Nearest texels of one span into `out`, 4 bytes each; 16.16 texel coordinates.
-template <bool Rotated>
-void GatherRow(std::uint8_t* out, int n, const Image& img, const RectI& src, std::int64_t fx,
-               std::int64_t fy, std::int64_t stepX, std::int64_t stepY) {
+// Nearest texels of one turned span into `out`, 4 bytes each; 16.16 texel
+// coordinates.
+void GatherTurned(std::uint8_t* out, int n, const Image& img, const RectI& src, std::int64_t fx,
+                  std::int64_t fy, std::int64_t stepX, std::int64_t stepY) {
     const std::int64_t maxX = src.w - 1, maxY = src.h - 1;
     const std::uint8_t* origin =
         img.pixels + (static_cast<std::ptrdiff_t>(src.y) * img.width + src.x) * 4;
@@ -763,18 +931,7 @@ void GatherRow(std::uint8_t* out, int n, const Image& img, const RectI& src, std
     // can put an end one step outside; only then clamp each texel.
     const std::int64_t lastX = fx + stepX * (n - 1), lastY = fy + stepY * (n - 1);
     const auto inside = [](std::int64_t f, std::int64_t max) { return f >= 0 && (f >> 16) <= max; };
-    const bool exact =
-        inside(fx, maxX) && inside(lastX, maxX) && inside(fy, maxY) && inside(lastY, maxY);
-    if (!Rotated && exact) {
-        const std::uint8_t* row = origin + (fy >> 16) * pitch;
-        if (stepX == 65536) {  // unscaled (text, pixel-exact sprites): a straight copy
-            std::memcpy(out, row + (fx >> 16) * 4, static_cast<std::size_t>(n) * 4);
-            return;
-        }
-        for (int i = 0; i < n; ++i, fx += stepX) std::memcpy(out + i * 4, row + (fx >> 16) * 4, 4);
-        return;
-    }
-    if (Rotated && exact) {
+    if (inside(fx, maxX) && inside(lastX, maxX) && inside(fy, maxY) && inside(lastY, maxY)) {
         for (int i = 0; i < n; ++i, fx += stepX, fy += stepY)
             std::memcpy(out + i * 4, origin + (fy >> 16) * pitch + (fx >> 16) * 4, 4);
         return;
@@ -786,19 +943,82 @@ void GatherRow(std::uint8_t* out, int n, const Image& img, const RectI& src, std
     }
 }
 
-template <bool Rotated>
-PG_RASTER_CLONES void ImageSpan(std::uint8_t* p, int n, const Image& img, const RectI& src, std::int64_t fx,
-               std::int64_t fy, std::int64_t stepX, std::int64_t stepY, bool tinted, U16x8 tint) {
+void BlendTexels(std::uint8_t* p, const std::uint8_t* texels, int n, bool tinted, U16x8 tint) {
+    if (tinted)
+        BlendRow<Source::PremultipliedTinted>(p, texels, n, tint);
+    else
+        BlendRow<Source::Premultiplied>(p, texels, n, tint);
+}
+
+PG_RASTER_CLONES void TurnedSpan(std::uint8_t* p, int n, const Image& img, const RectI& src, std::int64_t fx,
+                                 std::int64_t fy, std::int64_t stepX, std::int64_t stepY, bool tinted, U16x8 tint) {
     std::uint8_t texels[kChunk * 4];
     for (int done = 0; done < n; done += kChunk) {
         const int m = std::min(kChunk, n - done);
-        GatherRow<Rotated>(texels, m, img, src, fx + stepX * done, fy + stepY * done, stepX, stepY);
-        if (tinted)
-            BlendRow<Source::PremultipliedTinted>(p + done * 4, texels, m, tint);
-        else
-            BlendRow<Source::Premultiplied>(p + done * 4, texels, m, tint);
+        GatherTurned(texels, m, img, src, fx + stepX * done, fy + stepY * done, stepX, stepY);
+        BlendTexels(p + done * 4, texels, m, tinted, tint);
     }
 }
+
+// Texels of one upright row picked by precomputed column offsets (in pixels).
+PG_RASTER_CLONES void GatherColumns(std::uint8_t* out, const std::uint8_t* row, const std::uint32_t* columns,
+                                    int n) {
+    for (int i = 0; i < n; ++i) std::memcpy(out + i * 4, row + static_cast<std::size_t>(columns[i]) * 4, 4);
+}
+
+// An upright image maps every row onto the same columns, so their offsets are
+// worked out once; a row of an unscaled image is blended straight from the
+// image, and a row that repeats the texel row before it (scaled up) reuses
+// the texels already gathered.
+class UprightRows {
+public:
+    UprightRows(const Image& img, const RectI& src, std::int64_t fx, std::int64_t stepX, int n)
+        : origin_(img.pixels + (static_cast<std::ptrdiff_t>(src.y) * img.width + src.x) * 4),
+          pitch_(static_cast<std::ptrdiff_t>(img.width) * 4),
+          maxY_(src.h - 1),
+          n_(n) {
+        const std::int64_t maxX = src.w - 1;
+        const std::int64_t lastX = fx + stepX * (n - 1);
+        if (stepX == 65536 && fx >= 0 && (lastX >> 16) <= maxX) {
+            first_ = static_cast<int>(fx >> 16);
+            return;
+        }
+        columns_.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            columns_[i] = static_cast<std::uint32_t>(std::clamp<std::int64_t>((fx + stepX * i) >> 16, 0, maxX));
+        if (n <= kChunk) texels_.resize(static_cast<std::size_t>(n) * 4);
+    }
+
+    void Blend(std::uint8_t* p, std::int64_t fy, bool tinted, U16x8 tint) {
+        const std::uint8_t* row = origin_ + std::clamp<std::int64_t>(fy >> 16, 0, maxY_) * pitch_;
+        if (columns_.empty()) {
+            BlendTexels(p, row + static_cast<std::ptrdiff_t>(first_) * 4, n_, tinted, tint);
+            return;
+        }
+        if (!texels_.empty()) {
+            if (row != gathered_) GatherColumns(texels_.data(), row, columns_.data(), n_);
+            gathered_ = row;
+            BlendTexels(p, texels_.data(), n_, tinted, tint);
+            return;
+        }
+        std::uint8_t texels[kChunk * 4];
+        for (int done = 0; done < n_; done += kChunk) {
+            const int m = std::min(kChunk, n_ - done);
+            GatherColumns(texels, row, columns_.data() + done, m);
+            BlendTexels(p + done * 4, texels, m, tinted, tint);
+        }
+    }
+
+private:
+    const std::uint8_t* origin_;
+    std::ptrdiff_t pitch_;
+    std::int64_t maxY_;
+    int n_;
+    int first_ = 0;
+    std::vector<std::uint32_t> columns_;  // empty: contiguous from `first_`
+    std::vector<std::uint8_t> texels_;    // the last gathered row, for spans up to a chunk
+    const std::uint8_t* gathered_ = nullptr;
+};
 
 }  // namespace
 
@@ -826,6 +1046,65 @@ void FillRects(const Target& target, std::span<const RectI> rects, Rgba color) {
             continue;
         }
         for (int y = y0; y < y1; ++y) FillSpan(PixelAt(target, x0, y), x1 - x0, color);
+    }
+}
+
+namespace {
+// A row's run of pixels waiting to be filled.
+struct Run {
+    int x0 = 0, x1 = -1;  // empty when x1 < x0
+};
+
+// The pixel spans of one triangle row by row, exactly those FillTriangle
+// covers (same snapping, edges and fill rule), in `emit(y, x0, x1)`.
+template <class Emit>
+void TriangleSpans(const Target& t, const Triangle& tri, Emit&& emit) {
+    FaceSetup f;
+    if (!SnapCorners(tri, f) || !FindRows(t, f)) return;
+    SetUpEdges(f);
+    const int row = f.yStart - f.y0;
+    std::int64_t rowStep[3];
+    EdgeWalk walk[3];
+    for (int i = 0; i < 3; ++i) {
+        rowStep[i] = 16 * f.dX[i];
+        f.K[i] += rowStep[i] * row;
+        if (f.S[i] != 0) walk[i].Start(f.K[i] + f.bias[i], std::abs(f.S[i]), f.invS[i], rowStep[i]);
+    }
+    for (int y = f.yStart; y <= f.yEnd; ++y) {
+        std::int64_t lo = f.xLo, hi = f.xHi;
+        NextSpan(walk, f.S, f.K, f.bias, rowStep, lo, hi);
+        if (lo <= hi) emit(y, static_cast<int>(lo), static_cast<int>(hi));
+    }
+}
+}  // namespace
+
+void FillOneColour(const Target& target, std::span<const Triangle> triangles, Rgba color) {
+    if (color.a == 0 || target.clip.w <= 0 || target.clip.h <= 0) return;
+    // Each pixel is blended once per triangle over it, whatever the order, so
+    // spans that touch on a row are filled as one: a fan of thin triangles
+    // (rounded panels) becomes a few long spans instead of many short ones.
+    thread_local std::vector<Run> runs;
+    runs.assign(static_cast<std::size_t>(target.clip.h), Run{});
+    const int top = target.clip.y;
+    int first = target.clip.y + target.clip.h, last = target.clip.y - 1;
+    for (const Triangle& tri : triangles)
+        TriangleSpans(target, tri, [&](int y, int x0, int x1) {
+            first = std::min(first, y), last = std::max(last, y);
+            Run& r = runs[static_cast<std::size_t>(y - top)];
+            if (r.x1 < r.x0) {
+                r = {x0, x1};
+            } else if (x0 == r.x1 + 1) {
+                r.x1 = x1;
+            } else if (x1 + 1 == r.x0) {
+                r.x0 = x0;
+            } else {
+                FillSpan(PixelAt(target, r.x0, y), r.x1 - r.x0 + 1, color);
+                r = {x0, x1};
+            }
+        });
+    for (int y = first; y <= last; ++y) {
+        const Run& r = runs[static_cast<std::size_t>(y - top)];
+        if (r.x1 >= r.x0) FillSpan(PixelAt(target, r.x0, y), r.x1 - r.x0 + 1, color);
     }
 }
 
@@ -940,19 +1219,25 @@ PG_RASTER_CLONES void DrawImage(const Target& target, const Image& image, const 
     const double invAx = ax != 0.0 ? 1.0 / ax : 0.0, invAy = ay != 0.0 ? 1.0 / ay : 0.0;
     if (!rotated && !SolveSpan(tx00, ax, invAx, 0.0, source.w, &uk0, &uk1)) return;
 
+    if (!rotated) {
+        // Every row has the same columns and the same texel x (no turn).
+        UprightRows rows(image, source, Round64((tx00 + ax * uk0) * 65536.0), stepX, uk1 - uk0 + 1);
+        for (int y = yA; y <= yB; ++y) {
+            const double ty0 = ty00 + by * (y - yA);
+            int k0 = uk0, k1 = uk1;
+            if (!SolveSpan(ty0, ay, invAy, 0.0, source.h, &k0, &k1)) continue;
+            rows.Blend(PixelAt(target, xA + k0, y), Round64((ty0 + ay * k0) * 65536.0), tinted, tintPm);
+        }
+        return;
+    }
     for (int y = yA; y <= yB; ++y) {
         const double tx0 = tx00 + bx * (y - yA), ty0 = ty00 + by * (y - yA);
         int k0 = uk0, k1 = uk1;
-        if (rotated && !SolveSpan(tx0, ax, invAx, 0.0, source.w, &k0, &k1)) continue;
+        if (!SolveSpan(tx0, ax, invAx, 0.0, source.w, &k0, &k1)) continue;
         if (!SolveSpan(ty0, ay, invAy, 0.0, source.h, &k0, &k1)) continue;
         const std::int64_t fx = Round64((tx0 + ax * k0) * 65536.0);
         const std::int64_t fy = Round64((ty0 + ay * k0) * 65536.0);
-        std::uint8_t* p = PixelAt(target, xA + k0, y);
-        const int n = k1 - k0 + 1;
-        if (rotated)
-            ImageSpan<true>(p, n, image, source, fx, fy, stepX, stepY, tinted, tintPm);
-        else
-            ImageSpan<false>(p, n, image, source, fx, fy, stepX, stepY, tinted, tintPm);
+        TurnedSpan(PixelAt(target, xA + k0, y), k1 - k0 + 1, image, source, fx, fy, stepX, stepY, tinted, tintPm);
     }
 }
 

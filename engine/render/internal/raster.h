@@ -32,6 +32,8 @@ struct Image {
 void Premultiply(std::span<std::uint8_t> rgba);
 
 void FillTriangles(const Target& target, std::span<const Triangle> triangles);
+// The same for triangles whose every vertex has `color`, pixel for pixel.
+void FillOneColour(const Target& target, std::span<const Triangle> triangles, Rgba color);
 
 // Whole-pixel rectangles of one straight colour, inside the clip: opaque ones
 // by plain copies, translucent ones blended.

@@ -444,3 +444,138 @@ TEST(Canvas2D, PixelAccessIsRgbaAndBoundsChecked) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+unsigned RoundDiv255(unsigned x) { return (x + 127) / 255; }
+
+// Source-over of a premultiplied pixel, worked out one channel at a time.
+void Over(std::uint8_t* d, const unsigned s[4]) {
+    for (int c = 0; c < 4; ++c) d[c] = static_cast<std::uint8_t>(s[c] + RoundDiv255(d[c] * (255 - s[3])));
+}
+
+// Bytes with every kind of alpha: runs of clear and of opaque pixels (the
+// blends skip or copy whole groups of those) and scattered values between.
+std::vector<std::uint8_t> MixedPixels(int count, unsigned seed) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(count) * 4);
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        for (int c = 0; c < 3; ++c) px[i * 4 + c] = static_cast<std::uint8_t>(seed >> (8 + 5 * c));
+        const int band = (i / 9) % 3;
+        px[i * 4 + 3] = band == 0 ? 0 : band == 1 ? 255 : static_cast<std::uint8_t>(seed >> 24);
+    }
+    return px;
+}
+
+// Every span length from one pixel to a few groups of eight, over a surface of
+// mixed colours and alphas: fills and sprites (plain, tinted, scaled, turned
+// half round) give exactly the per-channel blend.
+TEST(Canvas2D, SpanBlendsAreExactForEveryLength) {
+    constexpr int kW = 48, kH = 12, kX = 3, kY = 2;
+    const Rgba fill{200, 100, 50, 100};
+    enum Kind { Fill, Plain, Tinted, Scaled, Turned };
+    for (const Kind kind : {Fill, Plain, Tinted, Scaled, Turned})
+        for (int w = 1; w <= 21; ++w) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " width " << w);
+            Canvas2D c(kW, kH);
+            c.Clear({0, 0, 0, 0});
+            c.DrawTexture(c.CreateTexture(kW, kH, MixedPixels(kW * kH, 7)), {.dest = {0, 0, kW, kH}});
+            const std::vector<std::uint8_t> before = c.ReadPixels();
+            const std::vector<std::uint8_t> texPx = MixedPixels(w * 3, 99u + static_cast<unsigned>(w));
+            const TextureId tex = c.CreateTexture(w, 3, texPx);
+            const Rgba tint = kind == Scaled ? Rgba{255, 128, 0, 255} : Rgba{10, 200, 30, 200};
+            const int sx = kind == Scaled ? 2 : 1;
+            switch (kind) {
+                case Fill: c.FillRect({kX, kY, static_cast<float>(w), 3}, fill); break;
+                case Plain: c.DrawTexture(tex, {.dest = {kX, kY, static_cast<float>(w), 3}}); break;
+                case Tinted: c.DrawTexture(tex, {.dest = {kX, kY, static_cast<float>(w), 3}, .tint = tint}); break;
+                case Scaled: c.DrawTexture(tex, {.dest = {kX, kY, 2.0f * w, 6}, .tint = tint}); break;
+                case Turned:
+                    c.DrawTexture(tex, {.dest = {kX, kY, static_cast<float>(w), 3}, .rotationDeg = 180});
+                    break;
+            }
+            std::vector<std::uint8_t> want = before;
+            for (int y = kY; y < kY + 3 * sx; ++y)
+                for (int x = kX; x < kX + w * sx; ++x) {
+                    unsigned s[4];
+                    if (kind == Fill) {
+                        s[0] = RoundDiv255(fill.r * fill.a), s[1] = RoundDiv255(fill.g * fill.a);
+                        s[2] = RoundDiv255(fill.b * fill.a), s[3] = fill.a;
+                    } else {
+                        int tx = (x - kX) / sx, ty = (y - kY) / sx;
+                        if (kind == Turned) tx = w - 1 - tx, ty = 2 - ty;
+                        const std::uint8_t* t = &texPx[(static_cast<std::size_t>(ty) * w + tx) * 4];
+                        for (int ch = 0; ch < 3; ++ch) s[ch] = RoundDiv255(t[ch] * t[3]);
+                        s[3] = t[3];
+                        if (kind == Tinted || kind == Scaled) {
+                            const unsigned pm[4] = {RoundDiv255(tint.r * tint.a), RoundDiv255(tint.g * tint.a),
+                                                    RoundDiv255(tint.b * tint.a), tint.a};
+                            for (int ch = 0; ch < 4; ++ch) s[ch] = RoundDiv255(s[ch] * pm[ch]);
+                        }
+                    }
+                    Over(&want[(static_cast<std::size_t>(y) * kW + x) * 4], s);
+                }
+            const std::vector<std::uint8_t> got = c.ReadPixels();
+            for (std::size_t i = 0; i < got.size(); ++i)
+                ASSERT_EQ(got[i], want[i]) << "pixel " << i / 4 % kW << "," << i / 4 / kW << " channel " << i % 4;
+        }
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+// A batch of one colour is filled row by row as a whole; it must cover and
+// blend every pixel exactly as its triangles drawn one at a time do: fans
+// (shared edges and a shared centre), overlaps (blended twice), slivers,
+// degenerate and off-surface triangles, under a clip.
+TEST(Canvas2D, OneColourBatchesMatchTheirTrianglesDrawnOneByOne) {
+    unsigned seed = 5;
+    const auto next = [&](float lo, float hi) {
+        seed = seed * 1103515245u + 12345u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        std::vector<Triangle> tris;
+        const Rgba colour{200, 120, 40, static_cast<std::uint8_t>(round % 2 ? 90 : 255)};
+        if (round % 3 == 0) {
+            // A closed fan, as a rounded panel is drawn; positions on a
+            // sixteenth grid (and on pixel centres) test the fill rule.
+            const float snap = round % 2 ? 16.0f : 2.0f;
+            const PointF c{std::round(next(20, 44) * snap) / snap, std::round(next(20, 44) * snap) / snap};
+            const float rx = next(2, 30), ry = next(2, 30);
+            const int steps = 5 + round % 23;
+            for (int i = 0; i < steps; ++i) {
+                const auto at = [&](int k) {
+                    const float a = 6.2831853f * k / steps;
+                    return PointF{std::round((c.x + rx * std::cos(a)) * snap) / snap,
+                                  std::round((c.y + ry * std::sin(a)) * snap) / snap};
+                };
+                tris.push_back({{{c, colour}, {at(i), colour}, {at(i + 1), colour}}});
+            }
+        } else {
+            for (int i = 0; i < 12; ++i) {
+                Triangle t;
+                for (auto& v : t.v) v = {{next(-10, 74), next(-10, 74)}, colour};
+                if (i == 3) t.v[2] = t.v[1];                             // degenerate
+                if (i == 5) t.v[2].pos = {t.v[1].pos.x + 0.01f, t.v[1].pos.y + 40};  // sliver
+                tris.push_back(t);
+            }
+        }
+        Canvas2D batch(64, 64), single(64, 64);
+        for (Canvas2D* c : {&batch, &single}) {
+            c->Clear({10, 20, 30, round % 4 == 1 ? std::uint8_t{128} : std::uint8_t{255}});
+            if (round % 5 == 4) c->PushClip({8, 5, 40, 50});
+        }
+        batch.FillTriangles(tris);
+        for (const Triangle& t : tris) single.FillTriangles(std::span(&t, 1));
+        ASSERT_EQ(batch.ReadPixels(), single.ReadPixels());
+    }
+}
+
+}  // namespace
+}  // namespace eng
