@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -33,10 +34,15 @@ bool FiniteClip(const glm::vec4& p) {
 
 }  // namespace
 
-Rgba ToRgba(const Color& c) {
-    const Color32 b(c);
-    return {b.r, b.g, b.b, b.a};
+namespace {
+// Color32's rounding without its branches: NaN and below 0 read as 0.
+std::uint8_t ToByte(float v) {
+    v = std::min(std::max(0.0f, v), 1.0f);
+    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
 }
+}  // namespace
+
+Rgba ToRgba(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 // --- View -----------------------------------------------------------------------
 
@@ -63,6 +69,23 @@ bool View::InFrustum(const Bounds& b) const {
         if (glm::dot(n, positive) + pl.w < 0) return false;
     }
     return true;
+}
+
+ProjectedVertex View::Project(const glm::vec4& clip) const {
+    ProjectedVertex v;
+    v.clip = clip;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (clip[axis] > clip.w) v.outside |= std::uint8_t(1u << (2 * axis));
+        if (clip[axis] < -clip.w) v.outside |= std::uint8_t(2u << (2 * axis));
+    }
+    v.finite = FiniteClip(clip);
+    // On the near plane w can reach 0 for a projection with near 0.
+    v.front = v.finite && clip.z + clip.w >= 0 && clip.w > 1e-7f;
+    if (v.front) {
+        v.pt = ToCanvas(clip);
+        v.z = Depth(clip);
+    }
+    return v;
 }
 
 // --- DrawList -------------------------------------------------------------------
@@ -100,19 +123,17 @@ void DrawList::EndGroup(std::uint32_t first, float depth, bool depthTested) {
 }
 
 bool DrawList::Rejects(const glm::vec4 clip[3], bool cull) const {
+    return Rejects(view.Project(clip[0]), view.Project(clip[1]), view.Project(clip[2]), cull);
+}
+
+bool DrawList::Rejects(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c,
+                       bool cull) const {
     // Wholly outside one side of the view: nothing to draw.
-    for (int axis = 0; axis < 3; ++axis) {
-        if (clip[0][axis] > clip[0].w && clip[1][axis] > clip[1].w && clip[2][axis] > clip[2].w) return true;
-        if (clip[0][axis] < -clip[0].w && clip[1][axis] < -clip[1].w && clip[2][axis] < -clip[2].w) return true;
-    }
-    if (!FiniteClip(clip[0]) || !FiniteClip(clip[1]) || !FiniteClip(clip[2])) return true;
-    if (!cull) return false;
+    if (a.outside & b.outside & c.outside) return true;
+    if (!a.finite || !b.finite || !c.finite) return true;
     // Facing is known before clipping only when no corner needs it.
-    PointF pt[3];
-    for (int i = 0; i < 3; ++i) {
-        if (clip[i].z + clip[i].w < 0 || clip[i].w <= 1e-7f) return false;
-        pt[i] = view.ToCanvas(clip[i]);
-    }
+    if (!cull || !a.front || !b.front || !c.front) return false;
+    const PointF pt[3] = {a.pt, b.pt, c.pt};
     return BackFacing(pt);
 }
 
@@ -161,6 +182,27 @@ void DrawList::ClipPassed(const glm::vec4 clip[3], const Rgba colors[3], bool cu
         triDepths_.push_back({z[0], z[2], z[3]});
     }
     AddItem(ItemKind::Triangles, depth, first, static_cast<std::uint32_t>(tris_.size()) - first, depthTested);
+}
+
+void DrawList::ClipPassed(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c,
+                          const Rgba colors[3], bool cull, bool depthTested) {
+    if (!a.front || !b.front || !c.front) {
+        const glm::vec4 clip[3] = {a.clip, b.clip, c.clip};
+        ClipPassed(clip, colors, cull, depthTested);
+        return;
+    }
+    // As the clipping path does it for a triangle wholly in front.
+    const PointF pt[3] = {a.pt, b.pt, c.pt};
+    if (cull && BackFacing(pt)) return;
+    float depth = 0;
+    depth += a.z;
+    depth += b.z;
+    depth += c.z;
+    depth /= 3;
+    const auto first = static_cast<std::uint32_t>(tris_.size());
+    tris_.push_back({{{pt[0], colors[0]}, {pt[1], colors[1]}, {pt[2], colors[2]}}});
+    triDepths_.push_back({a.z, b.z, c.z});
+    AddItem(ItemKind::Triangles, depth, first, 1, depthTested);
 }
 
 std::optional<float> DrawList::Quad(const glm::vec3 corners[4], const TexturePtr& texture, const RectI& region,
@@ -237,21 +279,39 @@ std::uint32_t Ascending(float f) {
 
 }  // namespace
 
-void DrawList::SortItems() {
-    // By layer, order, depth far to near, then the order added. One 128-bit
-    // key per item sorts several times faster than comparing the fields; an
-    // item's seq is its index, which both breaks ties and finds it again.
-    keys_.resize(items_.size());
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        const Item& it = items_[i];
-        const auto high = (std::uint64_t{Biased(it.layer)} << 32) | Biased(it.order);
-        const auto low = (std::uint64_t{~Ascending(it.depth)} << 32) | it.seq;
-        keys_[i] = (static_cast<unsigned __int128>(high) << 64) | low;
+void DrawOrder(const std::vector<Item>& items, std::vector<std::uint32_t>& order) {
+    // By layer, order, depth far to near, then the order added. Items come
+    // in the order added, so a stable radix sort on the other three keys
+    // gives that order; bytes alike in every key take no pass.
+    static std::vector<std::uint64_t> high;
+    static std::vector<std::uint32_t> far, scratch;
+    const std::size_t n = items.size();
+    high.resize(n);
+    far.resize(n);
+    order.resize(n);
+    std::uint64_t highDiff = 0;
+    std::uint32_t farDiff = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        high[i] = (std::uint64_t{Biased(items[i].layer)} << 32) | Biased(items[i].order);
+        far[i] = ~Ascending(items[i].depth);
+        highDiff |= high[i] ^ high[0];
+        farDiff |= far[i] ^ far[0];
+        order[i] = static_cast<std::uint32_t>(i);
     }
-    std::sort(keys_.begin(), keys_.end());
-    sorted_.resize(items_.size());
-    for (std::size_t i = 0; i < keys_.size(); ++i) sorted_[i] = items_[static_cast<std::uint32_t>(keys_[i])];
-    items_.swap(sorted_);
+    scratch.resize(n);
+    std::uint32_t count[256];
+    auto pass = [&](auto digit) {
+        std::fill(std::begin(count), std::end(count), 0u);
+        for (std::size_t i = 0; i < n; ++i) ++count[digit(order[i])];
+        std::uint32_t sum = 0;
+        for (std::uint32_t& c : count) sum += std::exchange(c, sum);
+        for (std::size_t i = 0; i < n; ++i) scratch[count[digit(order[i])]++] = order[i];
+        order.swap(scratch);
+    };
+    for (int shift = 0; shift < 32; shift += 8)
+        if ((farDiff >> shift) & 0xffu) pass([shift](std::uint32_t i) { return (far[i] >> shift) & 0xffu; });
+    for (int shift = 0; shift < 64; shift += 8)
+        if ((highDiff >> shift) & 0xffu) pass([shift](std::uint32_t i) { return (high[i] >> shift) & 0xffu; });
 }
 
 void DrawList::FlushBatch() {
@@ -267,14 +327,15 @@ void DrawList::FlushBatch() {
 
 void DrawList::Draw() {
     Canvas2D& canvas = *view.canvas;
-    SortItems();
+    DrawOrder(items_, order_);
     batch_.clear();
     batchDepths_.clear();
     // Each sorting layer and order has a depth pass of its own, so what the
     // order puts on top stays on top.
     bool depthReady = false;
     int depthLayer = 0, depthOrder = 0;
-    for (const Item& it : items_) {
+    for (const std::uint32_t index : order_) {
+        const Item& it = items_[index];
         switch (it.kind) {
             case ItemKind::Triangles:
                 if (it.depthTested != batchDepthTested_) {
@@ -455,12 +516,13 @@ Color AverageColor(const Texture2D& t) {
 
 void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, const std::vector<int>& triangles,
                        const std::vector<glm::vec2>& uv, const std::vector<Color>& colors, const Material* material) {
-    static std::vector<glm::vec4> clip;
+    static std::vector<ProjectedVertex> projected;
     static std::vector<Color> base;
     static std::vector<float> fogKeep;
     const std::size_t nv = world.size();
-    clip.resize(nv);
-    for (std::size_t i = 0; i < nv; ++i) clip[i] = list.view.Clip(world[i]);
+    // Each vertex is projected once, however many faces share it.
+    projected.resize(nv);
+    for (std::size_t i = 0; i < nv; ++i) projected[i] = list.view.Project(list.view.Clip(world[i]));
 
     const Color matColor = material ? material->color : Color::white;
     const bool lit = !material || material->lit();
@@ -490,27 +552,32 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
     fogKeep.assign(nv, 1.0f);
     if (fog.on)
         for (std::size_t i = 0; i < nv; ++i) fogKeep[i] = fog.KeepAt(world[i]);
+    // Without a light pattern a corner's colour hangs on its base and fog
+    // only: corners alike in both share one.
+    const bool byPlace = lit && shading.cookie;
+    auto alike = [&](int i, int j) { return !byPlace && base[i] == base[j] && fogKeep[i] == fogKeep[j]; };
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const int ia = triangles[i], ib = triangles[i + 1], ic = triangles[i + 2];
         if (ia < 0 || ib < 0 || ic < 0 || static_cast<std::size_t>(ia) >= nv || static_cast<std::size_t>(ib) >= nv ||
             static_cast<std::size_t>(ic) >= nv)
             continue;
-        const glm::vec4 c[3] = {clip[ia], clip[ib], clip[ic]};
+        const ProjectedVertex &pa = projected[ia], &pb = projected[ib], &pc = projected[ic];
         // Faces turned away or out of view cost no shading.
-        if (list.Rejects(c, true)) continue;
-        Rgba col[3];
-        const int idx[3] = {ia, ib, ic};
+        if (list.Rejects(pa, pb, pc, true)) continue;
         glm::vec3 n(0, 0, -1);
         if (lit) {
             n = glm::cross(world[ib] - world[ia], world[ic] - world[ia]);
             const float len = glm::length(n);
             n = len > 0 ? n / len : glm::vec3(0, 0, -1);
         }
-        for (int k = 0; k < 3; ++k) {
-            const glm::vec3& p = world[idx[k]];
-            col[k] = ToRgba(fog.Mix(lit ? shading.Shade(base[idx[k]], n, p) : base[idx[k]], fogKeep[idx[k]]));
-        }
-        list.ClipPassed(c, col, true, true);
+        auto shade = [&](int k) {
+            return ToRgba(fog.Mix(lit ? shading.Shade(base[k], n, world[k]) : base[k], fogKeep[k]));
+        };
+        Rgba col[3];
+        col[0] = shade(ia);
+        col[1] = alike(ib, ia) ? col[0] : shade(ib);
+        col[2] = alike(ic, ia) ? col[0] : alike(ic, ib) ? col[1] : shade(ic);
+        list.ClipPassed(pa, pb, pc, col, true, true);
     }
 }
 

@@ -26,6 +26,16 @@ namespace eng::render_internal {
 
 Rgba ToRgba(const Color& c);
 
+// A vertex's clip position and what the face tests need of it.
+struct ProjectedVertex {
+    glm::vec4 clip{0.0f};
+    PointF pt;    // canvas point, set when `front`
+    float z = 0;  // clip depth, set when `front`
+    std::uint8_t outside = 0;  // a bit for each side of the view it lies beyond
+    bool finite = true;
+    bool front = false;  // in front of the near plane, with a usable w
+};
+
 // A camera's transform into the canvas.
 struct View {
     Camera* camera = nullptr;
@@ -47,6 +57,7 @@ struct View {
     // Canvas pixels per world unit at a clip position.
     float PixelsPerUnit(const glm::vec4& clip) const { return proj[1][1] * pixels.h * 0.5f / clip.w; }
     bool InFrustum(const Bounds& b) const;
+    ProjectedVertex Project(const glm::vec4& clip) const;
 };
 
 enum class ItemKind : std::uint8_t { Triangles, Texture, Text };
@@ -72,6 +83,10 @@ struct TextItem {
     TextStyle style;
 };
 
+// Indices of `items` (in the order added) by layer, order, depth far to
+// near, and the order added.
+void DrawOrder(const std::vector<Item>& items, std::vector<std::uint32_t>& order);
+
 class DrawList {
 public:
     View view;
@@ -89,8 +104,13 @@ public:
     // True when ClipTriangle would surely draw nothing of the triangle: out of
     // view, or (with `cull`) turned away while wholly in front of the camera.
     bool Rejects(const glm::vec4 clip[3], bool cull) const;
+    // The same of a triangle by its projected corners.
+    bool Rejects(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c, bool cull) const;
     // ClipTriangle of one that Rejects has let through.
     void ClipPassed(const glm::vec4 clip[3], const Rgba colors[3], bool cull, bool depthTested = false);
+    // ClipPassed of projected corners; those all `front` need no clipping.
+    void ClipPassed(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c,
+                    const Rgba colors[3], bool cull, bool depthTested = false);
     // Several triangles (already in canvas space) drawn as one item.
     std::uint32_t BeginGroup() const { return static_cast<std::uint32_t>(tris_.size()); }
     void PushTriangle(const Triangle& t) {
@@ -118,14 +138,12 @@ public:
 private:
     void AddItem(ItemKind kind, float depth, std::uint32_t first, std::uint32_t count, bool depthTested = false);
     void FlushBatch();
-    void SortItems();
     bool BackFacing(const PointF pt[3]) const;  // of a triangle in canvas space
 
     int layer_ = 0, order_ = 0;
     std::uint32_t seq_ = 0;
     std::vector<Item> items_;
-    std::vector<unsigned __int128> keys_;  // SortItems' scratch
-    std::vector<Item> sorted_;
+    std::vector<std::uint32_t> order_;  // items_ indices in drawing order
     std::vector<Triangle> tris_;
     std::vector<raster::VertexDepths> triDepths_;  // one per triangle
     std::vector<TextureItem> textures_;

@@ -2,6 +2,8 @@
 // drop what clipping and culling would drop anyway.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -70,7 +72,95 @@ TEST_P(DrawListRejectTest, RejectsOnlyWhatClippingAndCullingDrop) {
     EXPECT_GT(rejected, 5000);
 }
 
+TEST_P(DrawListRejectTest, ProjectedFacesDrawAsClippedTrianglesDo) {
+    // Corners projected once and shared by faces must give the very pixels,
+    // draw order and item count of clipping each face on its own.
+    const glm::mat4 view = glm::lookAt(glm::vec3(0, 0, 0), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0));
+    const glm::mat4 proj = glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 100.0f);
+    Canvas2D byFace(48, 48), projected(48, 48);
+    DrawList other;
+    list.view.Set(nullptr, &byFace, view, proj, {0, 0, 48, 48}, GetParam());
+    other.view.Set(nullptr, &projected, view, proj, {0, 0, 48, 48}, GetParam());
+    other.Reset();
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> xy(-4, 4), z(-9, 1);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::vector<glm::vec4> clip;
+    for (int i = 0; i < 600; ++i) clip.push_back(list.view.Clip({xy(rng), xy(rng), z(rng)}));
+    clip.push_back({0, 0, 0, 0});  // w of 0 on the near plane
+    clip.push_back({std::numeric_limits<float>::quiet_NaN(), 0, 0, 1});
+    std::uniform_int_distribution<int> corner(0, static_cast<int>(clip.size()) - 1);
+    for (int f = 0; f < 1500; ++f) {
+        const glm::vec4 c[3] = {clip[corner(rng)], clip[corner(rng)], clip[corner(rng)]};
+        Rgba col[3];
+        for (Rgba& k : col) k = {std::uint8_t(byte(rng)), std::uint8_t(byte(rng)), std::uint8_t(byte(rng)), 255};
+        if (!list.Rejects(c, true)) list.ClipPassed(c, col, true, true);
+        const ProjectedVertex p[3] = {other.view.Project(c[0]), other.view.Project(c[1]), other.view.Project(c[2])};
+        if (!other.Rejects(p[0], p[1], p[2], true)) other.ClipPassed(p[0], p[1], p[2], col, true, true);
+    }
+    EXPECT_EQ(list.itemCount(), other.itemCount());
+    EXPECT_GT(list.itemCount(), 100);
+    list.Draw();
+    other.Draw();
+    EXPECT_EQ(byFace.ReadPixels(), projected.ReadPixels());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWindings, DrawListRejectTest, ::testing::Bool());
+
+TEST(DrawListColourTest, BytesRoundAndClampAsColor32Does) {
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<float> values = {0.0f, -0.0f, -1e-9f, 1.0f, 1.0001f, 0.9999f, inf, -inf,
+                                 std::numeric_limits<float>::quiet_NaN(), 1e-40f};
+    for (int k = 0; k < 255; ++k) {  // on and either side of every rounding boundary
+        const float edge = (k + 0.5f) / 255.0f;
+        values.insert(values.end(), {edge, std::nextafter(edge, 0.0f), std::nextafter(edge, 1.0f), k / 255.0f});
+    }
+    for (float v : values) {
+        const Color32 want(Color(v, 1 - v, v * 0.5f, -v));
+        const Rgba got = ToRgba(Color(v, 1 - v, v * 0.5f, -v));
+        EXPECT_EQ(got, (Rgba{want.r, want.g, want.b, want.a})) << v;
+    }
+}
+
+}  // namespace
+}  // namespace eng::render_internal
+
+namespace eng::render_internal {
+namespace {
+
+TEST(DrawOrderTest, SortsByLayerOrderFarToNearThenAsAdded) {
+    auto expected = [](const std::vector<Item>& items) {
+        std::vector<std::uint32_t> order(items.size());
+        for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const Item &x = items[a], &y = items[b];
+            if (x.layer != y.layer) return x.layer < y.layer;
+            if (x.order != y.order) return x.order < y.order;
+            return x.depth > y.depth;
+        });
+        return order;
+    };
+    std::mt19937 rng(3);
+    // Few distinct keys (many ties, -0 against 0), then keys spread wide.
+    const float depths[] = {-1.0f, -0.0f, 0.0f, 0.25f, 1e-30f, -1e-30f, 0.999f, 7.0f};
+    for (const std::size_t n : {0, 1, 2, 300, 5000}) {
+        for (const bool wide : {false, true}) {
+            std::vector<Item> items(n);
+            std::uniform_int_distribution<int> small(-2, 2), any(std::numeric_limits<int>::min(),
+                                                                 std::numeric_limits<int>::max());
+            std::uniform_real_distribution<float> depth(-1.0f, 1.0f);
+            for (std::size_t i = 0; i < n; ++i) {
+                items[i].layer = wide ? any(rng) % 3 : 0;
+                items[i].order = wide ? any(rng) : small(rng);
+                items[i].depth = wide ? depth(rng) : depths[rng() % 8];
+                items[i].seq = static_cast<std::uint32_t>(i);
+            }
+            std::vector<std::uint32_t> got;
+            DrawOrder(items, got);
+            EXPECT_EQ(got, expected(items)) << n << " " << wide;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace eng::render_internal
