@@ -279,39 +279,90 @@ std::uint32_t Ascending(float f) {
 
 }  // namespace
 
-void DrawOrder(const std::vector<Item>& items, std::vector<std::uint32_t>& order) {
-    // By layer, order, depth far to near, then the order added. Items come
-    // in the order added, so a stable radix sort on the other three keys
-    // gives that order; bytes alike in every key take no pass.
-    static std::vector<std::uint64_t> high;
-    static std::vector<std::uint32_t> far, scratch;
-    const std::size_t n = items.size();
-    high.resize(n);
-    far.resize(n);
-    order.resize(n);
-    std::uint64_t highDiff = 0;
-    std::uint32_t farDiff = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        high[i] = (std::uint64_t{Biased(items[i].layer)} << 32) | Biased(items[i].order);
-        far[i] = ~Ascending(items[i].depth);
-        highDiff |= high[i] ^ high[0];
-        farDiff |= far[i] ^ far[0];
-        order[i] = static_cast<std::uint32_t>(i);
+namespace {
+
+std::uint64_t GroupKey(const Item& it) { return (std::uint64_t{Biased(it.layer)} << 32) | Biased(it.order); }
+
+// The whole key in one number: the order added breaks ties.
+void SortByWholeKey(const std::vector<Item>& items, std::vector<std::uint32_t>& order) {
+    static std::vector<unsigned __int128> keys;
+    keys.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto low = (std::uint64_t{~Ascending(items[i].depth)} << 32) | static_cast<std::uint32_t>(i);
+        keys[i] = (static_cast<unsigned __int128>(GroupKey(items[i])) << 64) | low;
     }
+    std::sort(keys.begin(), keys.end());
+    for (std::size_t i = 0; i < keys.size(); ++i) order[i] = static_cast<std::uint32_t>(keys[i]);
+}
+
+}  // namespace
+
+void DrawOrder(const std::vector<Item>& items, std::vector<std::uint32_t>& order) {
+    const std::size_t n = items.size();
+    order.resize(n);
+    constexpr std::size_t kRadixFrom = 256;
+    constexpr std::size_t kMaxGroups = 256;
+    if (n < kRadixFrom) {
+        SortByWholeKey(items, order);
+        return;
+    }
+    // A stable radix sort, items being in the order added: by depth far to
+    // near, then by the rank of the item's layer and order among the few
+    // there are (runs of one renderer's faces share them).
+    static std::vector<std::uint64_t> groups;
+    static std::vector<std::uint32_t> far, group, scratch;
+    groups.clear();
+    far.resize(n);
+    group.resize(n);
+    std::uint64_t last = 0;
+    std::uint32_t lastGroup = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t key = GroupKey(items[i]);
+        if (groups.empty() || key != last) {
+            const auto found = std::find(groups.begin(), groups.end(), key);
+            lastGroup = static_cast<std::uint32_t>(found - groups.begin());
+            if (found == groups.end()) {
+                if (groups.size() == kMaxGroups) {
+                    SortByWholeKey(items, order);
+                    return;
+                }
+                groups.push_back(key);
+            }
+            last = key;
+        }
+        group[i] = lastGroup;
+        far[i] = ~Ascending(items[i].depth);
+    }
+    std::uint32_t rank[kMaxGroups];
+    {
+        std::uint32_t byKey[kMaxGroups];
+        for (std::uint32_t g = 0; g < groups.size(); ++g) byKey[g] = g;
+        std::sort(byKey, byKey + groups.size(), [](std::uint32_t a, std::uint32_t b) { return groups[a] < groups[b]; });
+        for (std::uint32_t r = 0; r < groups.size(); ++r) rank[byKey[r]] = r;
+    }
+    // Depth in three digits of 11, 11 and 10 bits, then the group's rank.
+    static std::uint32_t count[4][2048];
+    for (auto& c : count) std::fill(std::begin(c), std::end(c), 0u);
+    for (std::size_t i = 0; i < n; ++i) {
+        group[i] = rank[group[i]];
+        ++count[0][far[i] & 0x7ffu];
+        ++count[1][(far[i] >> 11) & 0x7ffu];
+        ++count[2][far[i] >> 22];
+        ++count[3][group[i]];
+    }
+    for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
     scratch.resize(n);
-    std::uint32_t count[256];
-    auto pass = [&](auto digit) {
-        std::fill(std::begin(count), std::end(count), 0u);
-        for (std::size_t i = 0; i < n; ++i) ++count[digit(order[i])];
+    auto pass = [&](std::uint32_t* c, std::size_t buckets, auto digit) {
+        if (c[digit(order[0])] == n) return;  // one digit for all: nothing moves
         std::uint32_t sum = 0;
-        for (std::uint32_t& c : count) sum += std::exchange(c, sum);
-        for (std::size_t i = 0; i < n; ++i) scratch[count[digit(order[i])]++] = order[i];
+        for (std::size_t b = 0; b < buckets; ++b) sum += std::exchange(c[b], sum);
+        for (std::size_t i = 0; i < n; ++i) scratch[c[digit(order[i])]++] = order[i];
         order.swap(scratch);
     };
-    for (int shift = 0; shift < 32; shift += 8)
-        if ((farDiff >> shift) & 0xffu) pass([shift](std::uint32_t i) { return (far[i] >> shift) & 0xffu; });
-    for (int shift = 0; shift < 64; shift += 8)
-        if ((highDiff >> shift) & 0xffu) pass([shift](std::uint32_t i) { return (high[i] >> shift) & 0xffu; });
+    pass(count[0], 2048, [](std::uint32_t i) { return far[i] & 0x7ffu; });
+    pass(count[1], 2048, [](std::uint32_t i) { return (far[i] >> 11) & 0x7ffu; });
+    pass(count[2], 1024, [](std::uint32_t i) { return far[i] >> 22; });
+    pass(count[3], groups.size(), [](std::uint32_t i) { return group[i]; });
 }
 
 void DrawList::FlushBatch() {
@@ -327,14 +378,14 @@ void DrawList::FlushBatch() {
 
 void DrawList::Draw() {
     Canvas2D& canvas = *view.canvas;
-    DrawOrder(items_, order_);
+    DrawOrder(items_, drawOrder_);
     batch_.clear();
     batchDepths_.clear();
     // Each sorting layer and order has a depth pass of its own, so what the
     // order puts on top stays on top.
     bool depthReady = false;
     int depthLayer = 0, depthOrder = 0;
-    for (const std::uint32_t index : order_) {
+    for (const std::uint32_t index : drawOrder_) {
         const Item& it = items_[index];
         switch (it.kind) {
             case ItemKind::Triangles:

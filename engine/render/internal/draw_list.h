@@ -143,7 +143,7 @@ private:
     int layer_ = 0, order_ = 0;
     std::uint32_t seq_ = 0;
     std::vector<Item> items_;
-    std::vector<std::uint32_t> order_;  // items_ indices in drawing order
+    std::vector<std::uint32_t> drawOrder_;  // items_ indices in drawing order
     std::vector<Triangle> tris_;
     std::vector<raster::VertexDepths> triDepths_;  // one per triangle
     std::vector<TextureItem> textures_;

@@ -141,23 +141,24 @@ TEST(DrawOrderTest, SortsByLayerOrderFarToNearThenAsAdded) {
         return order;
     };
     std::mt19937 rng(3);
-    // Few distinct keys (many ties, -0 against 0), then keys spread wide.
+    // Few distinct keys (many ties, -0 against 0); depths spread wide; more
+    // layer and order pairs than a list usually has.
     const float depths[] = {-1.0f, -0.0f, 0.0f, 0.25f, 1e-30f, -1e-30f, 0.999f, 7.0f};
+    std::uniform_int_distribution<int> small(-2, 2), any(std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max());
+    std::uniform_real_distribution<float> spread(-1.0f, 1.0f);
     for (const std::size_t n : {0, 1, 2, 300, 5000}) {
-        for (const bool wide : {false, true}) {
+        for (const int mode : {0, 1, 2}) {
             std::vector<Item> items(n);
-            std::uniform_int_distribution<int> small(-2, 2), any(std::numeric_limits<int>::min(),
-                                                                 std::numeric_limits<int>::max());
-            std::uniform_real_distribution<float> depth(-1.0f, 1.0f);
             for (std::size_t i = 0; i < n; ++i) {
-                items[i].layer = wide ? any(rng) % 3 : 0;
-                items[i].order = wide ? any(rng) : small(rng);
-                items[i].depth = wide ? depth(rng) : depths[rng() % 8];
+                items[i].layer = mode == 2 ? any(rng) % 3 : small(rng) / 2;
+                items[i].order = mode == 2 ? any(rng) : small(rng);
+                items[i].depth = mode == 0 ? depths[rng() % 8] : spread(rng);
                 items[i].seq = static_cast<std::uint32_t>(i);
             }
             std::vector<std::uint32_t> got;
             DrawOrder(items, got);
-            EXPECT_EQ(got, expected(items)) << n << " " << wide;
+            EXPECT_EQ(got, expected(items)) << n << " " << mode;
         }
     }
 }
