@@ -105,7 +105,15 @@ const MeshPtr& MeshFilter::mesh() {
 Bounds MeshRenderer::bounds() const {
     auto* mf = filter_.Get(gameObject());
     if (!mf || !mf->sharedMesh()) return Bounds(transform()->position(), glm::vec3(0));
-    return render_internal::TransformBounds(transform()->localToWorldMatrix(), mf->sharedMesh()->bounds());
+    const MeshPtr& mesh = mf->sharedMesh();
+    const unsigned tv = transform()->version();
+    if (boundsMesh_ != mesh || boundsMeshVersion_ != mesh->version() || boundsTransformVersion_ != tv) {
+        bounds_ = render_internal::TransformBounds(transform()->localToWorldMatrix(), mesh->bounds());
+        boundsMesh_ = mesh;
+        boundsMeshVersion_ = mesh->version();
+        boundsTransformVersion_ = tv;
+    }
+    return bounds_;
 }
 
 void MeshRenderer::Collect(render_internal::DrawList& list) {

@@ -45,6 +45,10 @@ private:
     MeshPtr cachedMesh_;
     unsigned cachedMeshVersion_ = 0, cachedTransformVersion_ = 0;
     std::vector<glm::vec3> world_;
+    // bounds() is asked several times a frame (visibility, every camera).
+    mutable MeshPtr boundsMesh_;
+    mutable unsigned boundsMeshVersion_ = 0, boundsTransformVersion_ = 0;
+    mutable Bounds bounds_;
 };
 
 class SkinnedMeshRenderer : public Renderer {
