@@ -78,11 +78,13 @@ bool DrawTexturedQuad(render_internal::DrawList& list, const Mesh& mesh, const s
 }
 
 void CollectMesh(render_internal::DrawList& list, const Renderer& r, const Mesh& mesh,
-                 const std::vector<glm::vec3>& world) {
+                 const std::vector<glm::vec3>& world, render_internal::FaceCache* faces = nullptr,
+                 std::uint64_t worldStamp = 0) {
     const Material* mat = r.sharedMaterial() ? r.sharedMaterial().get() : DefaultMaterial().get();
     if (mat->color.a <= 0) return;
     if (DrawTexturedQuad(list, mesh, world, *mat)) return;
-    render_internal::DrawMeshTriangles(list, world, mesh.triangles(), mesh.uv(), mesh.colors(), mat);
+    render_internal::DrawMeshTriangles(list, world, mesh.triangles(), mesh.uv(), mesh.colors(), mat, faces, &r,
+                                       worldStamp);
 }
 
 }  // namespace
@@ -128,8 +130,10 @@ void MeshRenderer::Collect(render_internal::DrawList& list) {
         cachedMesh_ = mesh;
         cachedMeshVersion_ = mesh->version();
         cachedTransformVersion_ = tv;
+        ++worldStamp_;
     }
-    CollectMesh(list, *this, *mesh, world_);
+    if (!faces_) faces_ = std::make_shared<render_internal::FaceCache>();
+    CollectMesh(list, *this, *mesh, world_, faces_.get(), worldStamp_);
 }
 
 // --- SkinnedMeshRenderer ----------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -203,6 +204,28 @@ void DrawList::ClipPassed(const ProjectedVertex& a, const ProjectedVertex& b, co
     tris_.push_back({{{pt[0], colors[0]}, {pt[1], colors[1]}, {pt[2], colors[2]}}});
     triDepths_.push_back({a.z, b.z, c.z});
     AddItem(ItemKind::Triangles, depth, first, 1, depthTested);
+}
+
+bool FaceKey::operator==(const FaceKey& o) const {
+    static_assert(sizeof(FaceKey) == 46 * 4, "no padding: compared byte for byte");
+    return std::memcmp(this, &o, sizeof(FaceKey)) == 0;
+}
+
+void DrawList::SaveFaces(std::size_t itemMark, std::size_t triangleMark, FaceCache& into) const {
+    into.tris.assign(tris_.begin() + static_cast<std::ptrdiff_t>(triangleMark), tris_.end());
+    into.depths.assign(triDepths_.begin() + static_cast<std::ptrdiff_t>(triangleMark), triDepths_.end());
+    into.items.clear();
+    for (std::size_t i = itemMark; i < items_.size(); ++i) into.items.emplace_back(items_[i].depth, items_[i].count);
+}
+
+void DrawList::AddFaces(const FaceCache& from) {
+    auto first = static_cast<std::uint32_t>(tris_.size());
+    tris_.insert(tris_.end(), from.tris.begin(), from.tris.end());
+    triDepths_.insert(triDepths_.end(), from.depths.begin(), from.depths.end());
+    for (const auto& [depth, count] : from.items) {
+        AddItem(ItemKind::Triangles, depth, first, count, true);
+        first += count;
+    }
 }
 
 std::optional<float> DrawList::Quad(const glm::vec3 corners[4], const TexturePtr& texture, const RectI& region,
@@ -565,8 +588,60 @@ Color AverageColor(const Texture2D& t) {
     return Color(float(sum[0] * k), float(sum[1] * k), float(sum[2] * k), float(sum[3] * k));
 }
 
+namespace {
+
+FaceKey KeyOf(const View& view, const Color& material, bool lit, const Shading& shading, const Fog& fog,
+              std::uint64_t geometry) {
+    FaceKey k;
+    k.viewProj = view.viewProj;
+    k.pixels = view.pixels;
+    k.eye = view.eye;
+    k.material = material;
+    if (lit) {
+        k.toLight = shading.toLight;
+        k.light = shading.light;
+        k.ambient = shading.ambient;
+    }
+    if (fog.on) {
+        k.fogColor = fog.color;
+        k.fogDensity = fog.density;
+    }
+    k.flags = (view.invertCulling ? 1u : 0u) | (lit ? 2u : 0u) | (fog.on ? 4u : 0u) | (fog.squared ? 8u : 0u);
+    k.geometry[0] = static_cast<std::uint32_t>(geometry);
+    k.geometry[1] = static_cast<std::uint32_t>(geometry >> 32);
+    return k;
+}
+
+}  // namespace
+
 void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, const std::vector<int>& triangles,
-                       const std::vector<glm::vec2>& uv, const std::vector<Color>& colors, const Material* material) {
+                       const std::vector<glm::vec2>& uv, const std::vector<Color>& colors, const Material* material,
+                       FaceCache* cache, const void* owner, std::uint64_t geometry) {
+    const Color matColor = material ? material->color : Color::white;
+    const bool lit = !material || material->lit();
+    const Texture2D* tex = material ? material->mainTexture.get() : nullptr;
+    const Shading shading = lit ? Shading::Current() : Shading{};
+    const Fog fog = Fog::Current(list.view);
+    // Texture pixels change without notice: only plain colours are kept.
+    const bool keepable = cache && !tex && !(lit && shading.cookie);
+    bool save = false;
+    if (keepable) {
+        const FaceKey key = KeyOf(list.view, matColor, lit, shading, fog, geometry);
+        const bool same = cache->owner == owner && cache->key == key;
+        if (same && cache->filled) {
+            list.AddFaces(*cache);
+            return;
+        }
+        // Kept from the second time alike on: a moving view saves nothing.
+        save = same;
+        cache->owner = owner;
+        cache->key = key;
+        cache->filled = false;
+    } else if (cache) {
+        cache->filled = false;
+    }
+    const std::size_t itemMark = list.itemMark(), triangleMark = list.triangleMark();
+
     static std::vector<ProjectedVertex> projected;
     static std::vector<Color> base;
     static std::vector<float> fogKeep;
@@ -575,9 +650,6 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
     projected.resize(nv);
     for (std::size_t i = 0; i < nv; ++i) projected[i] = list.view.Project(list.view.Clip(world[i]));
 
-    const Color matColor = material ? material->color : Color::white;
-    const bool lit = !material || material->lit();
-    const Texture2D* tex = material ? material->mainTexture.get() : nullptr;
     const bool sample = tex && uv.size() == nv;
     const Color texAverage = (tex && !sample) ? AverageColor(*tex) : Color::white;
     const bool vertexColors = colors.size() == nv;
@@ -598,8 +670,6 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
         base[i] = c;
     }
 
-    const Shading shading = lit ? Shading::Current() : Shading{};
-    const Fog fog = Fog::Current(list.view);
     fogKeep.assign(nv, 1.0f);
     if (fog.on)
         for (std::size_t i = 0; i < nv; ++i) fogKeep[i] = fog.KeepAt(world[i]);
@@ -629,6 +699,10 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
         col[1] = alike(ib, ia) ? col[0] : shade(ib);
         col[2] = alike(ic, ia) ? col[0] : alike(ic, ib) ? col[1] : shade(ic);
         list.ClipPassed(pa, pb, pc, col, true, true);
+    }
+    if (save) {
+        list.SaveFaces(itemMark, triangleMark, *cache);
+        cache->filled = true;
     }
 }
 

@@ -83,6 +83,29 @@ struct TextItem {
     TextStyle style;
 };
 
+// A renderer's mesh faces as last added, with all they were worked out
+// from: a frame that changes none of it adds them again as they were.
+struct FaceKey {
+    glm::mat4 viewProj{1.0f};
+    RectF pixels;
+    glm::vec3 eye{0.0f};
+    Color material;
+    glm::vec3 toLight{0.0f};
+    Color light, ambient, fogColor;
+    float fogDensity = 0;
+    std::uint32_t flags = 0;  // culling inverted, lit, fog on, fog squared
+    std::uint32_t geometry[2] = {0, 0};  // the owner's stamp of its world vertices
+    bool operator==(const FaceKey& o) const;  // bit for bit
+};
+struct FaceCache {
+    const void* owner = nullptr;
+    FaceKey key;  // of the last faces asked for
+    bool filled = false;  // the faces below are those of `key`
+    std::vector<Triangle> tris;
+    std::vector<raster::VertexDepths> depths;
+    std::vector<std::pair<float, std::uint32_t>> items;  // depth and triangle count
+};
+
 // Indices of `items` (in the order added) by layer, order, depth far to
 // near, and the order added.
 void DrawOrder(const std::vector<Item>& items, std::vector<std::uint32_t>& order);
@@ -129,6 +152,12 @@ public:
     std::optional<float> Quad(const glm::vec3 corners[4], const TexturePtr& texture, const RectI& region,
                               const Color& tint, bool flipX, bool flipY, bool cull);
     void Text(std::string text, PointF anchor, const TextStyle& style, float depth);
+
+    // Mesh faces added since a mark, kept; and added again.
+    std::size_t itemMark() const { return items_.size(); }
+    std::size_t triangleMark() const { return tris_.size(); }
+    void SaveFaces(std::size_t itemMark, std::size_t triangleMark, FaceCache& into) const;
+    void AddFaces(const FaceCache& from);
 
     // Sorts and draws onto the view's canvas.
     void Draw();
@@ -196,8 +225,11 @@ void SweepTextures();
 // Mean colour of a texture (sampled sparsely).
 Color AverageColor(const Texture2D& texture);
 
-// Draws a mesh's triangles from world-space vertices.
+// Draws a mesh's triangles from world-space vertices. With a cache (its
+// owner's, `geometry` changing whenever `world` does) an untextured mesh
+// seen twice alike keeps its faces, and adds them again while nothing changes.
 void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, const std::vector<int>& triangles,
-                       const std::vector<glm::vec2>& uv, const std::vector<Color>& colors, const Material* material);
+                       const std::vector<glm::vec2>& uv, const std::vector<Color>& colors, const Material* material,
+                       FaceCache* cache = nullptr, const void* owner = nullptr, std::uint64_t geometry = 0);
 
 }  // namespace eng::render_internal

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/internal/draw_list.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 
 namespace eng::render_internal {
 namespace {
@@ -161,6 +165,90 @@ TEST(DrawOrderTest, SortsByLayerOrderFarToNearThenAsAdded) {
             EXPECT_EQ(got, expected(items)) << n << " " << mode;
         }
     }
+}
+
+}  // namespace
+}  // namespace eng::render_internal
+
+namespace eng::render_internal {
+namespace {
+
+class FaceCacheTest : public ::testing::Test {
+protected:
+    void TearDown() override { RenderSettings::Reset(); }
+
+    struct Drawn {
+        std::vector<std::uint8_t> pixels;
+        int items = 0;
+        bool operator==(const Drawn&) const = default;
+    };
+    glm::mat4 view = glm::lookAt(glm::vec3(0.3f, 0.5f, 0), glm::vec3(0, 0, -4), glm::vec3(0, 1, 0));
+    bool inverted = false;
+    std::vector<glm::vec3> world;
+    std::vector<Color> colours;
+    std::vector<int> triangles;
+    MaterialPtr material = Material::Create(Color(0.8f, 0.5f, 0.3f, 1));
+    const void* owner = this;
+    std::uint64_t geometry = 1;
+
+    Drawn Draw(FaceCache* cache) {
+        Canvas2D canvas(40, 40);
+        DrawList list;
+        list.view.Set(nullptr, &canvas, view, glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 50.0f),
+                      {0, 0, 40, 40}, inverted);
+        list.Reset();
+        DrawMeshTriangles(list, world, triangles, {}, colours, material.get(), cache, owner, geometry);
+        Drawn d;
+        d.items = list.itemCount();
+        list.Draw();
+        d.pixels = canvas.ReadPixels();
+        return d;
+    }
+};
+
+TEST_F(FaceCacheTest, KeptFacesAreTheFacesWorkedOutAfreshUntilAnythingChanges) {
+    const Mesh& sphere = *Mesh::SharedPrimitive(PrimitiveType::Sphere);
+    for (const glm::vec3& v : sphere.vertices()) world.push_back(v * 3.0f + glm::vec3(0, 0, -4));
+    triangles = sphere.triangles();
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> unit(0, 1);
+    for (std::size_t i = 0; i < world.size(); ++i) colours.emplace_back(unit(rng), unit(rng), unit(rng), 1);
+    // Each change, then the frames after it: every one as drawn without the cache.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"none", [] {}},
+        {"view", [&] { view = glm::translate(view, glm::vec3(0.2f, 0, 0)); }},
+        {"vertices", [&] {
+             for (glm::vec3& v : world) v.x += 0.5f;
+             ++geometry;
+         }},
+        {"colour", [&] { material->color = Color(0.2f, 0.9f, 0.4f, 1); }},
+        {"unlit", [&] { material->shader = "Unlit/Color"; }},
+        {"lit", [&] { material->shader = "Standard"; }},
+        {"ambient", [&] { RenderSettings::ambientLight = Color(0.7f, 0.2f, 0.2f, 1); }},
+        {"fog", [&] {
+             RenderSettings::fog = true;
+             RenderSettings::fogDensity = 0.2f;
+         }},
+        {"fog density", [&] { RenderSettings::fogDensity = 0.1f; }},
+        {"fog mode", [&] { RenderSettings::fogMode = FogMode::Exponential; }},
+        {"culling", [&] { inverted = true; }},
+        {"another owner, same stamp", [&] {
+             owner = &world;
+             for (glm::vec3& v : world) v.y += 0.5f;
+         }},
+    };
+    FaceCache cache;
+    for (const auto& [name, change] : changes) {
+        change();
+        const Drawn fresh = Draw(nullptr);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Draw(&cache) == fresh) << name << " frame " << frame;
+        EXPECT_TRUE(cache.filled) << name;
+        EXPECT_GT(fresh.items, 50) << name;
+    }
+    // Texture pixels may change unannounced: a textured mesh is never kept.
+    material->mainTexture = Texture2D::Solid({200, 100, 50, 255});
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Draw(&cache) == Draw(nullptr)) << frame;
+    EXPECT_FALSE(cache.filled);
 }
 
 }  // namespace
