@@ -78,7 +78,7 @@ bool DrawTexturedQuad(render_internal::DrawList& list, const Mesh& mesh, const s
 }
 
 void CollectMesh(render_internal::DrawList& list, const Renderer& r, const Mesh& mesh,
-                 const std::vector<glm::vec3>& world, render_internal::FaceCache* faces = nullptr,
+                 const std::vector<glm::vec3>& world, render_internal::FaceCaches* faces = nullptr,
                  std::uint64_t worldStamp = 0) {
     const Material* mat = r.sharedMaterial() ? r.sharedMaterial().get() : DefaultMaterial().get();
     if (mat->color.a <= 0) return;
@@ -132,7 +132,7 @@ void MeshRenderer::Collect(render_internal::DrawList& list) {
         cachedTransformVersion_ = tv;
         ++worldStamp_;
     }
-    if (!faces_) faces_ = std::make_shared<render_internal::FaceCache>();
+    if (!faces_) faces_ = std::make_shared<render_internal::FaceCaches>();
     CollectMesh(list, *this, *mesh, world_, faces_.get(), worldStamp_);
 }
 

@@ -13,7 +13,7 @@
 #include "engine/render/renderer.h"
 
 namespace eng::render_internal {
-struct FaceCache;
+struct FaceCaches;
 }
 
 namespace eng {
@@ -52,7 +52,7 @@ private:
     unsigned cachedMeshVersion_ = 0, cachedTransformVersion_ = 0;
     std::vector<glm::vec3> world_;
     std::uint64_t worldStamp_ = 0;  // counts recomputations of world_
-    std::shared_ptr<render_internal::FaceCache> faces_;
+    std::shared_ptr<render_internal::FaceCaches> faces_;
     // bounds() is asked several times a frame (visibility, every camera).
     mutable MeshPtr boundsMesh_;
     mutable unsigned boundsMeshVersion_ = 0, boundsTransformVersion_ = 0;

@@ -616,29 +616,38 @@ FaceKey KeyOf(const View& view, const Color& material, bool lit, const Shading& 
 
 void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, const std::vector<int>& triangles,
                        const std::vector<glm::vec2>& uv, const std::vector<Color>& colors, const Material* material,
-                       FaceCache* cache, const void* owner, std::uint64_t geometry) {
+                       FaceCaches* caches, const void* owner, std::uint64_t geometry) {
     const Color matColor = material ? material->color : Color::white;
     const bool lit = !material || material->lit();
     const Texture2D* tex = material ? material->mainTexture.get() : nullptr;
     const Shading shading = lit ? Shading::Current() : Shading{};
     const Fog fog = Fog::Current(list.view);
     // Texture pixels change without notice: only plain colours are kept.
-    const bool keepable = cache && !tex && !(lit && shading.cookie);
-    bool save = false;
+    const bool keepable = caches && !tex && !(lit && shading.cookie);
+    FaceCache* save = nullptr;
     if (keepable) {
         const FaceKey key = KeyOf(list.view, matColor, lit, shading, fog, geometry);
-        const bool same = cache->owner == owner && cache->key == key;
-        if (same && cache->filled) {
-            list.AddFaces(*cache);
-            return;
+        int same = -1;
+        for (int i = 0; i < 2; ++i)
+            if (caches->slot[i].owner == owner && caches->slot[i].key == key) same = i;
+        if (same >= 0) {
+            caches->last = same;
+            FaceCache& c = caches->slot[same];
+            if (c.filled) {
+                list.AddFaces(c);
+                return;
+            }
+            save = &c;
+        } else {
+            // Kept from the second time alike on: a moving view saves nothing.
+            caches->last = 1 - caches->last;
+            FaceCache& c = caches->slot[caches->last];
+            c.owner = owner;
+            c.key = key;
+            c.filled = false;
         }
-        // Kept from the second time alike on: a moving view saves nothing.
-        save = same;
-        cache->owner = owner;
-        cache->key = key;
-        cache->filled = false;
-    } else if (cache) {
-        cache->filled = false;
+    } else if (caches) {
+        for (FaceCache& c : caches->slot) c.filled = false;
     }
     const std::size_t itemMark = list.itemMark(), triangleMark = list.triangleMark();
 
@@ -701,8 +710,8 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
         list.ClipPassed(pa, pb, pc, col, true, true);
     }
     if (save) {
-        list.SaveFaces(itemMark, triangleMark, *cache);
-        cache->filled = true;
+        list.SaveFaces(itemMark, triangleMark, *save);
+        save->filled = true;
     }
 }
 

@@ -105,6 +105,11 @@ struct FaceCache {
     std::vector<raster::VertexDepths> depths;
     std::vector<std::pair<float, std::uint32_t>> items;  // depth and triangle count
 };
+// Two, for a renderer seen by two cameras a frame (a reflection).
+struct FaceCaches {
+    FaceCache slot[2];
+    int last = 0;  // the slot used last
+};
 
 // Indices of `items` (in the order added) by layer, order, depth far to
 // near, and the order added.
@@ -225,11 +230,11 @@ void SweepTextures();
 // Mean colour of a texture (sampled sparsely).
 Color AverageColor(const Texture2D& texture);
 
-// Draws a mesh's triangles from world-space vertices. With a cache (its
+// Draws a mesh's triangles from world-space vertices. With caches (their
 // owner's, `geometry` changing whenever `world` does) an untextured mesh
 // seen twice alike keeps its faces, and adds them again while nothing changes.
 void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, const std::vector<int>& triangles,
                        const std::vector<glm::vec2>& uv, const std::vector<Color>& colors, const Material* material,
-                       FaceCache* cache = nullptr, const void* owner = nullptr, std::uint64_t geometry = 0);
+                       FaceCaches* caches = nullptr, const void* owner = nullptr, std::uint64_t geometry = 0);
 
 }  // namespace eng::render_internal

@@ -191,7 +191,7 @@ protected:
     const void* owner = this;
     std::uint64_t geometry = 1;
 
-    Drawn Draw(FaceCache* cache) {
+    Drawn Draw(FaceCaches* cache) {
         Canvas2D canvas(40, 40);
         DrawList list;
         list.view.Set(nullptr, &canvas, view, glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 50.0f),
@@ -237,18 +237,30 @@ TEST_F(FaceCacheTest, KeptFacesAreTheFacesWorkedOutAfreshUntilAnythingChanges) {
              for (glm::vec3& v : world) v.y += 0.5f;
          }},
     };
-    FaceCache cache;
+    FaceCaches cache;
     for (const auto& [name, change] : changes) {
         change();
         const Drawn fresh = Draw(nullptr);
         for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Draw(&cache) == fresh) << name << " frame " << frame;
-        EXPECT_TRUE(cache.filled) << name;
+        EXPECT_TRUE(cache.slot[cache.last].filled) << name;
         EXPECT_GT(fresh.items, 50) << name;
     }
+    // Two views a frame (a reflection) each keep their own.
+    const glm::mat4 views[2] = {view, glm::translate(view, glm::vec3(0, 0.3f, 0))};
+    Drawn fresh[2];
+    for (int v = 0; v < 2; ++v) {
+        view = views[v];
+        fresh[v] = Draw(nullptr);
+    }
+    for (int frame = 0; frame < 6; ++frame) {
+        view = views[frame % 2];
+        EXPECT_TRUE(Draw(&cache) == fresh[frame % 2]) << "two views, frame " << frame;
+    }
+    EXPECT_TRUE(cache.slot[0].filled && cache.slot[1].filled);
     // Texture pixels may change unannounced: a textured mesh is never kept.
     material->mainTexture = Texture2D::Solid({200, 100, 50, 255});
     for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Draw(&cache) == Draw(nullptr)) << frame;
-    EXPECT_FALSE(cache.filled);
+    EXPECT_FALSE(cache.slot[0].filled || cache.slot[1].filled);
 }
 
 }  // namespace
