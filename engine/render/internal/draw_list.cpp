@@ -663,21 +663,24 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
     const Color texAverage = (tex && !sample) ? AverageColor(*tex) : Color::white;
     const bool vertexColors = colors.size() == nv;
 
-    base.resize(nv);
-    for (std::size_t i = 0; i < nv; ++i) {
-        Color c = matColor * texAverage;
-        if (vertexColors) c = c * colors[i];
-        if (sample) {
-            glm::vec2 t = uv[i] * material->mainTextureScale + material->mainTextureOffset;
-            t -= glm::floor(t);
-            // Texture coordinates run up; texture rows run down.
-            const int x = std::min(tex->width() - 1, static_cast<int>(t.x * tex->width()));
-            const int y = std::min(tex->height() - 1, static_cast<int>((1.0f - t.y) * tex->height()));
-            const Rgba px = tex->GetPixel(x, y);
-            c = c * Color(px.r / 255.0f, px.g / 255.0f, px.b / 255.0f, px.a / 255.0f);
+    // One colour for all unless vertex colours or texture samples vary it.
+    const Color plain = matColor * texAverage;
+    base.assign(nv, plain);
+    if (vertexColors || sample)
+        for (std::size_t i = 0; i < nv; ++i) {
+            Color c = plain;
+            if (vertexColors) c = c * colors[i];
+            if (sample) {
+                glm::vec2 t = uv[i] * material->mainTextureScale + material->mainTextureOffset;
+                t -= glm::floor(t);
+                // Texture coordinates run up; texture rows run down.
+                const int x = std::min(tex->width() - 1, static_cast<int>(t.x * tex->width()));
+                const int y = std::min(tex->height() - 1, static_cast<int>((1.0f - t.y) * tex->height()));
+                const Rgba px = tex->GetPixel(x, y);
+                c = c * Color(px.r / 255.0f, px.g / 255.0f, px.b / 255.0f, px.a / 255.0f);
+            }
+            base[i] = c;
         }
-        base[i] = c;
-    }
 
     fogKeep.assign(nv, 1.0f);
     if (fog.on)
