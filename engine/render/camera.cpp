@@ -63,8 +63,12 @@ glm::mat4 Camera::worldToCameraMatrix() const {
     if (customView_) return view_;
     const Transform* t = transform();
     if (!t) return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1));
+    if (viewCacheFor_ == t && viewCacheVersion_ == t->version()) return viewCache_;
     const glm::mat4 camToWorld = glm::translate(glm::mat4(1.0f), t->position()) * glm::mat4_cast(t->rotation());
-    return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(camToWorld);
+    viewCache_ = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(camToWorld);
+    viewCacheFor_ = t;
+    viewCacheVersion_ = t->version();
+    return viewCache_;
 }
 
 void Camera::SetWorldToCameraMatrix(const glm::mat4& m) {

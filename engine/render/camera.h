@@ -101,6 +101,10 @@ private:
     float aspect_ = 0;
     bool customView_ = false, customProjection_ = false;
     glm::mat4 view_{1.0f}, projection_{1.0f};
+    // worldToCameraMatrix's last answer, by its transform's version.
+    mutable glm::mat4 viewCache_{1.0f};
+    mutable const Transform* viewCacheFor_ = nullptr;
+    mutable unsigned viewCacheVersion_ = 0;
     unsigned serial_;
 };
 

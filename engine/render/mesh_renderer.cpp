@@ -78,11 +78,13 @@ bool DrawTexturedQuad(render_internal::DrawList& list, const Mesh& mesh, const s
 }
 
 void CollectMesh(render_internal::DrawList& list, const Renderer& r, const Mesh& mesh,
-                 const std::vector<glm::vec3>& world) {
+                 const std::vector<glm::vec3>& world, render_internal::FaceCaches* faces = nullptr,
+                 std::uint64_t worldStamp = 0) {
     const Material* mat = r.sharedMaterial() ? r.sharedMaterial().get() : DefaultMaterial().get();
     if (mat->color.a <= 0) return;
     if (DrawTexturedQuad(list, mesh, world, *mat)) return;
-    render_internal::DrawMeshTriangles(list, world, mesh.triangles(), mesh.uv(), mesh.colors(), mat);
+    render_internal::DrawMeshTriangles(list, world, mesh.triangles(), mesh.uv(), mesh.colors(), mat, faces, &r,
+                                       worldStamp);
 }
 
 }  // namespace
@@ -105,7 +107,15 @@ const MeshPtr& MeshFilter::mesh() {
 Bounds MeshRenderer::bounds() const {
     auto* mf = filter_.Get(gameObject());
     if (!mf || !mf->sharedMesh()) return Bounds(transform()->position(), glm::vec3(0));
-    return render_internal::TransformBounds(transform()->localToWorldMatrix(), mf->sharedMesh()->bounds());
+    const MeshPtr& mesh = mf->sharedMesh();
+    const unsigned tv = transform()->version();
+    if (boundsMesh_ != mesh || boundsMeshVersion_ != mesh->version() || boundsTransformVersion_ != tv) {
+        bounds_ = render_internal::TransformBounds(transform()->localToWorldMatrix(), mesh->bounds());
+        boundsMesh_ = mesh;
+        boundsMeshVersion_ = mesh->version();
+        boundsTransformVersion_ = tv;
+    }
+    return bounds_;
 }
 
 void MeshRenderer::Collect(render_internal::DrawList& list) {
@@ -120,8 +130,10 @@ void MeshRenderer::Collect(render_internal::DrawList& list) {
         cachedMesh_ = mesh;
         cachedMeshVersion_ = mesh->version();
         cachedTransformVersion_ = tv;
+        ++worldStamp_;
     }
-    CollectMesh(list, *this, *mesh, world_);
+    if (!faces_) faces_ = std::make_shared<render_internal::FaceCaches>();
+    CollectMesh(list, *this, *mesh, world_, faces_.get(), worldStamp_);
 }
 
 // --- SkinnedMeshRenderer ----------------------------------------------------------

@@ -4,11 +4,17 @@
 // the weighted shapes applied.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+
+namespace eng::render_internal {
+struct FaceCaches;
+}
 
 namespace eng {
 
@@ -45,6 +51,12 @@ private:
     MeshPtr cachedMesh_;
     unsigned cachedMeshVersion_ = 0, cachedTransformVersion_ = 0;
     std::vector<glm::vec3> world_;
+    std::uint64_t worldStamp_ = 0;  // counts recomputations of world_
+    std::shared_ptr<render_internal::FaceCaches> faces_;
+    // bounds() is asked several times a frame (visibility, every camera).
+    mutable MeshPtr boundsMesh_;
+    mutable unsigned boundsMeshVersion_ = 0, boundsTransformVersion_ = 0;
+    mutable Bounds bounds_;
 };
 
 class SkinnedMeshRenderer : public Renderer {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -33,10 +35,15 @@ bool FiniteClip(const glm::vec4& p) {
 
 }  // namespace
 
-Rgba ToRgba(const Color& c) {
-    const Color32 b(c);
-    return {b.r, b.g, b.b, b.a};
+namespace {
+// Color32's rounding without its branches: NaN and below 0 read as 0.
+std::uint8_t ToByte(float v) {
+    v = std::min(std::max(0.0f, v), 1.0f);
+    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
 }
+}  // namespace
+
+Rgba ToRgba(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 // --- View -----------------------------------------------------------------------
 
@@ -63,6 +70,23 @@ bool View::InFrustum(const Bounds& b) const {
         if (glm::dot(n, positive) + pl.w < 0) return false;
     }
     return true;
+}
+
+ProjectedVertex View::Project(const glm::vec4& clip) const {
+    ProjectedVertex v;
+    v.clip = clip;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (clip[axis] > clip.w) v.outside |= std::uint8_t(1u << (2 * axis));
+        if (clip[axis] < -clip.w) v.outside |= std::uint8_t(2u << (2 * axis));
+    }
+    v.finite = FiniteClip(clip);
+    // On the near plane w can reach 0 for a projection with near 0.
+    v.front = v.finite && clip.z + clip.w >= 0 && clip.w > 1e-7f;
+    if (v.front) {
+        v.pt = ToCanvas(clip);
+        v.z = Depth(clip);
+    }
+    return v;
 }
 
 // --- DrawList -------------------------------------------------------------------
@@ -100,19 +124,17 @@ void DrawList::EndGroup(std::uint32_t first, float depth, bool depthTested) {
 }
 
 bool DrawList::Rejects(const glm::vec4 clip[3], bool cull) const {
+    return Rejects(view.Project(clip[0]), view.Project(clip[1]), view.Project(clip[2]), cull);
+}
+
+bool DrawList::Rejects(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c,
+                       bool cull) const {
     // Wholly outside one side of the view: nothing to draw.
-    for (int axis = 0; axis < 3; ++axis) {
-        if (clip[0][axis] > clip[0].w && clip[1][axis] > clip[1].w && clip[2][axis] > clip[2].w) return true;
-        if (clip[0][axis] < -clip[0].w && clip[1][axis] < -clip[1].w && clip[2][axis] < -clip[2].w) return true;
-    }
-    if (!FiniteClip(clip[0]) || !FiniteClip(clip[1]) || !FiniteClip(clip[2])) return true;
-    if (!cull) return false;
+    if (a.outside & b.outside & c.outside) return true;
+    if (!a.finite || !b.finite || !c.finite) return true;
     // Facing is known before clipping only when no corner needs it.
-    PointF pt[3];
-    for (int i = 0; i < 3; ++i) {
-        if (clip[i].z + clip[i].w < 0 || clip[i].w <= 1e-7f) return false;
-        pt[i] = view.ToCanvas(clip[i]);
-    }
+    if (!cull || !a.front || !b.front || !c.front) return false;
+    const PointF pt[3] = {a.pt, b.pt, c.pt};
     return BackFacing(pt);
 }
 
@@ -161,6 +183,49 @@ void DrawList::ClipPassed(const glm::vec4 clip[3], const Rgba colors[3], bool cu
         triDepths_.push_back({z[0], z[2], z[3]});
     }
     AddItem(ItemKind::Triangles, depth, first, static_cast<std::uint32_t>(tris_.size()) - first, depthTested);
+}
+
+void DrawList::ClipPassed(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c,
+                          const Rgba colors[3], bool cull, bool depthTested) {
+    if (!a.front || !b.front || !c.front) {
+        const glm::vec4 clip[3] = {a.clip, b.clip, c.clip};
+        ClipPassed(clip, colors, cull, depthTested);
+        return;
+    }
+    // As the clipping path does it for a triangle wholly in front.
+    const PointF pt[3] = {a.pt, b.pt, c.pt};
+    if (cull && BackFacing(pt)) return;
+    float depth = 0;
+    depth += a.z;
+    depth += b.z;
+    depth += c.z;
+    depth /= 3;
+    const auto first = static_cast<std::uint32_t>(tris_.size());
+    tris_.push_back({{{pt[0], colors[0]}, {pt[1], colors[1]}, {pt[2], colors[2]}}});
+    triDepths_.push_back({a.z, b.z, c.z});
+    AddItem(ItemKind::Triangles, depth, first, 1, depthTested);
+}
+
+bool FaceKey::operator==(const FaceKey& o) const {
+    static_assert(sizeof(FaceKey) == 46 * 4, "no padding: compared byte for byte");
+    return std::memcmp(this, &o, sizeof(FaceKey)) == 0;
+}
+
+void DrawList::SaveFaces(std::size_t itemMark, std::size_t triangleMark, FaceCache& into) const {
+    into.tris.assign(tris_.begin() + static_cast<std::ptrdiff_t>(triangleMark), tris_.end());
+    into.depths.assign(triDepths_.begin() + static_cast<std::ptrdiff_t>(triangleMark), triDepths_.end());
+    into.items.clear();
+    for (std::size_t i = itemMark; i < items_.size(); ++i) into.items.emplace_back(items_[i].depth, items_[i].count);
+}
+
+void DrawList::AddFaces(const FaceCache& from) {
+    auto first = static_cast<std::uint32_t>(tris_.size());
+    tris_.insert(tris_.end(), from.tris.begin(), from.tris.end());
+    triDepths_.insert(triDepths_.end(), from.depths.begin(), from.depths.end());
+    for (const auto& [depth, count] : from.items) {
+        AddItem(ItemKind::Triangles, depth, first, count, true);
+        first += count;
+    }
 }
 
 std::optional<float> DrawList::Quad(const glm::vec3 corners[4], const TexturePtr& texture, const RectI& region,
@@ -237,21 +302,90 @@ std::uint32_t Ascending(float f) {
 
 }  // namespace
 
-void DrawList::SortItems() {
-    // By layer, order, depth far to near, then the order added. One 128-bit
-    // key per item sorts several times faster than comparing the fields; an
-    // item's seq is its index, which both breaks ties and finds it again.
-    keys_.resize(items_.size());
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        const Item& it = items_[i];
-        const auto high = (std::uint64_t{Biased(it.layer)} << 32) | Biased(it.order);
-        const auto low = (std::uint64_t{~Ascending(it.depth)} << 32) | it.seq;
-        keys_[i] = (static_cast<unsigned __int128>(high) << 64) | low;
+namespace {
+
+std::uint64_t GroupKey(const Item& it) { return (std::uint64_t{Biased(it.layer)} << 32) | Biased(it.order); }
+
+// The whole key in one number: the order added breaks ties.
+void SortByWholeKey(const std::vector<Item>& items, std::vector<std::uint32_t>& order) {
+    static std::vector<unsigned __int128> keys;
+    keys.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto low = (std::uint64_t{~Ascending(items[i].depth)} << 32) | static_cast<std::uint32_t>(i);
+        keys[i] = (static_cast<unsigned __int128>(GroupKey(items[i])) << 64) | low;
     }
-    std::sort(keys_.begin(), keys_.end());
-    sorted_.resize(items_.size());
-    for (std::size_t i = 0; i < keys_.size(); ++i) sorted_[i] = items_[static_cast<std::uint32_t>(keys_[i])];
-    items_.swap(sorted_);
+    std::sort(keys.begin(), keys.end());
+    for (std::size_t i = 0; i < keys.size(); ++i) order[i] = static_cast<std::uint32_t>(keys[i]);
+}
+
+}  // namespace
+
+void DrawOrder(const std::vector<Item>& items, std::vector<std::uint32_t>& order) {
+    const std::size_t n = items.size();
+    order.resize(n);
+    constexpr std::size_t kRadixFrom = 256;
+    constexpr std::size_t kMaxGroups = 256;
+    if (n < kRadixFrom) {
+        SortByWholeKey(items, order);
+        return;
+    }
+    // A stable radix sort, items being in the order added: by depth far to
+    // near, then by the rank of the item's layer and order among the few
+    // there are (runs of one renderer's faces share them).
+    static std::vector<std::uint64_t> groups;
+    static std::vector<std::uint32_t> far, group, scratch;
+    groups.clear();
+    far.resize(n);
+    group.resize(n);
+    std::uint64_t last = 0;
+    std::uint32_t lastGroup = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t key = GroupKey(items[i]);
+        if (groups.empty() || key != last) {
+            const auto found = std::find(groups.begin(), groups.end(), key);
+            lastGroup = static_cast<std::uint32_t>(found - groups.begin());
+            if (found == groups.end()) {
+                if (groups.size() == kMaxGroups) {
+                    SortByWholeKey(items, order);
+                    return;
+                }
+                groups.push_back(key);
+            }
+            last = key;
+        }
+        group[i] = lastGroup;
+        far[i] = ~Ascending(items[i].depth);
+    }
+    std::uint32_t rank[kMaxGroups];
+    {
+        std::uint32_t byKey[kMaxGroups];
+        for (std::uint32_t g = 0; g < groups.size(); ++g) byKey[g] = g;
+        std::sort(byKey, byKey + groups.size(), [](std::uint32_t a, std::uint32_t b) { return groups[a] < groups[b]; });
+        for (std::uint32_t r = 0; r < groups.size(); ++r) rank[byKey[r]] = r;
+    }
+    // Depth in three digits of 11, 11 and 10 bits, then the group's rank.
+    static std::uint32_t count[4][2048];
+    for (auto& c : count) std::fill(std::begin(c), std::end(c), 0u);
+    for (std::size_t i = 0; i < n; ++i) {
+        group[i] = rank[group[i]];
+        ++count[0][far[i] & 0x7ffu];
+        ++count[1][(far[i] >> 11) & 0x7ffu];
+        ++count[2][far[i] >> 22];
+        ++count[3][group[i]];
+    }
+    for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
+    scratch.resize(n);
+    auto pass = [&](std::uint32_t* c, std::size_t buckets, auto digit) {
+        if (c[digit(order[0])] == n) return;  // one digit for all: nothing moves
+        std::uint32_t sum = 0;
+        for (std::size_t b = 0; b < buckets; ++b) sum += std::exchange(c[b], sum);
+        for (std::size_t i = 0; i < n; ++i) scratch[c[digit(order[i])]++] = order[i];
+        order.swap(scratch);
+    };
+    pass(count[0], 2048, [](std::uint32_t i) { return far[i] & 0x7ffu; });
+    pass(count[1], 2048, [](std::uint32_t i) { return (far[i] >> 11) & 0x7ffu; });
+    pass(count[2], 1024, [](std::uint32_t i) { return far[i] >> 22; });
+    pass(count[3], groups.size(), [](std::uint32_t i) { return group[i]; });
 }
 
 void DrawList::FlushBatch() {
@@ -267,14 +401,15 @@ void DrawList::FlushBatch() {
 
 void DrawList::Draw() {
     Canvas2D& canvas = *view.canvas;
-    SortItems();
+    DrawOrder(items_, drawOrder_);
     batch_.clear();
     batchDepths_.clear();
     // Each sorting layer and order has a depth pass of its own, so what the
     // order puts on top stays on top.
     bool depthReady = false;
     int depthLayer = 0, depthOrder = 0;
-    for (const Item& it : items_) {
+    for (const std::uint32_t index : drawOrder_) {
+        const Item& it = items_[index];
         switch (it.kind) {
             case ItemKind::Triangles:
                 if (it.depthTested != batchDepthTested_) {
@@ -453,64 +588,133 @@ Color AverageColor(const Texture2D& t) {
     return Color(float(sum[0] * k), float(sum[1] * k), float(sum[2] * k), float(sum[3] * k));
 }
 
-void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, const std::vector<int>& triangles,
-                       const std::vector<glm::vec2>& uv, const std::vector<Color>& colors, const Material* material) {
-    static std::vector<glm::vec4> clip;
-    static std::vector<Color> base;
-    static std::vector<float> fogKeep;
-    const std::size_t nv = world.size();
-    clip.resize(nv);
-    for (std::size_t i = 0; i < nv; ++i) clip[i] = list.view.Clip(world[i]);
+namespace {
 
+FaceKey KeyOf(const View& view, const Color& material, bool lit, const Shading& shading, const Fog& fog,
+              std::uint64_t geometry) {
+    FaceKey k;
+    k.viewProj = view.viewProj;
+    k.pixels = view.pixels;
+    k.eye = view.eye;
+    k.material = material;
+    if (lit) {
+        k.toLight = shading.toLight;
+        k.light = shading.light;
+        k.ambient = shading.ambient;
+    }
+    if (fog.on) {
+        k.fogColor = fog.color;
+        k.fogDensity = fog.density;
+    }
+    k.flags = (view.invertCulling ? 1u : 0u) | (lit ? 2u : 0u) | (fog.on ? 4u : 0u) | (fog.squared ? 8u : 0u);
+    k.geometry[0] = static_cast<std::uint32_t>(geometry);
+    k.geometry[1] = static_cast<std::uint32_t>(geometry >> 32);
+    return k;
+}
+
+}  // namespace
+
+void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, const std::vector<int>& triangles,
+                       const std::vector<glm::vec2>& uv, const std::vector<Color>& colors, const Material* material,
+                       FaceCaches* caches, const void* owner, std::uint64_t geometry) {
     const Color matColor = material ? material->color : Color::white;
     const bool lit = !material || material->lit();
     const Texture2D* tex = material ? material->mainTexture.get() : nullptr;
+    const Shading shading = lit ? Shading::Current() : Shading{};
+    const Fog fog = Fog::Current(list.view);
+    // Texture pixels change without notice: only plain colours are kept.
+    const bool keepable = caches && !tex && !(lit && shading.cookie);
+    FaceCache* save = nullptr;
+    if (keepable) {
+        const FaceKey key = KeyOf(list.view, matColor, lit, shading, fog, geometry);
+        int same = -1;
+        for (int i = 0; i < 2; ++i)
+            if (caches->slot[i].owner == owner && caches->slot[i].key == key) same = i;
+        if (same >= 0) {
+            caches->last = same;
+            FaceCache& c = caches->slot[same];
+            if (c.filled) {
+                list.AddFaces(c);
+                return;
+            }
+            save = &c;
+        } else {
+            // Kept from the second time alike on: a moving view saves nothing.
+            caches->last = 1 - caches->last;
+            FaceCache& c = caches->slot[caches->last];
+            c.owner = owner;
+            c.key = key;
+            c.filled = false;
+        }
+    } else if (caches) {
+        for (FaceCache& c : caches->slot) c.filled = false;
+    }
+    const std::size_t itemMark = list.itemMark(), triangleMark = list.triangleMark();
+
+    static std::vector<ProjectedVertex> projected;
+    static std::vector<Color> base;
+    static std::vector<float> fogKeep;
+    const std::size_t nv = world.size();
+    // Each vertex is projected once, however many faces share it.
+    projected.resize(nv);
+    for (std::size_t i = 0; i < nv; ++i) projected[i] = list.view.Project(list.view.Clip(world[i]));
+
     const bool sample = tex && uv.size() == nv;
     const Color texAverage = (tex && !sample) ? AverageColor(*tex) : Color::white;
     const bool vertexColors = colors.size() == nv;
 
-    base.resize(nv);
-    for (std::size_t i = 0; i < nv; ++i) {
-        Color c = matColor * texAverage;
-        if (vertexColors) c = c * colors[i];
-        if (sample) {
-            glm::vec2 t = uv[i] * material->mainTextureScale + material->mainTextureOffset;
-            t -= glm::floor(t);
-            // Texture coordinates run up; texture rows run down.
-            const int x = std::min(tex->width() - 1, static_cast<int>(t.x * tex->width()));
-            const int y = std::min(tex->height() - 1, static_cast<int>((1.0f - t.y) * tex->height()));
-            const Rgba px = tex->GetPixel(x, y);
-            c = c * Color(px.r / 255.0f, px.g / 255.0f, px.b / 255.0f, px.a / 255.0f);
+    // One colour for all unless vertex colours or texture samples vary it.
+    const Color plain = matColor * texAverage;
+    base.assign(nv, plain);
+    if (vertexColors || sample)
+        for (std::size_t i = 0; i < nv; ++i) {
+            Color c = plain;
+            if (vertexColors) c = c * colors[i];
+            if (sample) {
+                glm::vec2 t = uv[i] * material->mainTextureScale + material->mainTextureOffset;
+                t -= glm::floor(t);
+                // Texture coordinates run up; texture rows run down.
+                const int x = std::min(tex->width() - 1, static_cast<int>(t.x * tex->width()));
+                const int y = std::min(tex->height() - 1, static_cast<int>((1.0f - t.y) * tex->height()));
+                const Rgba px = tex->GetPixel(x, y);
+                c = c * Color(px.r / 255.0f, px.g / 255.0f, px.b / 255.0f, px.a / 255.0f);
+            }
+            base[i] = c;
         }
-        base[i] = c;
-    }
 
-    const Shading shading = lit ? Shading::Current() : Shading{};
-    const Fog fog = Fog::Current(list.view);
     fogKeep.assign(nv, 1.0f);
     if (fog.on)
         for (std::size_t i = 0; i < nv; ++i) fogKeep[i] = fog.KeepAt(world[i]);
+    // Without a light pattern a corner's colour hangs on its base and fog
+    // only: corners alike in both share one.
+    const bool byPlace = lit && shading.cookie;
+    auto alike = [&](int i, int j) { return !byPlace && base[i] == base[j] && fogKeep[i] == fogKeep[j]; };
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const int ia = triangles[i], ib = triangles[i + 1], ic = triangles[i + 2];
         if (ia < 0 || ib < 0 || ic < 0 || static_cast<std::size_t>(ia) >= nv || static_cast<std::size_t>(ib) >= nv ||
             static_cast<std::size_t>(ic) >= nv)
             continue;
-        const glm::vec4 c[3] = {clip[ia], clip[ib], clip[ic]};
+        const ProjectedVertex &pa = projected[ia], &pb = projected[ib], &pc = projected[ic];
         // Faces turned away or out of view cost no shading.
-        if (list.Rejects(c, true)) continue;
-        Rgba col[3];
-        const int idx[3] = {ia, ib, ic};
+        if (list.Rejects(pa, pb, pc, true)) continue;
         glm::vec3 n(0, 0, -1);
         if (lit) {
             n = glm::cross(world[ib] - world[ia], world[ic] - world[ia]);
             const float len = glm::length(n);
             n = len > 0 ? n / len : glm::vec3(0, 0, -1);
         }
-        for (int k = 0; k < 3; ++k) {
-            const glm::vec3& p = world[idx[k]];
-            col[k] = ToRgba(fog.Mix(lit ? shading.Shade(base[idx[k]], n, p) : base[idx[k]], fogKeep[idx[k]]));
-        }
-        list.ClipPassed(c, col, true, true);
+        auto shade = [&](int k) {
+            return ToRgba(fog.Mix(lit ? shading.Shade(base[k], n, world[k]) : base[k], fogKeep[k]));
+        };
+        Rgba col[3];
+        col[0] = shade(ia);
+        col[1] = alike(ib, ia) ? col[0] : shade(ib);
+        col[2] = alike(ic, ia) ? col[0] : alike(ic, ib) ? col[1] : shade(ic);
+        list.ClipPassed(pa, pb, pc, col, true, true);
+    }
+    if (save) {
+        list.SaveFaces(itemMark, triangleMark, *save);
+        save->filled = true;
     }
 }
 

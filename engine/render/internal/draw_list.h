@@ -26,6 +26,16 @@ namespace eng::render_internal {
 
 Rgba ToRgba(const Color& c);
 
+// A vertex's clip position and what the face tests need of it.
+struct ProjectedVertex {
+    glm::vec4 clip{0.0f};
+    PointF pt;    // canvas point, set when `front`
+    float z = 0;  // clip depth, set when `front`
+    std::uint8_t outside = 0;  // a bit for each side of the view it lies beyond
+    bool finite = true;
+    bool front = false;  // in front of the near plane, with a usable w
+};
+
 // A camera's transform into the canvas.
 struct View {
     Camera* camera = nullptr;
@@ -47,6 +57,7 @@ struct View {
     // Canvas pixels per world unit at a clip position.
     float PixelsPerUnit(const glm::vec4& clip) const { return proj[1][1] * pixels.h * 0.5f / clip.w; }
     bool InFrustum(const Bounds& b) const;
+    ProjectedVertex Project(const glm::vec4& clip) const;
 };
 
 enum class ItemKind : std::uint8_t { Triangles, Texture, Text };
@@ -72,6 +83,38 @@ struct TextItem {
     TextStyle style;
 };
 
+// A renderer's mesh faces as last added, with all they were worked out
+// from: a frame that changes none of it adds them again as they were.
+struct FaceKey {
+    glm::mat4 viewProj{1.0f};
+    RectF pixels;
+    glm::vec3 eye{0.0f};
+    Color material;
+    glm::vec3 toLight{0.0f};
+    Color light, ambient, fogColor;
+    float fogDensity = 0;
+    std::uint32_t flags = 0;  // culling inverted, lit, fog on, fog squared
+    std::uint32_t geometry[2] = {0, 0};  // the owner's stamp of its world vertices
+    bool operator==(const FaceKey& o) const;  // bit for bit
+};
+struct FaceCache {
+    const void* owner = nullptr;
+    FaceKey key;  // of the last faces asked for
+    bool filled = false;  // the faces below are those of `key`
+    std::vector<Triangle> tris;
+    std::vector<raster::VertexDepths> depths;
+    std::vector<std::pair<float, std::uint32_t>> items;  // depth and triangle count
+};
+// Two, for a renderer seen by two cameras a frame (a reflection).
+struct FaceCaches {
+    FaceCache slot[2];
+    int last = 0;  // the slot used last
+};
+
+// Indices of `items` (in the order added) by layer, order, depth far to
+// near, and the order added.
+void DrawOrder(const std::vector<Item>& items, std::vector<std::uint32_t>& order);
+
 class DrawList {
 public:
     View view;
@@ -89,8 +132,13 @@ public:
     // True when ClipTriangle would surely draw nothing of the triangle: out of
     // view, or (with `cull`) turned away while wholly in front of the camera.
     bool Rejects(const glm::vec4 clip[3], bool cull) const;
+    // The same of a triangle by its projected corners.
+    bool Rejects(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c, bool cull) const;
     // ClipTriangle of one that Rejects has let through.
     void ClipPassed(const glm::vec4 clip[3], const Rgba colors[3], bool cull, bool depthTested = false);
+    // ClipPassed of projected corners; those all `front` need no clipping.
+    void ClipPassed(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c,
+                    const Rgba colors[3], bool cull, bool depthTested = false);
     // Several triangles (already in canvas space) drawn as one item.
     std::uint32_t BeginGroup() const { return static_cast<std::uint32_t>(tris_.size()); }
     void PushTriangle(const Triangle& t) {
@@ -110,6 +158,12 @@ public:
                               const Color& tint, bool flipX, bool flipY, bool cull);
     void Text(std::string text, PointF anchor, const TextStyle& style, float depth);
 
+    // Mesh faces added since a mark, kept; and added again.
+    std::size_t itemMark() const { return items_.size(); }
+    std::size_t triangleMark() const { return tris_.size(); }
+    void SaveFaces(std::size_t itemMark, std::size_t triangleMark, FaceCache& into) const;
+    void AddFaces(const FaceCache& from);
+
     // Sorts and draws onto the view's canvas.
     void Draw();
 
@@ -118,14 +172,12 @@ public:
 private:
     void AddItem(ItemKind kind, float depth, std::uint32_t first, std::uint32_t count, bool depthTested = false);
     void FlushBatch();
-    void SortItems();
     bool BackFacing(const PointF pt[3]) const;  // of a triangle in canvas space
 
     int layer_ = 0, order_ = 0;
     std::uint32_t seq_ = 0;
     std::vector<Item> items_;
-    std::vector<unsigned __int128> keys_;  // SortItems' scratch
-    std::vector<Item> sorted_;
+    std::vector<std::uint32_t> drawOrder_;  // items_ indices in drawing order
     std::vector<Triangle> tris_;
     std::vector<raster::VertexDepths> triDepths_;  // one per triangle
     std::vector<TextureItem> textures_;
@@ -178,8 +230,11 @@ void SweepTextures();
 // Mean colour of a texture (sampled sparsely).
 Color AverageColor(const Texture2D& texture);
 
-// Draws a mesh's triangles from world-space vertices.
+// Draws a mesh's triangles from world-space vertices. With caches (their
+// owner's, `geometry` changing whenever `world` does) an untextured mesh
+// seen twice alike keeps its faces, and adds them again while nothing changes.
 void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, const std::vector<int>& triangles,
-                       const std::vector<glm::vec2>& uv, const std::vector<Color>& colors, const Material* material);
+                       const std::vector<glm::vec2>& uv, const std::vector<Color>& colors, const Material* material,
+                       FaceCaches* caches = nullptr, const void* owner = nullptr, std::uint64_t geometry = 0);
 
 }  // namespace eng::render_internal

@@ -3,8 +3,12 @@
 // show at the next call.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/internal/geometry.h"
+#include "engine/render/mesh_renderer.h"
 #include "tests/support/engine_fixture.h"
 
 namespace eng {
@@ -93,6 +97,53 @@ TEST_F(MainCameraTest, FollowsSceneLoadsAndCamerasKeptAcrossThem) {
     ASSERT_NE(Camera::main(), nullptr);
     EXPECT_EQ(Camera::main()->gameObject()->name, "scene main");
     EXPECT_NE(Camera::main(), kept);
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+class KeptAnswersTest : public EngineTest {};
+
+TEST_F(KeptAnswersTest, ViewMatrixAndBoundsFollowEveryMove) {
+    // Both are kept between calls: a move of the object, of a parent, or a
+    // new mesh must show at the next call.
+    GameObject* rig = GameObject::Create("rig");
+    Camera* cam = AddCamera("cam", "Untagged", rig->transform());
+    GameObject* box = CreatePrimitive(PrimitiveType::Cube);
+    box->transform()->SetParent(rig->transform());
+    auto* renderer = box->GetComponent<MeshRenderer>();
+    auto fresh = [&] {
+        const Transform* t = cam->transform();
+        const glm::mat4 toWorld = glm::translate(glm::mat4(1.0f), t->position()) * glm::mat4_cast(t->rotation());
+        return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(toWorld);
+    };
+    auto check = [&](const char* step) {
+        EXPECT_EQ(cam->worldToCameraMatrix(), fresh()) << step;
+        const Bounds b = renderer->bounds();
+        const Bounds want = render_internal::TransformBounds(box->transform()->localToWorldMatrix(),
+                                                             box->GetComponent<MeshFilter>()->sharedMesh()->bounds());
+        EXPECT_EQ(b.center, want.center) << step;
+        EXPECT_EQ(b.extents, want.extents) << step;
+    };
+    check("start");
+    cam->transform()->SetLocalPosition({1, 2, 3});
+    check("camera moved");
+    rig->transform()->SetLocalRotation(glm::angleAxis(0.7f, glm::vec3(0, 1, 0)));
+    rig->transform()->SetLocalPosition({-4, 0, 2});
+    check("parent moved");
+    box->transform()->SetLocalScale({3, 3, 3});
+    check("scaled");
+    box->GetComponent<MeshFilter>()->SetSharedMesh(Mesh::SharedPrimitive(PrimitiveType::Sphere));
+    box->transform()->SetLocalScale({2, 2, 2});
+    check("new mesh");
+    const MeshPtr& own = box->GetComponent<MeshFilter>()->mesh();
+    std::vector<glm::vec3> v = own->vertices();
+    for (glm::vec3& p : v) p *= 4.0f;
+    own->SetVertices(v);
+    check("new vertices");
 }
 
 }  // namespace
