@@ -574,14 +574,6 @@ struct SolidShade {
     std::uint32_t colour;
 };
 
-struct SolidRows {
-    std::int64_t Y[3];                        // the corners' rows, 28.4
-    std::int64_t S[3], K[3], bias[3], dK[3];  // K at row y0
-    double invS[3];
-    int yStart, yEnd;
-    SolidShade shade;
-};
-
 // A row longer than a chunk, cut as the other paths cut it: each chunk's
 // depth starts from its own first pixel.
 PG_RASTER_CLONES [[gnu::noinline]] void LongSolidSpan(float* zRow, std::uint8_t* p, int n, double z, double step, std::uint32_t colour) {
@@ -592,7 +584,8 @@ PG_RASTER_CLONES [[gnu::noinline]] void LongSolidSpan(float* zRow, std::uint8_t*
 // Above the face's middle corner the edge from the top corner to it bounds
 // its side alone, below it the edge on to the bottom corner: a row steps two
 // edges, not three.
-PG_RASTER_CLONES void DrawSolidRows(const Target& target, DepthBuffer& depth, const SolidRows& f) {
+PG_RASTER_CLONES void DrawSolidRows(const Target& target, DepthBuffer& depth, const FaceSetup& f,
+                                    const SolidShade& shade) {
     // Local copies, which the compiler keeps in registers: byte stores may
     // alias anything, so what is read through references was loaded again on
     // every row.
@@ -600,7 +593,7 @@ PG_RASTER_CLONES void DrawSolidRows(const Target& target, DepthBuffer& depth, co
     const std::ptrdiff_t pitch = target.pitch;
     float* const depth0 = depth.Row(0);
     const std::ptrdiff_t depthWidth = depth.width();
-    const SolidShade g = f.shade;
+    const SolidShade g = shade;
     const std::int64_t* Y = f.Y;
     const int top = Y[1] < Y[0] ? (Y[2] < Y[1] ? 2 : 1) : (Y[2] < Y[0] ? 2 : 0);
     const int bottom = Y[1] > Y[0] ? (Y[2] > Y[1] ? 2 : 1) : (Y[2] > Y[0] ? 2 : 0);
@@ -612,7 +605,8 @@ PG_RASTER_CLONES void DrawSolidRows(const Target& target, DepthBuffer& depth, co
     const bool longLeft = f.S[longEdge] > 0;
     const std::int64_t yMid = Y[mid];
     const auto start = [&](EdgeWalk& w, int i, int y) {
-        w.Start(f.K[i] + f.dK[i] * (y - g.y0) + f.bias[i], std::abs(f.S[i]), f.invS[i], f.dK[i]);
+        const std::int64_t dK = 16 * f.dX[i];
+        w.Start(f.K[i] + dK * (y - g.y0) + f.bias[i], std::abs(f.S[i]), f.invS[i], dK);
     };
     const auto span = [&](int y, int xs, int xe) {
         float* zRow = depth0 + y * depthWidth + xs;
@@ -624,8 +618,6 @@ PG_RASTER_CLONES void DrawSolidRows(const Target& target, DepthBuffer& depth, co
         else
             LongSolidSpan(zRow, p, n, z, g.zStepX, g.colour);
     };
-    // The written box: the face's columns, from the first row written to the last.
-    int firstRow = -1, lastRow = -1;
     EdgeWalk along;  // the long edge, started on the first row walked
     int alongRow = std::numeric_limits<int>::max();
     int y = f.yStart;
@@ -641,7 +633,7 @@ PG_RASTER_CLONES void DrawSolidRows(const Target& target, DepthBuffer& depth, co
                 const int ym = static_cast<int>(yMid >> 4);
                 std::int64_t lo = g.xLo, hi = g.xHi;
                 for (int i = 0; i < 3; ++i) {
-                    const std::int64_t k = f.K[i] + f.dK[i] * (ym - g.y0) + f.bias[i];
+                    const std::int64_t k = f.K[i] + 16 * f.dX[i] * (ym - g.y0) + f.bias[i];
                     if (f.S[i] > 0)
                         lo = std::max(lo, FirstInside(k, f.S[i], f.invS[i]));
                     else if (f.S[i] < 0)
@@ -649,11 +641,7 @@ PG_RASTER_CLONES void DrawSolidRows(const Target& target, DepthBuffer& depth, co
                     else if (k < 0)
                         lo = hi + 1;
                 }
-                if (lo <= hi) {
-                    span(ym, static_cast<int>(lo), static_cast<int>(hi));
-                    if (firstRow < 0) firstRow = ym;
-                    lastRow = ym;
-                }
+                if (lo <= hi) span(ym, static_cast<int>(lo), static_cast<int>(hi));
             }
             y = std::max<int>(y, static_cast<int>((yMid + 8) >> 4));  // centres below it
         }
@@ -672,8 +660,6 @@ PG_RASTER_CLONES void DrawSolidRows(const Target& target, DepthBuffer& depth, co
                 r.NextRow();
                 if (lo > hi) continue;
                 span(y, static_cast<int>(lo), static_cast<int>(hi));
-                firstRow = firstRow < 0 ? y : firstRow;
-                lastRow = y;
             }
         };
         if (longLeft)
@@ -682,9 +668,10 @@ PG_RASTER_CLONES void DrawSolidRows(const Target& target, DepthBuffer& depth, co
             rows(other, along);
         alongRow = y;
     }
-    if (lastRow < 0) return;
-    depth.Touch(g.xLo, g.xHi, firstRow);
-    depth.Touch(g.xLo, g.xHi, lastRow);
+    // The box walked, not only the rows written: marking a row that stayed
+    // empty just clears far depths again, and keeps the row loop lean.
+    depth.Touch(g.xLo, g.xHi, f.yStart);
+    depth.Touch(g.xLo, g.xHi, f.yEnd);
 }
 
 // Edge functions in 28.4 fixed point at pixel centres, per-row spans solved
@@ -719,7 +706,6 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
     const bool writeDepth = depth && ((word[0] & word[1] & word[2]) >> 24) == 255;
     if (!FindRows(t, face)) return;
     SetUpEdges(face);
-    const std::int64_t* const Y = face.Y;
     const std::int64_t* const dX = face.dX;
     const std::int64_t* const S = face.S;
     const std::int64_t* const bias = face.bias;
@@ -830,14 +816,7 @@ PG_RASTER_CLONES void FillTriangle(const Target& t, const Triangle& tri, const f
     }
     const std::int64_t rowStep[3] = {16 * dX[0], 16 * dX[1], 16 * dX[2]};
     if (oneStep && uniform) {
-        SolidRows f;
-        for (int i = 0; i < 3; ++i) {
-            f.Y[i] = Y[i];
-            f.S[i] = S[i], f.K[i] = K[i], f.bias[i] = bias[i], f.dK[i] = rowStep[i], f.invS[i] = invS[i];
-        }
-        f.yStart = yStart, f.yEnd = yEnd;
-        f.shade = {zBase, zStepX, zStepY, xLo, xHi, y0, solid};
-        DrawSolidRows(t, *depth, f);
+        DrawSolidRows(t, *depth, face, {zBase, zStepX, zStepY, xLo, xHi, y0, solid});
         return;
     }
     // Span ends: edges with S > 0 bound a row on the left, S < 0 on the right.
