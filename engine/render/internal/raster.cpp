@@ -201,28 +201,30 @@ template <Source Mode>
     }
 }
 
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FillBlend8(__m256i d8, __m256i src, __m256i inv) {
+// `src8` is the premultiplied colour as bytes. Each channel of src is at most
+// its alpha, so src + d * inv / 255 never passes 255 and the source adds to
+// the packed bytes without a carry.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FillBlend8(__m256i d8, __m256i src8, __m256i inv) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i lo = _mm256_add_epi16(src, Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d8, zero), inv)));
-    const __m256i hi = _mm256_add_epi16(src, Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d8, zero), inv)));
-    return _mm256_packus_epi16(lo, hi);
+    const __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d8, zero), inv));
+    const __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d8, zero), inv));
+    return _mm256_add_epi8(src8, _mm256_packus_epi16(lo, hi));
 }
 
 // The same sums when the inverse alpha fits a signed byte: byte pairs
 // (d, 2) times (inv, 64) give d * inv + 128, the product and the rounding
 // term in one step. `invPair` holds inv | 64 << 8 in each 16-bit lane.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FillBlend8Paired(__m256i d8, __m256i src, __m256i invPair) {
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FillBlend8Paired(__m256i d8, __m256i src8, __m256i invPair) {
     const __m256i twos = _mm256_set1_epi8(2), k257 = _mm256_set1_epi16(257);
     const __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(d8, twos), invPair);
     const __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(d8, twos), invPair);
-    return _mm256_packus_epi16(_mm256_add_epi16(src, _mm256_mulhi_epu16(lo, k257)),
-                               _mm256_add_epi16(src, _mm256_mulhi_epu16(hi, k257)));
+    return _mm256_add_epi8(src8, _mm256_packus_epi16(_mm256_mulhi_epu16(lo, k257), _mm256_mulhi_epu16(hi, k257)));
 }
 
 template <bool Paired>
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FillBlend8As(__m256i d8, __m256i src, __m256i inv) {
-    if constexpr (Paired) return FillBlend8Paired(d8, src, inv);
-    else return FillBlend8(d8, src, inv);
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FillBlend8As(__m256i d8, __m256i src8, __m256i inv) {
+    if constexpr (Paired) return FillBlend8Paired(d8, src8, inv);
+    else return FillBlend8(d8, src8, inv);
 }
 
 template <bool Paired>
@@ -250,7 +252,8 @@ template <bool Paired>
 // A straight colour's premultiplied form `src` and inverse alpha `inv`
 // (four 16-bit lanes a pixel) over `n` pixels.
 [[gnu::target("avx2")]] void FillSpan8(std::uint8_t* p, int n, U16x8 src4, U16x8 inv4) {
-    const __m256i src = _mm256_set_m128i(reinterpret_cast<__m128i>(src4), reinterpret_cast<__m128i>(src4));
+    const __m256i src = _mm256_set1_epi32(static_cast<int>(src4[0] | src4[1] << 8 | src4[2] << 16 |
+                                                           static_cast<unsigned>(src4[3]) << 24));
     const std::uint16_t ia = inv4[0];
     if (ia < 128) {
         FillSpan8With<true>(p, n, src, _mm256_set1_epi16(static_cast<short>(ia | 64 << 8)));
