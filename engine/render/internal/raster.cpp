@@ -201,66 +201,59 @@ template <Source Mode>
     }
 }
 
-// `src8` is the premultiplied colour as bytes. Each channel of src is at most
-// its alpha, so src + d * inv / 255 never passes 255 and the source adds to
-// the packed bytes without a carry.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FillBlend8(__m256i d8, __m256i src8, __m256i inv) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d8, zero), inv));
-    const __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d8, zero), inv));
-    return _mm256_add_epi8(src8, _mm256_packus_epi16(lo, hi));
-}
-
-// The same sums when the inverse alpha fits a signed byte: byte pairs
-// (d, 2) times (inv, 64) give d * inv + 128, the product and the rounding
-// term in one step. `invPair` holds inv | 64 << 8 in each 16-bit lane.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FillBlend8Paired(__m256i d8, __m256i src8, __m256i invPair) {
+// round(d * w / 255) of each byte of `d8`, where `wPair` holds w | 64 << 8 in
+// each 16-bit lane (w < 128): byte pairs (d, 2) times (w, 64) give
+// d * w + 128, the product and the rounding term in one step.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i ScaleBytes(__m256i d8, __m256i wPair) {
     const __m256i twos = _mm256_set1_epi8(2), k257 = _mm256_set1_epi16(257);
-    const __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(d8, twos), invPair);
-    const __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(d8, twos), invPair);
-    return _mm256_add_epi8(src8, _mm256_packus_epi16(_mm256_mulhi_epu16(lo, k257), _mm256_mulhi_epu16(hi, k257)));
+    const __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(d8, twos), wPair);
+    const __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(d8, twos), wPair);
+    return _mm256_packus_epi16(_mm256_mulhi_epu16(lo, k257), _mm256_mulhi_epu16(hi, k257));
 }
 
-template <bool Paired>
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FillBlend8As(__m256i d8, __m256i src8, __m256i inv) {
-    if constexpr (Paired) return FillBlend8Paired(d8, src8, inv);
-    else return FillBlend8(d8, src8, inv);
+// src + round(d * inv / 255). With w the inverse alpha that is ScaleBytes
+// directly; with w the alpha (the inverse too large for a signed byte) it is
+// d - ScaleBytes, exact as d * alpha / 255 never ends in one half (255 is
+// odd). `src8` is the premultiplied colour as bytes: each channel is at most
+// the alpha, so the sum never passes 255 and bytes add without a carry.
+template <bool ByAlpha>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FillBlend8(__m256i d8, __m256i src8, __m256i wPair) {
+    const __m256i t = ScaleBytes(d8, wPair);
+    if constexpr (ByAlpha) return _mm256_add_epi8(src8, _mm256_sub_epi8(d8, t));
+    else return _mm256_add_epi8(src8, t);
 }
 
-template <bool Paired>
-[[gnu::target("avx2"), gnu::always_inline]] inline void FillSpan8With(std::uint8_t* p, int n, __m256i src, __m256i inv) {
+template <bool ByAlpha>
+[[gnu::target("avx2"), gnu::always_inline]] inline void FillSpan8With(std::uint8_t* p, int n, __m256i src8, __m256i wPair) {
     int i = 0;
     for (; i + 16 <= n; i += 16) {
         auto* dp = reinterpret_cast<__m256i*>(p + i * 4);
-        const __m256i a = FillBlend8As<Paired>(_mm256_loadu_si256(dp), src, inv);
-        const __m256i b = FillBlend8As<Paired>(_mm256_loadu_si256(dp + 1), src, inv);
-        _mm256_storeu_si256(dp, a);
-        _mm256_storeu_si256(dp + 1, b);
+        __m256i a = _mm256_loadu_si256(dp), b = _mm256_loadu_si256(dp + 1);
+        // Kept in registers: the compiler otherwise loads each twice, once per unpack.
+        asm("" : "+x"(a), "+x"(b));
+        _mm256_storeu_si256(dp, FillBlend8<ByAlpha>(a, src8, wPair));
+        _mm256_storeu_si256(dp + 1, FillBlend8<ByAlpha>(b, src8, wPair));
     }
     if (i + 8 <= n) {
         auto* dp = reinterpret_cast<__m256i*>(p + i * 4);
-        _mm256_storeu_si256(dp, FillBlend8As<Paired>(_mm256_loadu_si256(dp), src, inv));
+        _mm256_storeu_si256(dp, FillBlend8<ByAlpha>(_mm256_loadu_si256(dp), src8, wPair));
         i += 8;
     }
     if (i < n) {
         const __m256i mask = FirstLanes(n - i);
         auto* dp = reinterpret_cast<int*>(p + i * 4);
-        _mm256_maskstore_epi32(dp, mask, FillBlend8As<Paired>(_mm256_maskload_epi32(dp, mask), src, inv));
+        _mm256_maskstore_epi32(dp, mask, FillBlend8<ByAlpha>(_mm256_maskload_epi32(dp, mask), src8, wPair));
     }
 }
 
 // A straight colour's premultiplied form `src` and inverse alpha `inv`
 // (four 16-bit lanes a pixel) over `n` pixels.
 [[gnu::target("avx2")]] void FillSpan8(std::uint8_t* p, int n, U16x8 src4, U16x8 inv4) {
-    const __m256i src = _mm256_set1_epi32(static_cast<int>(src4[0] | src4[1] << 8 | src4[2] << 16 |
-                                                           static_cast<unsigned>(src4[3]) << 24));
-    const std::uint16_t ia = inv4[0];
-    if (ia < 128) {
-        FillSpan8With<true>(p, n, src, _mm256_set1_epi16(static_cast<short>(ia | 64 << 8)));
-        return;
-    }
-    const __m256i inv = _mm256_set_m128i(reinterpret_cast<__m128i>(inv4), reinterpret_cast<__m128i>(inv4));
-    FillSpan8With<false>(p, n, src, inv);
+    const __m256i src8 = _mm256_set1_epi32(static_cast<int>(src4[0] | src4[1] << 8 | src4[2] << 16 |
+                                                            static_cast<unsigned>(src4[3]) << 24));
+    const unsigned ia = inv4[0];
+    if (ia < 128) FillSpan8With<false>(p, n, src8, _mm256_set1_epi16(static_cast<short>(ia | 64 << 8)));
+    else FillSpan8With<true>(p, n, src8, _mm256_set1_epi16(static_cast<short>((255 - ia) | 64 << 8)));
 }
 
 #endif

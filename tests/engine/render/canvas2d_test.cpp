@@ -522,8 +522,8 @@ TEST(Canvas2D, SpanBlendsAreExactForEveryLength) {
         }
 }
 
-// Fills at every alpha (the blend takes another route when the inverse alpha
-// fits a byte multiply) over mixed pixels: a band wider than the surface,
+// Fills at every alpha (the blend scales by the alpha or by its inverse,
+// whichever fits a signed byte) over mixed pixels: a band wider than the surface,
 // whose clipped rows run on in memory and are filled as one span, and a rect
 // of a width that moves with the alpha.
 TEST(Canvas2D, TranslucentFillsAreExactAtEveryAlpha) {
