@@ -201,28 +201,59 @@ template <Source Mode>
     }
 }
 
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FillBlend8(__m256i d8, __m256i src, __m256i inv) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i lo = _mm256_add_epi16(src, Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d8, zero), inv)));
-    const __m256i hi = _mm256_add_epi16(src, Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d8, zero), inv)));
-    return _mm256_packus_epi16(lo, hi);
+// round(d * w / 255) of each byte of `d8`, where `wPair` holds w | 64 << 8 in
+// each 16-bit lane (w < 128): byte pairs (d, 2) times (w, 64) give
+// d * w + 128, the product and the rounding term in one step.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i ScaleBytes(__m256i d8, __m256i wPair) {
+    const __m256i twos = _mm256_set1_epi8(2), k257 = _mm256_set1_epi16(257);
+    const __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(d8, twos), wPair);
+    const __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(d8, twos), wPair);
+    return _mm256_packus_epi16(_mm256_mulhi_epu16(lo, k257), _mm256_mulhi_epu16(hi, k257));
+}
+
+// src + round(d * inv / 255). With w the inverse alpha that is ScaleBytes
+// directly; with w the alpha (the inverse too large for a signed byte) it is
+// d - ScaleBytes, exact as d * alpha / 255 never ends in one half (255 is
+// odd). `src8` is the premultiplied colour as bytes: each channel is at most
+// the alpha, so the sum never passes 255 and bytes add without a carry.
+template <bool ByAlpha>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FillBlend8(__m256i d8, __m256i src8, __m256i wPair) {
+    const __m256i t = ScaleBytes(d8, wPair);
+    if constexpr (ByAlpha) return _mm256_add_epi8(src8, _mm256_sub_epi8(d8, t));
+    else return _mm256_add_epi8(src8, t);
+}
+
+template <bool ByAlpha>
+[[gnu::target("avx2"), gnu::always_inline]] inline void FillSpan8With(std::uint8_t* p, int n, __m256i src8, __m256i wPair) {
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        auto* dp = reinterpret_cast<__m256i*>(p + i * 4);
+        __m256i a = _mm256_loadu_si256(dp), b = _mm256_loadu_si256(dp + 1);
+        // Kept in registers: the compiler otherwise loads each twice, once per unpack.
+        asm("" : "+x"(a), "+x"(b));
+        _mm256_storeu_si256(dp, FillBlend8<ByAlpha>(a, src8, wPair));
+        _mm256_storeu_si256(dp + 1, FillBlend8<ByAlpha>(b, src8, wPair));
+    }
+    if (i + 8 <= n) {
+        auto* dp = reinterpret_cast<__m256i*>(p + i * 4);
+        _mm256_storeu_si256(dp, FillBlend8<ByAlpha>(_mm256_loadu_si256(dp), src8, wPair));
+        i += 8;
+    }
+    if (i < n) {
+        const __m256i mask = FirstLanes(n - i);
+        auto* dp = reinterpret_cast<int*>(p + i * 4);
+        _mm256_maskstore_epi32(dp, mask, FillBlend8<ByAlpha>(_mm256_maskload_epi32(dp, mask), src8, wPair));
+    }
 }
 
 // A straight colour's premultiplied form `src` and inverse alpha `inv`
 // (four 16-bit lanes a pixel) over `n` pixels.
 [[gnu::target("avx2")]] void FillSpan8(std::uint8_t* p, int n, U16x8 src4, U16x8 inv4) {
-    const __m256i src = _mm256_set_m128i(reinterpret_cast<__m128i>(src4), reinterpret_cast<__m128i>(src4));
-    const __m256i inv = _mm256_set_m128i(reinterpret_cast<__m128i>(inv4), reinterpret_cast<__m128i>(inv4));
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        auto* dp = reinterpret_cast<__m256i*>(p + i * 4);
-        _mm256_storeu_si256(dp, FillBlend8(_mm256_loadu_si256(dp), src, inv));
-    }
-    if (i < n) {
-        const __m256i mask = FirstLanes(n - i);
-        auto* dp = reinterpret_cast<int*>(p + i * 4);
-        _mm256_maskstore_epi32(dp, mask, FillBlend8(_mm256_maskload_epi32(dp, mask), src, inv));
-    }
+    const __m256i src8 = _mm256_set1_epi32(static_cast<int>(src4[0] | src4[1] << 8 | src4[2] << 16 |
+                                                            static_cast<unsigned>(src4[3]) << 24));
+    const unsigned ia = inv4[0];
+    if (ia < 128) FillSpan8With<false>(p, n, src8, _mm256_set1_epi16(static_cast<short>(ia | 64 << 8)));
+    else FillSpan8With<true>(p, n, src8, _mm256_set1_epi16(static_cast<short>((255 - ia) | 64 << 8)));
 }
 
 #endif
@@ -313,9 +344,49 @@ inline std::uint8_t* PixelAt(const Target& t, int x, int y) {
     return t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch + static_cast<std::ptrdiff_t>(x) * 4;
 }
 
+// A translucent colour's premultiplied form and inverse alpha, the same for
+// every pixel of a span.
+struct SpanBlend {
+    U16x8 src, inv;
+};
+
+SpanBlend BlendOf(Rgba c) {
+    const auto ia = static_cast<std::uint16_t>(255 - c.a);
+    const auto pr = static_cast<std::uint16_t>(Div255(c.r * c.a)), pg = static_cast<std::uint16_t>(Div255(c.g * c.a)),
+               pb = static_cast<std::uint16_t>(Div255(c.b * c.a)), pa = static_cast<std::uint16_t>(c.a);
+    SpanBlend b;
+    b.src = U16x8{pr, pg, pb, pa, pr, pg, pb, pa};
+    b.inv = U16x8{ia, ia, ia, ia, ia, ia, ia, ia};
+    return b;
+}
+
+// One multiply-add per channel: d = src + d * inv.
+PG_RASTER_CLONES void BlendSpan(std::uint8_t* p, int n, const SpanBlend& b) {
+#ifdef PG_RASTER_AVX2
+    if (n >= 8 && HasAvx2()) {
+        FillSpan8(p, n, b.src, b.inv);
+        return;
+    }
+#endif
+    const U16x8 src = b.src, inv = b.inv;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        U8x16 d8;
+        std::memcpy(&d8, p + i * 4, 16);
+        const U16x8 lo = src + Div255x8(WidenLo(d8) * inv);
+        const U16x8 hi = src + Div255x8(WidenHi(d8) * inv);
+        d8 = Narrow(lo, hi);
+        std::memcpy(p + i * 4, &d8, 16);
+    }
+    const unsigned ia = inv[0];
+    for (; i < n; ++i) {
+        std::uint8_t* d = p + i * 4;
+        for (int ch = 0; ch < 4; ++ch) d[ch] = static_cast<std::uint8_t>(src[ch] + Div255(d[ch] * ia));
+    }
+}
+
 // A span of one straight colour: opaque ones are a plain copy, translucent
-// ones one multiply-add per channel (the source's premultiplied colour and
-// its inverse alpha are the same for every pixel).
+// ones a BlendSpan.
 PG_RASTER_CLONES void FillSpan(std::uint8_t* p, int n, Rgba c) {
     if (c.a == 0 || n <= 0) return;
     if (c.a == 255) {
@@ -328,37 +399,7 @@ PG_RASTER_CLONES void FillSpan(std::uint8_t* p, int n, Rgba c) {
         for (; i < n; ++i) std::memcpy(p + i * 4, &px, 4);
         return;
     }
-    const unsigned ia = 255 - c.a;
-    const std::uint16_t pr = static_cast<std::uint16_t>(Div255(c.r * c.a)),
-                        pg = static_cast<std::uint16_t>(Div255(c.g * c.a)),
-                        pb = static_cast<std::uint16_t>(Div255(c.b * c.a)), pa = c.a;
-    const U16x8 src = {pr, pg, pb, pa, pr, pg, pb, pa};
-    const U16x8 inv = {static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia),
-                       static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia),
-                       static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia),
-                       static_cast<std::uint16_t>(ia), static_cast<std::uint16_t>(ia)};
-#ifdef PG_RASTER_AVX2
-    if (n >= 8 && HasAvx2()) {
-        FillSpan8(p, n, src, inv);
-        return;
-    }
-#endif
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        U8x16 d8;
-        std::memcpy(&d8, p + i * 4, 16);
-        const U16x8 lo = src + Div255x8(WidenLo(d8) * inv);
-        const U16x8 hi = src + Div255x8(WidenHi(d8) * inv);
-        d8 = Narrow(lo, hi);
-        std::memcpy(p + i * 4, &d8, 16);
-    }
-    for (; i < n; ++i) {
-        std::uint8_t* d = p + i * 4;
-        d[0] = static_cast<std::uint8_t>(pr + Div255(d[0] * ia));
-        d[1] = static_cast<std::uint8_t>(pg + Div255(d[1] * ia));
-        d[2] = static_cast<std::uint8_t>(pb + Div255(d[2] * ia));
-        d[3] = static_cast<std::uint8_t>(pa + Div255(d[3] * ia));
-    }
+    BlendSpan(p, n, BlendOf(c));
 }
 
 // Depth test of n pixels from `zRow` on, the first at depth z and each next
@@ -1024,7 +1065,13 @@ void FillRects(const Target& target, std::span<const RectI> rects, Rgba color) {
                 std::memcpy(PixelAt(target, x0, y), first, static_cast<std::size_t>(x1 - x0) * 4);
             continue;
         }
-        for (int y = y0; y < y1; ++y) FillSpan(PixelAt(target, x0, y), x1 - x0, color);
+        const SpanBlend blend = BlendOf(color);
+        if ((x1 - x0) * 4 == target.pitch) {
+            // Whole rows that follow each other in memory (a screen dimmer): one span.
+            BlendSpan(PixelAt(target, x0, y0), (x1 - x0) * (y1 - y0), blend);
+            continue;
+        }
+        for (int y = y0; y < y1; ++y) BlendSpan(PixelAt(target, x0, y), x1 - x0, blend);
     }
 }
 

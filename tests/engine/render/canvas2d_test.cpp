@@ -522,6 +522,37 @@ TEST(Canvas2D, SpanBlendsAreExactForEveryLength) {
         }
 }
 
+// Fills at every alpha (the blend scales by the alpha or by its inverse,
+// whichever fits a signed byte) over mixed pixels: a band wider than the surface,
+// whose clipped rows run on in memory and are filled as one span, and a rect
+// of a width that moves with the alpha.
+TEST(Canvas2D, TranslucentFillsAreExactAtEveryAlpha) {
+    constexpr int kW = 40, kH = 9;
+    const std::vector<std::uint8_t> base = MixedPixels(kW * kH, 5);
+    for (int a = 1; a <= 254; ++a) {
+        SCOPED_TRACE(testing::Message() << "alpha " << a);
+        Canvas2D c(kW, kH);
+        c.Clear({0, 0, 0, 0});
+        c.DrawTexture(c.CreateTexture(kW, kH, base), {.dest = {0, 0, kW, kH}});
+        std::vector<std::uint8_t> want = c.ReadPixels();
+        const Rgba fill{static_cast<std::uint8_t>(a * 7), static_cast<std::uint8_t>(255 - a), 90,
+                        static_cast<std::uint8_t>(a)};
+        const int w = 1 + a % 23;
+        c.FillRect({-5, 1, kW + 10, 4}, fill);
+        c.FillRect({3, 4, static_cast<float>(w), 4}, fill);
+        const unsigned s[4] = {RoundDiv255(fill.r * fill.a), RoundDiv255(fill.g * fill.a),
+                               RoundDiv255(fill.b * fill.a), fill.a};
+        for (int y = 1; y < 8; ++y)
+            for (int x = 0; x < kW; ++x) {
+                if (y < 5) Over(&want[(static_cast<std::size_t>(y) * kW + x) * 4], s);
+                if (y >= 4 && x >= 3 && x < 3 + w) Over(&want[(static_cast<std::size_t>(y) * kW + x) * 4], s);
+            }
+        const std::vector<std::uint8_t> got = c.ReadPixels();
+        for (std::size_t i = 0; i < got.size(); ++i)
+            ASSERT_EQ(got[i], want[i]) << "pixel " << i / 4 % kW << "," << i / 4 / kW << " channel " << i % 4;
+    }
+}
+
 }  // namespace
 }  // namespace eng
 
