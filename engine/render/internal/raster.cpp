@@ -194,6 +194,15 @@ template <Source Mode>
     _mm256_storeu_si256(dp, Blend8<Mode>(s8, _mm256_loadu_si256(dp), tint));
 }
 
+// The first lanes of `s8` (those set in `mask`, the rest zero) over `dst`;
+// lanes past the mask are neither read nor written.
+template <Source Mode>
+[[gnu::target("avx2"), gnu::always_inline]] inline void BlendTail8(std::uint8_t* dst, __m256i s8, __m256i mask,
+                                                                   __m256i tint) {
+    auto* dp = reinterpret_cast<int*>(dst);
+    _mm256_maskstore_epi32(dp, mask, Blend8<Mode>(s8, _mm256_maskload_epi32(dp, mask), tint));
+}
+
 template <Source Mode>
 [[gnu::target("avx2")]] void BlendRow8(std::uint8_t* dst, const std::uint8_t* src, int n, U16x8 tint4) {
     const __m256i tint = Tint8(tint4);
@@ -205,9 +214,8 @@ template <Source Mode>
     if (i < n) {
         // Lanes past the end read as transparent and are not written.
         const __m256i mask = FirstLanes(n - i);
-        auto* dp = reinterpret_cast<int*>(dst + i * 4);
-        const __m256i s8 = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i * 4), mask);
-        _mm256_maskstore_epi32(dp, mask, Blend8<Mode>(s8, _mm256_maskload_epi32(dp, mask), tint));
+        BlendTail8<Mode>(dst + i * 4, _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i * 4), mask),
+                         mask, tint);
     }
 }
 
@@ -989,10 +997,19 @@ template <Source Mode>
         BlendGroup8<Mode>(dst + i * 4, s8, tint, tintOpaque);
     }
     if (i == n) return;
-    std::uint8_t rest[8 * 4];
-    std::uint8_t* out = keep ? keep + i * 4 : rest;
-    for (int k = i; k < n; ++k) std::memcpy(out + (k - i) * 4, row + static_cast<std::size_t>(columns[k]) * 4, 4);
-    BlendRow8<Mode>(dst + i * 4, out, n - i, tint4);
+    // The last few as a group whose missing lanes fetch the row's first texel
+    // and are masked off.
+    alignas(32) std::uint32_t offsets[8] = {};
+    for (int k = i; k < n; ++k) offsets[k - i] = columns[k];
+    const __m256i mask = FirstLanes(n - i);
+    const __m256i s8 = _mm256_and_si256(Texels8(row, offsets), mask);
+    if (keep) _mm256_maskstore_epi32(reinterpret_cast<int*>(keep + i * 4), mask, s8);
+    BlendTail8<Mode>(dst + i * 4, s8, mask, tint);
+}
+
+// Pixel offsets of the texels at 16.16 coordinates `x`, `y`.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i TexelOffsets8(__m256i x, __m256i y, __m256i width) {
+    return _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), width), _mm256_srai_epi32(x, 16));
 }
 
 // A turned span whose texels are all inside the source (SpanInside), so its
@@ -1015,16 +1032,17 @@ template <Source Mode>
     alignas(32) std::uint32_t offsets[8];
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), width), _mm256_srai_epi32(x, 16));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), at);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), TexelOffsets8(x, y, width));
         BlendGroup8<Mode>(dst + i * 4, Texels8(origin, offsets), tint, tintOpaque);
         x = _mm256_add_epi32(x, stepX8);
         y = _mm256_add_epi32(y, stepY8);
     }
     if (i == n) return;
-    std::uint8_t rest[8 * 4];
-    GatherTurned(rest, n - i, img, src, fx + stepX * i, fy + stepY * i, stepX, stepY);
-    BlendRow8<Mode>(dst + i * 4, rest, n - i, tint4);
+    // Lanes past the end may lie outside the source: they fetch its first
+    // texel and are masked off.
+    const __m256i mask = FirstLanes(n - i);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm256_and_si256(TexelOffsets8(x, y, width), mask));
+    BlendTail8<Mode>(dst + i * 4, _mm256_and_si256(Texels8(origin, offsets), mask), mask, tint);
 }
 #endif
 
