@@ -166,38 +166,56 @@ template <Source Mode>
     return _mm256_packus_epi16(lo, hi);
 }
 
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Tint8(U16x8 tint4) {
+    const __m128i t4 = reinterpret_cast<__m128i>(tint4);
+    return _mm256_set_m128i(t4, t4);
+}
+
+// Eight source pixels `s8` over the eight at `dst`.
+template <Source Mode>
+[[gnu::target("avx2"), gnu::always_inline]] inline void BlendGroup8(std::uint8_t* dst, __m256i s8, __m256i tint,
+                                                                    bool tintOpaque) {
+    const __m256i zero = _mm256_setzero_si256();
+    constexpr int kAlphaBits = static_cast<int>(0x88888888u);
+    auto* dp = reinterpret_cast<__m256i*>(dst);
+    const int zeroMask = _mm256_movemask_epi8(_mm256_cmpeq_epi8(s8, zero)) & kAlphaBits;
+    if (zeroMask == kAlphaBits) return;  // all transparent (a tint cannot raise alpha)
+    const bool allOpaque =
+        (_mm256_movemask_epi8(_mm256_cmpeq_epi8(s8, _mm256_set1_epi8(-1))) & kAlphaBits) == kAlphaBits;
+    if (Mode != Source::PremultipliedTinted && allOpaque) {
+        _mm256_storeu_si256(dp, s8);
+        return;
+    }
+    if (Mode == Source::PremultipliedTinted && allOpaque && tintOpaque) {
+        // Covers the destination: no need to read it (it drops out of the sum).
+        _mm256_storeu_si256(dp, Blend8<Mode>(s8, zero, tint));
+        return;
+    }
+    _mm256_storeu_si256(dp, Blend8<Mode>(s8, _mm256_loadu_si256(dp), tint));
+}
+
+// The first lanes of `s8` (those set in `mask`, the rest zero) over `dst`;
+// lanes past the mask are neither read nor written.
+template <Source Mode>
+[[gnu::target("avx2"), gnu::always_inline]] inline void BlendTail8(std::uint8_t* dst, __m256i s8, __m256i mask,
+                                                                   __m256i tint) {
+    auto* dp = reinterpret_cast<int*>(dst);
+    _mm256_maskstore_epi32(dp, mask, Blend8<Mode>(s8, _mm256_maskload_epi32(dp, mask), tint));
+}
+
 template <Source Mode>
 [[gnu::target("avx2")]] void BlendRow8(std::uint8_t* dst, const std::uint8_t* src, int n, U16x8 tint4) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i ones = _mm256_set1_epi8(-1);
-    const __m128i t4 = reinterpret_cast<__m128i>(tint4);
-    const __m256i tint = _mm256_set_m128i(t4, t4);
+    const __m256i tint = Tint8(tint4);
     const bool tintOpaque = tint4[3] == 255;
-    constexpr int kAlphaBits = static_cast<int>(0x88888888u);
     int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        auto* dp = reinterpret_cast<__m256i*>(dst + i * 4);
-        const __m256i s8 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
-        const int zeroMask = _mm256_movemask_epi8(_mm256_cmpeq_epi8(s8, zero)) & kAlphaBits;
-        if (zeroMask == kAlphaBits) continue;  // all transparent (a tint cannot raise alpha)
-        const bool allOpaque = (_mm256_movemask_epi8(_mm256_cmpeq_epi8(s8, ones)) & kAlphaBits) == kAlphaBits;
-        if (Mode != Source::PremultipliedTinted && allOpaque) {
-            _mm256_storeu_si256(dp, s8);
-            continue;
-        }
-        if (Mode == Source::PremultipliedTinted && allOpaque && tintOpaque) {
-            // Covers the destination: no need to read it (it drops out of the sum).
-            _mm256_storeu_si256(dp, Blend8<Mode>(s8, zero, tint));
-            continue;
-        }
-        _mm256_storeu_si256(dp, Blend8<Mode>(s8, _mm256_loadu_si256(dp), tint));
-    }
+    for (; i + 8 <= n; i += 8)
+        BlendGroup8<Mode>(dst + i * 4, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4)), tint,
+                          tintOpaque);
     if (i < n) {
         // Lanes past the end read as transparent and are not written.
         const __m256i mask = FirstLanes(n - i);
-        auto* dp = reinterpret_cast<int*>(dst + i * 4);
-        const __m256i s8 = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i * 4), mask);
-        _mm256_maskstore_epi32(dp, mask, Blend8<Mode>(s8, _mm256_maskload_epi32(dp, mask), tint));
+        BlendTail8<Mode>(dst + i * 4, _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i * 4), mask),
+                         mask, tint);
     }
 }
 
@@ -938,6 +956,16 @@ inline bool SolveSpan(double t0, double slope, double inverse, double lo, double
     return *k0 <= *k1;
 }
 
+// Coordinates are linear along a span, so if both ends are inside the source
+// every texel between is, and the fetch needs no clamping. Rounding can put an
+// end one step outside; only then is each texel clamped.
+inline bool SpanInside(int n, const RectI& src, std::int64_t fx, std::int64_t fy, std::int64_t stepX,
+                       std::int64_t stepY) {
+    const std::int64_t lastX = fx + stepX * (n - 1), lastY = fy + stepY * (n - 1);
+    const auto inside = [](std::int64_t f, std::int64_t max) { return f >= 0 && (f >> 16) <= max; };
+    return inside(fx, src.w - 1) && inside(lastX, src.w - 1) && inside(fy, src.h - 1) && inside(lastY, src.h - 1);
+}
+
 // Nearest texels of one turned span into `out`, 4 bytes each; 16.16 texel
 // coordinates.
 void GatherTurned(std::uint8_t* out, int n, const Image& img, const RectI& src, std::int64_t fx,
@@ -946,12 +974,7 @@ void GatherTurned(std::uint8_t* out, int n, const Image& img, const RectI& src, 
     const std::uint8_t* origin =
         img.pixels + (static_cast<std::ptrdiff_t>(src.y) * img.width + src.x) * 4;
     const std::ptrdiff_t pitch = static_cast<std::ptrdiff_t>(img.width) * 4;
-    // Coordinates are linear along the span, so if both ends are inside the
-    // source every texel between is, and the loop needs no clamping. Rounding
-    // can put an end one step outside; only then clamp each texel.
-    const std::int64_t lastX = fx + stepX * (n - 1), lastY = fy + stepY * (n - 1);
-    const auto inside = [](std::int64_t f, std::int64_t max) { return f >= 0 && (f >> 16) <= max; };
-    if (inside(fx, maxX) && inside(lastX, maxX) && inside(fy, maxY) && inside(lastY, maxY)) {
+    if (SpanInside(n, src, fx, fy, stepX, stepY)) {
         for (int i = 0; i < n; ++i, fx += stepX, fy += stepY)
             std::memcpy(out + i * 4, origin + (fy >> 16) * pitch + (fx >> 16) * 4, 4);
         return;
@@ -963,6 +986,86 @@ void GatherTurned(std::uint8_t* out, int n, const Image& img, const RectI& src, 
     }
 }
 
+#ifdef PG_RASTER_AVX2
+// Eight texels at pixel offsets from `base`, straight into a register: the
+// blend reads them there rather than from a gathered buffer.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Texels8(const std::uint8_t* base,
+                                                                  const std::uint32_t* offsets) {
+    const auto at = [&](int k) {
+        int v;
+        std::memcpy(&v, base + static_cast<std::size_t>(offsets[k]) * 4, 4);
+        return v;
+    };
+    __m128i lo = _mm_cvtsi32_si128(at(0)), hi = _mm_cvtsi32_si128(at(4));
+    lo = _mm_insert_epi32(lo, at(1), 1), hi = _mm_insert_epi32(hi, at(5), 1);
+    lo = _mm_insert_epi32(lo, at(2), 2), hi = _mm_insert_epi32(hi, at(6), 2);
+    lo = _mm_insert_epi32(lo, at(3), 3), hi = _mm_insert_epi32(hi, at(7), 3);
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+}
+
+// An upright row's texels picked by `columns` and blended in one pass; when
+// `keep` is set the texels are also left there for a repeated row.
+template <Source Mode>
+[[gnu::target("avx2")]] void BlendColumns8(std::uint8_t* dst, const std::uint8_t* row, const std::uint32_t* columns,
+                                           int n, std::uint8_t* keep, U16x8 tint4) {
+    const __m256i tint = Tint8(tint4);
+    const bool tintOpaque = tint4[3] == 255;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s8 = Texels8(row, columns + i);
+        if (keep) _mm256_storeu_si256(reinterpret_cast<__m256i*>(keep + i * 4), s8);
+        BlendGroup8<Mode>(dst + i * 4, s8, tint, tintOpaque);
+    }
+    if (i == n) return;
+    // The last few as a group whose missing lanes fetch the row's first texel
+    // and are masked off.
+    alignas(32) std::uint32_t offsets[8] = {};
+    for (int k = i; k < n; ++k) offsets[k - i] = columns[k];
+    const __m256i mask = FirstLanes(n - i);
+    const __m256i s8 = _mm256_and_si256(Texels8(row, offsets), mask);
+    if (keep) _mm256_maskstore_epi32(reinterpret_cast<int*>(keep + i * 4), mask, s8);
+    BlendTail8<Mode>(dst + i * 4, s8, mask, tint);
+}
+
+// Pixel offsets of the texels at 16.16 coordinates `x`, `y`.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i TexelOffsets8(__m256i x, __m256i y, __m256i width) {
+    return _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), width), _mm256_srai_epi32(x, 16));
+}
+
+// A turned span whose texels are all inside the source (SpanInside), so its
+// 16.16 coordinates fit 32-bit lanes: eight texel offsets a step.
+template <Source Mode>
+[[gnu::target("avx2")]] void BlendTurned8(std::uint8_t* dst, int n, const Image& img, const RectI& src,
+                                          std::int64_t fx, std::int64_t fy, std::int64_t stepX, std::int64_t stepY,
+                                          U16x8 tint4) {
+    const __m256i tint = Tint8(tint4);
+    const bool tintOpaque = tint4[3] == 255;
+    const std::uint8_t* origin = img.pixels + (static_cast<std::ptrdiff_t>(src.y) * img.width + src.x) * 4;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i x = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(fx)),
+                                 _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(stepX)), lanes));
+    __m256i y = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(fy)),
+                                 _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(stepY)), lanes));
+    const __m256i stepX8 = _mm256_set1_epi32(static_cast<int>(stepX * 8));
+    const __m256i stepY8 = _mm256_set1_epi32(static_cast<int>(stepY * 8));
+    const __m256i width = _mm256_set1_epi32(img.width);
+    alignas(32) std::uint32_t offsets[8];
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), TexelOffsets8(x, y, width));
+        BlendGroup8<Mode>(dst + i * 4, Texels8(origin, offsets), tint, tintOpaque);
+        x = _mm256_add_epi32(x, stepX8);
+        y = _mm256_add_epi32(y, stepY8);
+    }
+    if (i == n) return;
+    // Lanes past the end may lie outside the source: they fetch its first
+    // texel and are masked off.
+    const __m256i mask = FirstLanes(n - i);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm256_and_si256(TexelOffsets8(x, y, width), mask));
+    BlendTail8<Mode>(dst + i * 4, _mm256_and_si256(Texels8(origin, offsets), mask), mask, tint);
+}
+#endif
+
 void BlendTexels(std::uint8_t* p, const std::uint8_t* texels, int n, bool tinted, U16x8 tint) {
     if (tinted)
         BlendRow<Source::PremultipliedTinted>(p, texels, n, tint);
@@ -972,6 +1075,15 @@ void BlendTexels(std::uint8_t* p, const std::uint8_t* texels, int n, bool tinted
 
 PG_RASTER_CLONES void TurnedSpan(std::uint8_t* p, int n, const Image& img, const RectI& src, std::int64_t fx,
                                  std::int64_t fy, std::int64_t stepX, std::int64_t stepY, bool tinted, U16x8 tint) {
+#ifdef PG_RASTER_AVX2
+    if (n >= 8 && HasAvx2() && SpanInside(n, src, fx, fy, stepX, stepY)) {
+        if (tinted)
+            BlendTurned8<Source::PremultipliedTinted>(p, n, img, src, fx, fy, stepX, stepY, tint);
+        else
+            BlendTurned8<Source::Premultiplied>(p, n, img, src, fx, fy, stepX, stepY, tint);
+        return;
+    }
+#endif
     std::uint8_t texels[kChunk * 4];
     for (int done = 0; done < n; done += kChunk) {
         const int m = std::min(kChunk, n - done);
@@ -984,6 +1096,22 @@ PG_RASTER_CLONES void TurnedSpan(std::uint8_t* p, int n, const Image& img, const
 PG_RASTER_CLONES void GatherColumns(std::uint8_t* out, const std::uint8_t* row, const std::uint32_t* columns,
                                     int n) {
     for (int i = 0; i < n; ++i) std::memcpy(out + i * 4, row + static_cast<std::size_t>(columns[i]) * 4, 4);
+}
+
+// GatherColumns and BlendTexels in one pass where the machine has the wide
+// blend; false where it has not (nothing drawn).
+bool BlendColumns(std::uint8_t* p, const std::uint8_t* row, const std::uint32_t* columns, int n,
+                  std::uint8_t* keep, bool tinted, U16x8 tint) {
+#ifdef PG_RASTER_AVX2
+    if (n >= 8 && HasAvx2()) {
+        if (tinted)
+            BlendColumns8<Source::PremultipliedTinted>(p, row, columns, n, keep, tint);
+        else
+            BlendColumns8<Source::Premultiplied>(p, row, columns, n, keep, tint);
+        return true;
+    }
+#endif
+    return false;
 }
 
 // An upright image maps every row onto the same columns, so their offsets are
@@ -1016,11 +1144,15 @@ public:
             return;
         }
         if (!texels_.empty()) {
-            if (row != gathered_) GatherColumns(texels_.data(), row, columns_.data(), n_);
-            gathered_ = row;
+            if (row != gathered_) {
+                gathered_ = row;
+                if (BlendColumns(p, row, columns_.data(), n_, texels_.data(), tinted, tint)) return;
+                GatherColumns(texels_.data(), row, columns_.data(), n_);
+            }
             BlendTexels(p, texels_.data(), n_, tinted, tint);
             return;
         }
+        if (BlendColumns(p, row, columns_.data(), n_, nullptr, tinted, tint)) return;
         std::uint8_t texels[kChunk * 4];
         for (int done = 0; done < n_; done += kChunk) {
             const int m = std::min(kChunk, n_ - done);

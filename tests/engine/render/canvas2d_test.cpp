@@ -455,6 +455,20 @@ void Over(std::uint8_t* d, const unsigned s[4]) {
     for (int c = 0; c < 4; ++c) d[c] = static_cast<std::uint8_t>(s[c] + RoundDiv255(d[c] * (255 - s[3])));
 }
 
+// A straight texel premultiplied, then times the premultiplied tint.
+void TintedTexel(const std::uint8_t* t, Rgba tint, unsigned s[4]) {
+    const unsigned pm[4] = {RoundDiv255(tint.r * tint.a), RoundDiv255(tint.g * tint.a),
+                            RoundDiv255(tint.b * tint.a), tint.a};
+    for (int ch = 0; ch < 3; ++ch) s[ch] = RoundDiv255(RoundDiv255(t[ch] * t[3]) * pm[ch]);
+    s[3] = RoundDiv255(t[3] * pm[3]);
+}
+
+void ExpectSameBytes(const std::vector<std::uint8_t>& got, const std::vector<std::uint8_t>& want, int width) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        ASSERT_EQ(got[i], want[i]) << "pixel " << i / 4 % width << "," << i / 4 / width << " channel " << i % 4;
+}
+
 // Bytes with every kind of alpha: runs of clear and of opaque pixels (the
 // blends skip or copy whole groups of those) and scattered values between.
 std::vector<std::uint8_t> MixedPixels(int count, unsigned seed) {
@@ -505,20 +519,12 @@ TEST(Canvas2D, SpanBlendsAreExactForEveryLength) {
                     } else {
                         int tx = (x - kX) / sx, ty = (y - kY) / sx;
                         if (kind == Turned) tx = w - 1 - tx, ty = 2 - ty;
-                        const std::uint8_t* t = &texPx[(static_cast<std::size_t>(ty) * w + tx) * 4];
-                        for (int ch = 0; ch < 3; ++ch) s[ch] = RoundDiv255(t[ch] * t[3]);
-                        s[3] = t[3];
-                        if (kind == Tinted || kind == Scaled) {
-                            const unsigned pm[4] = {RoundDiv255(tint.r * tint.a), RoundDiv255(tint.g * tint.a),
-                                                    RoundDiv255(tint.b * tint.a), tint.a};
-                            for (int ch = 0; ch < 4; ++ch) s[ch] = RoundDiv255(s[ch] * pm[ch]);
-                        }
+                        TintedTexel(&texPx[(static_cast<std::size_t>(ty) * w + tx) * 4],
+                                    kind == Tinted || kind == Scaled ? tint : kWhite, s);
                     }
                     Over(&want[(static_cast<std::size_t>(y) * kW + x) * 4], s);
                 }
-            const std::vector<std::uint8_t> got = c.ReadPixels();
-            for (std::size_t i = 0; i < got.size(); ++i)
-                ASSERT_EQ(got[i], want[i]) << "pixel " << i / 4 % kW << "," << i / 4 / kW << " channel " << i % 4;
+            ExpectSameBytes(c.ReadPixels(), want, kW);
         }
 }
 
@@ -605,6 +611,54 @@ TEST(Canvas2D, OneColourBatchesMatchTheirTrianglesDrawnOneByOne) {
         batch.FillTriangles(tris);
         for (const Triangle& t : tris) single.FillTriangles(std::span(&t, 1));
         ASSERT_EQ(batch.ReadPixels(), single.ReadPixels());
+    }
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+// Sprites whose rows are fetched and blended eight texels at a time: a
+// quarter turn (the texel row steps along the screen row) and an upright
+// row wider than the blend buffer, scaled down, each tinted over mixed
+// pixels; every pixel is the nearest texel blended exactly.
+TEST(Canvas2D, TurnedAndWideSpritesFetchTheNearestTexel) {
+    struct Case {
+        const char* what;
+        int texW, texH;
+        TextureDraw draw;
+        // Texel column and row for the pixel (i, j) from the destination's corner.
+        std::pair<int, int> (*texel)(int i, int j);
+        int outW, outH;
+    };
+    const Case cases[] = {
+        {"quarter turn", 16, 16,
+         {.dest = {4, 3, 16, 16}, .tint = {10, 200, 30, 200}, .rotationDeg = 90},
+         [](int i, int j) { return std::pair{j, 15 - i}; }, 16, 16},
+        {"wide, halved", 600, 2,
+         {.dest = {5, 2, 300, 1}, .tint = {255, 128, 0, 255}},
+         [](int i, int) { return std::pair{2 * i + 1, 1}; }, 300, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        constexpr int kW = 320, kH = 24;
+        Canvas2D c(kW, kH);
+        c.Clear({0, 0, 0, 0});
+        c.DrawTexture(c.CreateTexture(kW, kH, MixedPixels(kW * kH, 5)), {.dest = {0, 0, kW, kH}});
+        std::vector<std::uint8_t> want = c.ReadPixels();
+        const std::vector<std::uint8_t> texPx = MixedPixels(k.texW * k.texH, 17);
+        c.DrawTexture(c.CreateTexture(k.texW, k.texH, texPx), k.draw);
+        for (int j = 0; j < k.outH; ++j)
+            for (int i = 0; i < k.outW; ++i) {
+                const auto [tx, ty] = k.texel(i, j);
+                unsigned s[4];
+                TintedTexel(&texPx[(static_cast<std::size_t>(ty) * k.texW + tx) * 4], k.draw.tint, s);
+                const int x = static_cast<int>(k.draw.dest.x) + i, y = static_cast<int>(k.draw.dest.y) + j;
+                Over(&want[(static_cast<std::size_t>(y) * kW + x) * 4], s);
+            }
+        ExpectSameBytes(c.ReadPixels(), want, kW);
     }
 }
 
