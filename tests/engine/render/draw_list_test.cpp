@@ -263,5 +263,26 @@ TEST_F(FaceCacheTest, KeptFacesAreTheFacesWorkedOutAfreshUntilAnythingChanges) {
     EXPECT_FALSE(cache.slot[0].filled || cache.slot[1].filled);
 }
 
+TEST_F(FaceCacheTest, FacesWithIndicesOutsideTheMeshAreSkippedAlone) {
+    const Mesh& sphere = *Mesh::SharedPrimitive(PrimitiveType::Sphere);
+    for (const glm::vec3& v : sphere.vertices()) world.push_back(v * 3.0f + glm::vec3(0, 0, -4));
+    const std::vector<int> good = sphere.triangles();
+    triangles = good;
+    const Drawn expected = Draw(nullptr);
+    const int n = static_cast<int>(world.size());
+    // A face with a bad index, amid the good ones, drops that face only.
+    for (const std::vector<int>& bad : std::vector<std::vector<int>>{{-1, 0, 1}, {0, n, 1}, {2, 1, n + 7}}) {
+        triangles = good;
+        triangles.insert(triangles.begin() + 3 * static_cast<std::ptrdiff_t>(good.size() / 6), bad.begin(), bad.end());
+        EXPECT_TRUE(Draw(nullptr) == expected) << bad[0] << " " << bad[1] << " " << bad[2];
+    }
+    // Indices past the last whole face are ignored, bad or not.
+    for (const std::vector<int>& tail : std::vector<std::vector<int>>{{0}, {n, -1}}) {
+        triangles = good;
+        triangles.insert(triangles.end(), tail.begin(), tail.end());
+        EXPECT_TRUE(Draw(nullptr) == expected) << tail.size();
+    }
+}
+
 }  // namespace
 }  // namespace eng::render_internal
