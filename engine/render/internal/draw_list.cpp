@@ -9,6 +9,10 @@
 #include <tuple>
 #include <utility>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -632,7 +636,23 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
     const std::size_t nv = world.size();
     // Each vertex is projected once, however many faces share it.
     projected.resize(nv);
+#if defined(__SSE__)
+    // View::Clip four lanes at once: glm's products and sums in glm's order
+    // (w being 1, its last product is the column itself), so the same bits.
+    const glm::mat4& m = list.view.viewProj;
+    const __m128 m0 = _mm_loadu_ps(&m[0][0]), m1 = _mm_loadu_ps(&m[1][0]);
+    const __m128 m2 = _mm_loadu_ps(&m[2][0]), m3 = _mm_loadu_ps(&m[3][0]);
+    for (std::size_t i = 0; i < nv; ++i) {
+        const glm::vec3& p = world[i];
+        const __m128 xy = _mm_add_ps(_mm_mul_ps(m0, _mm_set1_ps(p.x)), _mm_mul_ps(m1, _mm_set1_ps(p.y)));
+        const __m128 zw = _mm_add_ps(_mm_mul_ps(m2, _mm_set1_ps(p.z)), m3);
+        glm::vec4 clip;
+        _mm_storeu_ps(&clip.x, _mm_add_ps(xy, zw));
+        list.view.ProjectInto(clip, projected[i]);
+    }
+#else
     for (std::size_t i = 0; i < nv; ++i) list.view.ProjectInto(list.view.Clip(world[i]), projected[i]);
+#endif
 
     const bool sample = tex && uv.size() == nv;
     const Color texAverage = (tex && !sample) ? AverageColor(*tex) : Color::white;
