@@ -98,23 +98,6 @@ bool DrawList::Rejects(const glm::vec4 clip[3], bool cull) const {
     return Rejects(view.Project(clip[0]), view.Project(clip[1]), view.Project(clip[2]), cull);
 }
 
-bool DrawList::Rejects(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c,
-                       bool cull) const {
-    // Wholly outside one side of the view: nothing to draw.
-    // Bitwise, not short-circuit: the tests of a mesh's faces go either way.
-    if ((a.outside & b.outside & c.outside) | !(a.finite & b.finite & c.finite)) return true;
-    // Facing is known before clipping only when no corner needs it.
-    if (!cull | !(a.front & b.front & c.front)) return false;
-    const PointF pt[3] = {a.pt, b.pt, c.pt};
-    return BackFacing(pt);
-}
-
-bool DrawList::BackFacing(const PointF pt[3]) const {
-    // Front faces wind clockwise on a y-up screen: positive area y-down.
-    const float area = (pt[1].x - pt[0].x) * (pt[2].y - pt[0].y) - (pt[1].y - pt[0].y) * (pt[2].x - pt[0].x);
-    return view.invertCulling ? area >= 0 : area <= 0;
-}
-
 void DrawList::ClipTriangle(const glm::vec4 clip[3], const Rgba colors[3], bool cull, bool depthTested) {
     if (Rejects(clip, false)) return;
     ClipPassed(clip, colors, cull, depthTested);
@@ -154,27 +137,6 @@ void DrawList::ClipPassed(const glm::vec4 clip[3], const Rgba colors[3], bool cu
         triDepths_.push_back({z[0], z[2], z[3]});
     }
     AddItem(ItemKind::Triangles, depth, first, static_cast<std::uint32_t>(tris_.size()) - first, depthTested);
-}
-
-void DrawList::ClipPassed(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c,
-                          const Rgba colors[3], bool cull, bool depthTested) {
-    if (!a.front || !b.front || !c.front) {
-        const glm::vec4 clip[3] = {a.clip, b.clip, c.clip};
-        ClipPassed(clip, colors, cull, depthTested);
-        return;
-    }
-    // As the clipping path does it for a triangle wholly in front; Rejects
-    // has already culled it by facing.
-    const PointF pt[3] = {a.pt, b.pt, c.pt};
-    float depth = 0;
-    depth += a.z;
-    depth += b.z;
-    depth += c.z;
-    depth /= 3;
-    const auto first = static_cast<std::uint32_t>(tris_.size());
-    tris_.push_back({{{pt[0], colors[0]}, {pt[1], colors[1]}, {pt[2], colors[2]}}});
-    triDepths_.push_back({a.z, b.z, c.z});
-    AddItem(ItemKind::Triangles, depth, first, 1, depthTested);
 }
 
 bool FaceKey::operator==(const FaceKey& o) const {
