@@ -4,9 +4,14 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <utility>
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -34,16 +39,6 @@ bool FiniteClip(const glm::vec4& p) {
 }
 
 }  // namespace
-
-namespace {
-// Color32's rounding without its branches: NaN and below 0 read as 0.
-std::uint8_t ToByte(float v) {
-    v = std::min(std::max(0.0f, v), 1.0f);
-    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
-}
-}  // namespace
-
-Rgba ToRgba(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 // --- View -----------------------------------------------------------------------
 
@@ -74,18 +69,7 @@ bool View::InFrustum(const Bounds& b) const {
 
 ProjectedVertex View::Project(const glm::vec4& clip) const {
     ProjectedVertex v;
-    v.clip = clip;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (clip[axis] > clip.w) v.outside |= std::uint8_t(1u << (2 * axis));
-        if (clip[axis] < -clip.w) v.outside |= std::uint8_t(2u << (2 * axis));
-    }
-    v.finite = FiniteClip(clip);
-    // On the near plane w can reach 0 for a projection with near 0.
-    v.front = v.finite && clip.z + clip.w >= 0 && clip.w > 1e-7f;
-    if (v.front) {
-        v.pt = ToCanvas(clip);
-        v.z = Depth(clip);
-    }
+    ProjectInto(clip, v);
     return v;
 }
 
@@ -105,19 +89,6 @@ void DrawList::Begin(const Renderer& r) {
     order_ = r.sortingOrder;
 }
 
-void DrawList::AddItem(ItemKind kind, float depth, std::uint32_t first, std::uint32_t count, bool depthTested) {
-    Item it;
-    it.depthTested = depthTested;
-    it.layer = layer_;
-    it.order = order_;
-    it.depth = std::isfinite(depth) ? depth : 0.0f;
-    it.seq = seq_++;
-    it.kind = kind;
-    it.first = first;
-    it.count = count;
-    items_.push_back(it);
-}
-
 void DrawList::EndGroup(std::uint32_t first, float depth, bool depthTested) {
     const auto end = static_cast<std::uint32_t>(tris_.size());
     if (end > first) AddItem(ItemKind::Triangles, depth, first, end - first, depthTested);
@@ -125,23 +96,6 @@ void DrawList::EndGroup(std::uint32_t first, float depth, bool depthTested) {
 
 bool DrawList::Rejects(const glm::vec4 clip[3], bool cull) const {
     return Rejects(view.Project(clip[0]), view.Project(clip[1]), view.Project(clip[2]), cull);
-}
-
-bool DrawList::Rejects(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c,
-                       bool cull) const {
-    // Wholly outside one side of the view: nothing to draw.
-    if (a.outside & b.outside & c.outside) return true;
-    if (!a.finite || !b.finite || !c.finite) return true;
-    // Facing is known before clipping only when no corner needs it.
-    if (!cull || !a.front || !b.front || !c.front) return false;
-    const PointF pt[3] = {a.pt, b.pt, c.pt};
-    return BackFacing(pt);
-}
-
-bool DrawList::BackFacing(const PointF pt[3]) const {
-    // Front faces wind clockwise on a y-up screen: positive area y-down.
-    const float area = (pt[1].x - pt[0].x) * (pt[2].y - pt[0].y) - (pt[1].y - pt[0].y) * (pt[2].x - pt[0].x);
-    return view.invertCulling ? area >= 0 : area <= 0;
 }
 
 void DrawList::ClipTriangle(const glm::vec4 clip[3], const Rgba colors[3], bool cull, bool depthTested) {
@@ -183,27 +137,6 @@ void DrawList::ClipPassed(const glm::vec4 clip[3], const Rgba colors[3], bool cu
         triDepths_.push_back({z[0], z[2], z[3]});
     }
     AddItem(ItemKind::Triangles, depth, first, static_cast<std::uint32_t>(tris_.size()) - first, depthTested);
-}
-
-void DrawList::ClipPassed(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c,
-                          const Rgba colors[3], bool cull, bool depthTested) {
-    if (!a.front || !b.front || !c.front) {
-        const glm::vec4 clip[3] = {a.clip, b.clip, c.clip};
-        ClipPassed(clip, colors, cull, depthTested);
-        return;
-    }
-    // As the clipping path does it for a triangle wholly in front.
-    const PointF pt[3] = {a.pt, b.pt, c.pt};
-    if (cull && BackFacing(pt)) return;
-    float depth = 0;
-    depth += a.z;
-    depth += b.z;
-    depth += c.z;
-    depth /= 3;
-    const auto first = static_cast<std::uint32_t>(tris_.size());
-    tris_.push_back({{{pt[0], colors[0]}, {pt[1], colors[1]}, {pt[2], colors[2]}}});
-    triDepths_.push_back({a.z, b.z, c.z});
-    AddItem(ItemKind::Triangles, depth, first, 1, depthTested);
 }
 
 bool FaceKey::operator==(const FaceKey& o) const {
@@ -404,6 +337,8 @@ void DrawList::Draw() {
     DrawOrder(items_, drawOrder_);
     batch_.clear();
     batchDepths_.clear();
+    batch_.reserve(tris_.size());
+    batchDepths_.reserve(tris_.size());
     // Each sorting layer and order has a depth pass of its own, so what the
     // order puts on top stays on top.
     bool depthReady = false;
@@ -423,6 +358,12 @@ void DrawList::Draw() {
                     depthReady = true;
                     depthLayer = it.layer;
                     depthOrder = it.order;
+                }
+                // Most items are one mesh face: copied without a call each.
+                if (it.count == 1) {
+                    batch_.push_back(tris_[it.first]);
+                    if (it.depthTested) batchDepths_.push_back(triDepths_[it.first]);
+                    break;
                 }
                 batch_.insert(batch_.end(), tris_.begin() + it.first, tris_.begin() + it.first + it.count);
                 if (it.depthTested)
@@ -657,7 +598,23 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
     const std::size_t nv = world.size();
     // Each vertex is projected once, however many faces share it.
     projected.resize(nv);
-    for (std::size_t i = 0; i < nv; ++i) projected[i] = list.view.Project(list.view.Clip(world[i]));
+#if defined(__SSE__)
+    // View::Clip four lanes at once: glm's products and sums in glm's order
+    // (w being 1, its last product is the column itself), so the same bits.
+    const glm::mat4& m = list.view.viewProj;
+    const __m128 m0 = _mm_loadu_ps(&m[0][0]), m1 = _mm_loadu_ps(&m[1][0]);
+    const __m128 m2 = _mm_loadu_ps(&m[2][0]), m3 = _mm_loadu_ps(&m[3][0]);
+    for (std::size_t i = 0; i < nv; ++i) {
+        const glm::vec3& p = world[i];
+        const __m128 xy = _mm_add_ps(_mm_mul_ps(m0, _mm_set1_ps(p.x)), _mm_mul_ps(m1, _mm_set1_ps(p.y)));
+        const __m128 zw = _mm_add_ps(_mm_mul_ps(m2, _mm_set1_ps(p.z)), m3);
+        glm::vec4 clip;
+        _mm_storeu_ps(&clip.x, _mm_add_ps(xy, zw));
+        list.view.ProjectInto(clip, projected[i]);
+    }
+#else
+    for (std::size_t i = 0; i < nv; ++i) list.view.ProjectInto(list.view.Clip(world[i]), projected[i]);
+#endif
 
     const bool sample = tex && uv.size() == nv;
     const Color texAverage = (tex && !sample) ? AverageColor(*tex) : Color::white;
@@ -689,10 +646,19 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
     // only: corners alike in both share one.
     const bool byPlace = lit && shading.cookie;
     auto alike = [&](int i, int j) { return !byPlace && base[i] == base[j] && fogKeep[i] == fogKeep[j]; };
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    // Indices checked in one pass that vectorises: most meshes need no check per face.
+    const std::size_t used = triangles.size() - triangles.size() % 3;
+    bool checkEach = nv > static_cast<std::size_t>(std::numeric_limits<int>::max());
+    if (!checkEach) {
+        const int count = static_cast<int>(nv);
+        int bad = 0;
+        for (std::size_t i = 0; i < used; ++i) bad |= (triangles[i] < 0) | (triangles[i] >= count);
+        checkEach = bad != 0;
+    }
+    for (std::size_t i = 0; i < used; i += 3) {
         const int ia = triangles[i], ib = triangles[i + 1], ic = triangles[i + 2];
-        if (ia < 0 || ib < 0 || ic < 0 || static_cast<std::size_t>(ia) >= nv || static_cast<std::size_t>(ib) >= nv ||
-            static_cast<std::size_t>(ic) >= nv)
+        if (checkEach && (ia < 0 || ib < 0 || ic < 0 || static_cast<std::size_t>(ia) >= nv ||
+                          static_cast<std::size_t>(ib) >= nv || static_cast<std::size_t>(ic) >= nv))
             continue;
         const ProjectedVertex &pa = projected[ia], &pb = projected[ib], &pc = projected[ic];
         // Faces turned away or out of view cost no shading.
@@ -704,7 +670,10 @@ void DrawMeshTriangles(DrawList& list, const std::vector<glm::vec3>& world, cons
             n = len > 0 ? n / len : glm::vec3(0, 0, -1);
         }
         auto shade = [&](int k) {
-            return ToRgba(fog.Mix(lit ? shading.Shade(base[k], n, world[k]) : base[k], fogKeep[k]));
+            const Color lighted = !lit      ? base[k]
+                                  : byPlace ? shading.Shade(base[k], n, world[k])
+                                            : shading.Shade(base[k], n);
+            return ToRgba(fog.Mix(lighted, fogKeep[k]));
         };
         Rgba col[3];
         col[0] = shade(ia);

@@ -2,7 +2,9 @@
 // list is sorted back to front and drawn, coloured triangles in batches.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,7 +26,12 @@ class Material;
 
 namespace eng::render_internal {
 
-Rgba ToRgba(const Color& c);
+// Color32's rounding without its branches: NaN and below 0 read as 0.
+inline std::uint8_t ToByte(float v) {
+    v = std::min(std::max(0.0f, v), 1.0f);
+    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+}
+inline Rgba ToRgba(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 // A vertex's clip position and what the face tests need of it.
 struct ProjectedVertex {
@@ -58,6 +65,24 @@ struct View {
     float PixelsPerUnit(const glm::vec4& clip) const { return proj[1][1] * pixels.h * 0.5f / clip.w; }
     bool InFrustum(const Bounds& b) const;
     ProjectedVertex Project(const glm::vec4& clip) const;
+    // Project's work in place, inlined in the per-vertex loop of a mesh.
+    [[gnu::always_inline]] inline void ProjectInto(const glm::vec4& clip, ProjectedVertex& v) const {
+        v.clip = clip;
+        const float w = clip.w, nw = -clip.w;
+        // Branch-free: a mesh's corners fall either side of each plane.
+        v.outside = static_cast<std::uint8_t>((clip.x > w) | (clip.x < nw) << 1 | (clip.y > w) << 2 |
+                                              (clip.y < nw) << 3 | (clip.z > w) << 4 | (clip.z < nw) << 5);
+        v.finite = std::isfinite(clip.x) & std::isfinite(clip.y) & std::isfinite(clip.z) & std::isfinite(clip.w);
+        // On the near plane w can reach 0 for a projection with near 0.
+        v.front = v.finite & (clip.z + clip.w >= 0) & (clip.w > 1e-7f);
+        if (v.front) {
+            v.pt = ToCanvas(clip);
+            v.z = Depth(clip);
+        } else {
+            v.pt = {};
+            v.z = 0;
+        }
+    }
 };
 
 enum class ItemKind : std::uint8_t { Triangles, Texture, Text };
@@ -136,7 +161,8 @@ public:
     bool Rejects(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c, bool cull) const;
     // ClipTriangle of one that Rejects has let through.
     void ClipPassed(const glm::vec4 clip[3], const Rgba colors[3], bool cull, bool depthTested = false);
-    // ClipPassed of projected corners; those all `front` need no clipping.
+    // ClipPassed of projected corners; those all `front` need no clipping
+    // (nor culling again: Rejects, given the same `cull`, has done it).
     void ClipPassed(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c,
                     const Rgba colors[3], bool cull, bool depthTested = false);
     // Several triangles (already in canvas space) drawn as one item.
@@ -170,7 +196,18 @@ public:
     int itemCount() const { return static_cast<int>(items_.size()); }
 
 private:
-    void AddItem(ItemKind kind, float depth, std::uint32_t first, std::uint32_t count, bool depthTested = false);
+    void AddItem(ItemKind kind, float depth, std::uint32_t first, std::uint32_t count, bool depthTested = false) {
+        Item it;
+        it.depthTested = depthTested;
+        it.layer = layer_;
+        it.order = order_;
+        it.depth = std::isfinite(depth) ? depth : 0.0f;
+        it.seq = seq_++;
+        it.kind = kind;
+        it.first = first;
+        it.count = count;
+        items_.push_back(it);
+    }
     void FlushBatch();
     bool BackFacing(const PointF pt[3]) const;  // of a triangle in canvas space
 
@@ -187,6 +224,45 @@ private:
     bool batchDepthTested_ = false;
     raster::DepthBuffer depth_;
 };
+
+// Inline: called for every face of every mesh.
+inline bool DrawList::BackFacing(const PointF pt[3]) const {
+    // Front faces wind clockwise on a y-up screen: positive area y-down.
+    const float area = (pt[1].x - pt[0].x) * (pt[2].y - pt[0].y) - (pt[1].y - pt[0].y) * (pt[2].x - pt[0].x);
+    return view.invertCulling ? area >= 0 : area <= 0;
+}
+
+inline bool DrawList::Rejects(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c,
+                       bool cull) const {
+    // Wholly outside one side of the view: nothing to draw.
+    // Bitwise, not short-circuit: the tests of a mesh's faces go either way.
+    if ((a.outside & b.outside & c.outside) | !(a.finite & b.finite & c.finite)) return true;
+    // Facing is known before clipping only when no corner needs it.
+    if (!cull | !(a.front & b.front & c.front)) return false;
+    const PointF pt[3] = {a.pt, b.pt, c.pt};
+    return BackFacing(pt);
+}
+
+inline void DrawList::ClipPassed(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c,
+                          const Rgba colors[3], bool cull, bool depthTested) {
+    if (!a.front || !b.front || !c.front) {
+        const glm::vec4 clip[3] = {a.clip, b.clip, c.clip};
+        ClipPassed(clip, colors, cull, depthTested);
+        return;
+    }
+    // As the clipping path does it for a triangle wholly in front; Rejects
+    // has already culled it by facing.
+    const PointF pt[3] = {a.pt, b.pt, c.pt};
+    float depth = 0;
+    depth += a.z;
+    depth += b.z;
+    depth += c.z;
+    depth /= 3;
+    const auto first = static_cast<std::uint32_t>(tris_.size());
+    tris_.push_back({{{pt[0], colors[0]}, {pt[1], colors[1]}, {pt[2], colors[2]}}});
+    triDepths_.push_back({a.z, b.z, c.z});
+    AddItem(ItemKind::Triangles, depth, first, 1, depthTested);
+}
 
 // Flat shading of a world-space face by the scene's light.
 struct Shading {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <random>
@@ -39,6 +40,15 @@ protected:
         glm::vec4 clip[3];
         for (int i = 0; i < 3; ++i) clip[i] = list.view.Clip(world[i]);
         return list.Rejects(clip, true);
+    }
+    // This list and another onto canvases of their own, through one camera.
+    DrawList other;
+    void ViewBoth(Canvas2D& mine, Canvas2D& others, const glm::mat4& view, const glm::mat4& proj) {
+        const RectF px{0, 0, float(mine.Width()), float(mine.Height())};
+        list.view.Set(nullptr, &mine, view, proj, px, GetParam());
+        other.view.Set(nullptr, &others, view, proj, px, GetParam());
+        list.Reset();
+        other.Reset();
     }
 };
 
@@ -82,10 +92,7 @@ TEST_P(DrawListRejectTest, ProjectedFacesDrawAsClippedTrianglesDo) {
     const glm::mat4 view = glm::lookAt(glm::vec3(0, 0, 0), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0));
     const glm::mat4 proj = glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 100.0f);
     Canvas2D byFace(48, 48), projected(48, 48);
-    DrawList other;
-    list.view.Set(nullptr, &byFace, view, proj, {0, 0, 48, 48}, GetParam());
-    other.view.Set(nullptr, &projected, view, proj, {0, 0, 48, 48}, GetParam());
-    other.Reset();
+    ViewBoth(byFace, projected, view, proj);
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> xy(-4, 4), z(-9, 1);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -107,6 +114,46 @@ TEST_P(DrawListRejectTest, ProjectedFacesDrawAsClippedTrianglesDo) {
     list.Draw();
     other.Draw();
     EXPECT_EQ(byFace.ReadPixels(), projected.ReadPixels());
+}
+
+TEST_P(DrawListRejectTest, MeshFacesDrawAsTheirClippedCornersDo) {
+    // A mesh's corners, taken to clip space its own way, must give the very
+    // pixels and items of View::Clip on each face's corners.
+    const glm::mat4 view = glm::lookAt(glm::vec3(0.7f, 1.3f, 2.1f), glm::vec3(0.2f, -0.4f, -3), glm::vec3(0.1f, 1, 0));
+    const glm::mat4 proj = glm::perspective(glm::radians(55.0f), 1.2f, 0.3f, 40.0f);
+    Canvas2D byFace(64, 64), asMesh(64, 64);
+    ViewBoth(byFace, asMesh, view, proj);
+    std::mt19937 rng(23);
+    std::uniform_real_distribution<float> xy(-5, 5), z(-12, 3);
+    std::vector<glm::vec3> world;
+    for (int i = 0; i < 500; ++i) world.push_back({xy(rng), xy(rng), z(rng)});
+    std::uniform_int_distribution<int> corner(0, static_cast<int>(world.size()) - 1);
+    std::vector<int> triangles;
+    for (int i = 0; i < 3 * 1500; ++i) triangles.push_back(corner(rng));
+    const MaterialPtr material = Material::Create(Color(0.3f, 0.6f, 0.9f, 1));
+    material->shader = "Unlit/Color";
+    const Rgba col = ToRgba(material->color);
+    const Rgba cols[3] = {col, col, col};
+    for (std::size_t i = 0; i < triangles.size(); i += 3) {
+        const glm::vec4 c[3] = {list.view.Clip(world[triangles[i]]), list.view.Clip(world[triangles[i + 1]]),
+                                list.view.Clip(world[triangles[i + 2]])};
+        list.ClipTriangle(c, cols, true, true);
+    }
+    DrawMeshTriangles(other, world, triangles, {}, {}, material.get());
+    EXPECT_EQ(list.itemCount(), other.itemCount());
+    EXPECT_GT(list.itemCount(), 100);
+    // Corner positions and depths bit for bit, not only as far as pixels show.
+    FaceCache faces[2];
+    list.SaveFaces(0, 0, faces[0]);
+    other.SaveFaces(0, 0, faces[1]);
+    ASSERT_EQ(faces[0].tris.size(), faces[1].tris.size());
+    EXPECT_EQ(0, std::memcmp(faces[0].tris.data(), faces[1].tris.data(), faces[0].tris.size() * sizeof(Triangle)));
+    EXPECT_EQ(0, std::memcmp(faces[0].depths.data(), faces[1].depths.data(),
+                             faces[0].depths.size() * sizeof(raster::VertexDepths)));
+    EXPECT_EQ(faces[0].items, faces[1].items);
+    list.Draw();
+    other.Draw();
+    EXPECT_EQ(byFace.ReadPixels(), asMesh.ReadPixels());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindings, DrawListRejectTest, ::testing::Bool());
@@ -261,6 +308,27 @@ TEST_F(FaceCacheTest, KeptFacesAreTheFacesWorkedOutAfreshUntilAnythingChanges) {
     material->mainTexture = Texture2D::Solid({200, 100, 50, 255});
     for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Draw(&cache) == Draw(nullptr)) << frame;
     EXPECT_FALSE(cache.slot[0].filled || cache.slot[1].filled);
+}
+
+TEST_F(FaceCacheTest, FacesWithIndicesOutsideTheMeshAreSkippedAlone) {
+    const Mesh& sphere = *Mesh::SharedPrimitive(PrimitiveType::Sphere);
+    for (const glm::vec3& v : sphere.vertices()) world.push_back(v * 3.0f + glm::vec3(0, 0, -4));
+    const std::vector<int> good = sphere.triangles();
+    triangles = good;
+    const Drawn expected = Draw(nullptr);
+    const int n = static_cast<int>(world.size());
+    // A face with a bad index, amid the good ones, drops that face only.
+    for (const std::vector<int>& bad : std::vector<std::vector<int>>{{-1, 0, 1}, {0, n, 1}, {2, 1, n + 7}}) {
+        triangles = good;
+        triangles.insert(triangles.begin() + 3 * static_cast<std::ptrdiff_t>(good.size() / 6), bad.begin(), bad.end());
+        EXPECT_TRUE(Draw(nullptr) == expected) << bad[0] << " " << bad[1] << " " << bad[2];
+    }
+    // Indices past the last whole face are ignored, bad or not.
+    for (const std::vector<int>& tail : std::vector<std::vector<int>>{{0}, {n, -1}}) {
+        triangles = good;
+        triangles.insert(triangles.end(), tail.begin(), tail.end());
+        EXPECT_TRUE(Draw(nullptr) == expected) << tail.size();
+    }
 }
 
 }  // namespace
